@@ -2,4185 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name></name>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
-        <source>Weak</source>
-        <translation>Schwach</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="51"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
-        <source>Moderate</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
-        <source>Strong</source>
-        <translation>Stark</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
-        <source>Neutral</source>
-        <translation>Neutral</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
-        <source>Fresh eggs</source>
-        <translation>Frische Eier</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
-        <source>Dough Cohesion</source>
-        <translation>Teigzusammenhalt</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
-        <source>Thermal Set</source>
-        <translation>Hitzefestigung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
-        <source>Elasticity</source>
-        <translation>Elastizität</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation>Hydrolysiertes / lösliches Peptidmaterial erhöht den löslich-mobilen Anteil und damit das Freisetzungspotenzial.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation>Betain ist sehr gut wasserlöslich, daher erhöht sein Anteil den löslichen/mobilen Anteil des Rezepts.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
-        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation>Hefeextrakte liefern lösliche Fresssignale und mobiles Material, die das Freisetzungspotenzial erhöhen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
-        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation>Diese Zutat erhöht die Fett- &amp; Öllast und kann bei höheren Anteilen den strukturellen Zusammenhalt schwächen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation>Konzentriertes hitzefestigendes Protein stärkt das gegarte Proteinnetz.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
-        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation>Glutenproteine geben Zusammenhalt und unterstützen auch die hitzegefestigte Struktur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
-        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation>Getreideprotein und Stärkefeststoffe geben etwas hitzegefestigte Strukturunterstützung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
-        <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation>Ihr funktionelles Profil trägt beim Kochen zur hitzegefestigten Struktur bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
-        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation>Weizengluten bildet ein elastisches Proteinnetz, das den ungekochten Teig zusammenhält.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
-        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation>Das Mehl liefert bindende Getreidefeststoffe, die den ungekochten Teig zusammenhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
-        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation>Sie liefert bindende Feststoffe, die den Teig vor dem Kochen zusammenhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
-        <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation>Gluten gibt dem Teignetz elastische Dehnbarkeit.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
-        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation>Ihr funktionelles Profil gibt im Vergleich zu reinen Glutenbindern nur begrenzte Elastizität.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
-        <source>%1 contributes through %2.</source>
-        <translation>%1 trägt über %2 bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
-        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation>Gibt starken Teigzusammenhalt und Hitzefestigung, dazu zusätzliche Elastizität.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
-        <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation>Gibt starken Teigzusammenhalt und Hitzefestigung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation>Getreideproteine und Stärken unterstützen die Hitzefestigung und den Zusammenhalt des ungekochten Teigs. Die Elastizität ist im Vergleich zu reinen Glutenbindern begrenzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation>Getreideproteine und Stärken unterstützen die Hitzefestigung und den Zusammenhalt des ungekochten Teigs.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation>Konzentriertes hitzefestigendes Protein stärkt das gegarte Proteinnetz und unterstützt den Teigzusammenhalt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
-        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation>Weizengluten bildet ein elastisches Proteinnetz mit Zusammenhalt und Hitzefestigung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
-        <source>dough cohesion</source>
-        <translation>Teigzusammenhalt</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
-        <source>heat-set support</source>
-        <translation>Hitzefestigung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
-        <source>elastic support</source>
-        <translation>Elastizität</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
-        <source>Provides %1.</source>
-        <translation>Liefert %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
-        <source>Contributes structural support at the current inclusion.</source>
-        <translation>Trägt beim aktuellen Anteil zur Struktur bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
-        <source>Whole Egg Powder</source>
-        <translation>Volleipulver</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
-        <source>Mechanisms:</source>
-        <translation>Mechanismen:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="142"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
-        <source>Near-neutral</source>
-        <translation>Nahezu neutral</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
-        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation>WIRKUNG: Einfluss auf die Bindung (Zuordnung nach Mechanismus — keine genauen Punkte der Bindungsbewertung).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
-        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation>WARUM: Nahezu neutral bedeutet einen sehr kleinen Einfluss auf die Bindung beim aktuellen Anteil — nicht, dass die Zutat nutzlos oder ernährungsphysiologisch leer ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
-        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation>Die kombinierte Strukturunterstützung über mehrere Mechanismen ergibt insgesamt einen starken Einfluss auf die Bindung. Genaue Punkte der Bindungsbewertung werden dieser Zutat nicht zugeordnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
-        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation>Die Gesamtstärke fasst die Achsen Teigzusammenhalt, Hitzefestigung und Elastizität für diese Zutat zusammen (Darstellung — keine genauen Punkte der Bindungsbewertung).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
-        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation>ANTEIL: Der aktuelle Anteil im Rezept beträgt %1. Die Stärkeangaben richten sich nach Dosis und Mechanismus.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
-        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation>WIRKUNG: Einfluss auf die Härte durch Hitzefestigung / Zusammenhalt (keine genauen Härtepunkte).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
-        <source>EFFECT: Structure — %1</source>
-        <translation>WIRKUNG: Struktur — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
-        <source>Strong support</source>
-        <translation>Starke Unterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
-        <source>Moderate support</source>
-        <translation>Mittlere Unterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
-        <source>Support</source>
-        <translation>Unterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
-        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation>WARUM: Diese Zutat unterstützt die Struktur über Bindungs- / Härtemechanismen (hitzefestigendes Protein und, wo zutreffend, Teigzusammenhalt).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
-        <source>Strong structural support</source>
-        <translation>Starke Strukturunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
-        <source>Moderate structural support</source>
-        <translation>Mittlere Strukturunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
-        <source>Structural support</source>
-        <translation>Strukturunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>MECHANISM: %1</source>
-        <translation>MECHANISMUS: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>WHY: %1</source>
-        <translation>WARUM: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="218"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
-        <source>%1 — %2
-%3</source>
-        <translation>%1 — %2
-%3</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
-        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation>KONTEXT: Die endgültige Strukturbewertung enthält auch begrenzende Faktoren auf Rezeptebene (teilweise Gewichtung von Bindung/Härte, Dichte, Wasseraufnahme und Offenheit der Löslichkeit). Der Beitrag dieser Zutat ist keine genaue Zuteilung von Strukturpunkten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
-        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation>KONTEXT: Das Rezept hat bereits eine starke Strukturunterstützung, daher werden weitere Gewinne durch Sättigung teilweise gemindert.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
-        <source>Aggregate influence</source>
-        <translation>Gesamteinfluss</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation>Diese Zutat trägt zur gesamten Flüssigkeitsmenge des Rezepts bei. Die Schwächung der Bindung durch Flüssigkeit wird auf Rezeptebene berechnet und nicht dieser einzelnen Flüssigkeit zugeordnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation>Diese Zutat trägt zur gesamten Flüssigkeitsmenge des Rezepts bei. Das aktuelle Modell berechnet die Schwächung von Struktur / Härte auf Rezeptebene und ordnet die daraus folgende Härteminderung nicht dieser einzelnen Flüssigkeit zu.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
-        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation>Die Flüssigkeitsmenge kann die fertige Matrix auf Rezeptebene öffnen oder schwächen (Gesamteffekt).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
-        <source>Raises</source>
-        <translation>Erhöht</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
-        <source>EFFECT: Leakage — raises
-
-WHY: %1
-
-CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>WIRKUNG: Auslaugung — erhöht
-
-WARUM: %1
-
-KONTEXT: Die Richtung bedeutet mehr Auslaugung, nicht dass mehr Auslaugung wünschenswert ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
-        <source>EFFECT: Solubility — raises
-
-WHY: %1
-
-ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation>WIRKUNG: Löslichkeit — erhöht
-
-WARUM: %1
-
-ZUORDNUNG: Dies zeigt die Richtung des Einflusses, nicht ob höhere Löslichkeit für das aktuelle Köderziel besser ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
-        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Öl kann die Auslaugung über Rückhalt- / Ölterme auf Rezeptebene verändern. Das Modell ordnet diese Änderung nicht eindeutig dieser Zutat zu.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
-        <source>EFFECT: Digestibility — %1
-
-WHY: %2
-
-ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation>WIRKUNG: Verdaulichkeit — %1
-
-WARUM: %2
-
-ZUORDNUNG: Relativer Beitrag zum Verdaulichkeitsindex (nicht % verdaut).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
-        <source>Strong increase</source>
-        <translation>Starke Erhöhung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
-        <source>Moderate increase</source>
-        <translation>Mittlere Erhöhung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
-        <source>Weak increase</source>
-        <translation>Schwache Erhöhung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
-        <source>EFFECT: Fat &amp; Oil Load — %1
-
-WHY: %2
-
-CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation>WIRKUNG: Fett- &amp; Öllast — %1
-
-WARUM: %2
-
-KONTEXT: Diese Zelle zeigt die Nährwert-Fettgramm, die dieser Zeile zugeordnet sind. Die Einstufung der Öllast nutzt das getrennte Öllast-Intensitätssignal.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
-        <source>No direct attribution</source>
-        <translation>Keine direkte Zuordnung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
-        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation>Dies sieht nach einer Öl-/Fettzutat aus, aber die Nährwert-Fettbilanz hat dieser Zeile im aktuellen Rezeptstand keine messbaren Fettgramm zugeteilt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
-        <source>Structure</source>
-        <translation>Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
-        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation>Struktur — Hitzefestigung / Zusammenhalt unterstützen die Strukturstufe.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
-        <source>Nutrition</source>
-        <translation>Nährwert</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
-        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation>Nährwert — Ihr Protein-/Nährwertprofil trägt zur Nährwertstufe bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Fett &amp; Öl</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
-        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation>Fett &amp; Öl — Ihr Eigenfettgehalt trägt zur Stufe Fett &amp; Öl bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
-        <source>Attraction</source>
-        <translation>Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
-        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation>Lockwirkung — Lösliche/mobile Fresssignale tragen zur Stufe Lockwirkung bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
-        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation>Diese Zutat kann Stufen der Rezeptqualität beeinflussen, aber QVN kann ihr keine genauen Rezeptqualitätspunkte sicher zuordnen. Die Stufensummen bleiben auf Rezeptebene.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
-        <source>EFFECT: Recipe Quality stage influence
-
-%1
-
-ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation>WIRKUNG: Einfluss auf Stufen der Rezeptqualität
-
-%1
-
-ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zutaten aufgeteilt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 ml</source>
-        <translation>%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
-        <source>Strong downward influence</source>
-        <translation>Starker Einfluss nach unten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
-        <source>Moderate downward influence</source>
-        <translation>Mittlerer Einfluss nach unten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
-        <source>Weak downward influence</source>
-        <translation>Schwacher Einfluss nach unten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
-        <source>Raises Leakage</source>
-        <translation>Erhöht die Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <source>Slightly raises Leakage</source>
-        <translation>Erhöht die Auslaugung leicht</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
-        <source>Strong upward influence</source>
-        <translation>Starker Einfluss nach oben</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
-        <source>Moderate upward influence</source>
-        <translation>Mittlerer Einfluss nach oben</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
-        <source>Weak upward influence</source>
-        <translation>Schwacher Einfluss nach oben</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
-        <source>Strong contributor</source>
-        <translation>Starker Beitrag</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
-        <source>Moderate contributor</source>
-        <translation>Mittlerer Beitrag</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
-        <source>Weak contributor</source>
-        <translation>Schwacher Beitrag</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
-        <source>Near-neutral contributor</source>
-        <translation>Nahezu neutraler Beitrag</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
-        <source>weak</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
-        <source>moderate</source>
-        <translation>mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
-        <source>strong</source>
-        <translation>stark</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>Weak positive adjustment</source>
-        <translation>Schwache positive Anpassung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>%1 positive</source>
-        <translation>%1 positiv</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
-        <source>%1 negative</source>
-        <translation>%1 negativ</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
-        <source>No relevant effect</source>
-        <translation>Keine relevante Wirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
-        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation>Keine relevante Wirkung auf diese gewählte Eigenschaft in der aktuellen Analyse. Dies gilt nur für diese Eigenschaft — die Zutat kann weiterhin zu Nährwert, Lockwirkung, Verdaulichkeit oder anderen Rollen beitragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
-        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation>Hydrolysiertes Meeres-/Planktonprotein und Peptidmaterial tragen bei %1 stark zum relativen Verdaulichkeitsindex bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
-        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation>Hydrolysiertes Meeresprotein/Peptidmaterial ist leichter verfügbar als intaktes Protein und trägt bei %1 stark bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
-        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation>Ihr Protein-/Nährwertprofil liefert bei %1 einen mittleren verdaulichen Beitrag.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
-        <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation>Hochwertiges Meeresprotein mit starker Verdaulichkeit bei %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
-        <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation>Liefert bei %1 einen mittel verdaulichen Proteinbeitrag.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
-        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation>Konzentrierte Proteinzutat mit starker Verdaulichkeit bei %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
-        <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation>Liefert bei %1 einen kleinen Pflanzen-/Getreideproteinbeitrag.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
-        <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation>Liefert bei %1 einen verdaulichen Protein-/Nährwertbeitrag.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
-        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation>Zugesetztes Öl trägt direkt zur Fett- &amp; Öllast bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
-        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation>Hoher Eigenfettgehalt erhöht die ernährungsbezogene Fett- &amp; Öllast.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
-        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Dieses Vogelfutter enthält beim aktuellen Anteil einen nennenswerten Eigenfettanteil.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
-        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Dieses Meeresmehl enthält beim aktuellen Anteil einen nennenswerten Eigenfettanteil.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
-        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation>Diese Sojazutat liefert beim aktuellen Anteil Eigenfett.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
-        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation>Das Eigenfett der Zutat trägt zur Fett- &amp; Öllast bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
-        <source>About %1 g fat from %2.</source>
-        <translation>Etwa %1 g Fett aus %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation>Hydrolysierte Meeres-/Planktonpeptide erhöhen bei %1 den löslichen und mobilen Anteil und damit das Auswaschungs- / Freisetzungspotenzial.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation>Hydrolysierte Meeres-/Planktonpeptide erhöhen bei %1 den löslichen und mobilen Anteil des Mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
-        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation>Vorverdautes Fischprotein liefert lösliche Peptide, die bei %1 das Freisetzungspotenzial erhöhen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
-        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation>Hydrolysiertes Meeresprotein und Peptide erhöhen bei %1 den löslichen/mobilen Anteil und das Freisetzungspotenzial.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
-        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation>Lösliche Hefebestandteile liefern bei %1 mobile Fresssignale und freisetzungsaktives Material.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation>Hydrolysiertes / lösliches Peptidmaterial erhöht bei %1 den löslich-mobilen Anteil und das Freisetzungspotenzial.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Betain ist sehr gut wasserlöslich, daher erhöht sein Anteil bei %1 den löslichen/mobilen Anteil des Rezepts.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
-        <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation>Lösliches/mobiles Material erhöht bei %1 das Auswaschungs- und Freisetzungspotenzial.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
-        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Diese Zutat erhöht bei %1 den löslichen/mobilen Anteil des Rezepts.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
-        <source>Digestibility</source>
-        <translation>Verdaulichkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
-        <source>Increases Fat &amp; Oil Load.</source>
-        <translation>Erhöht die Fett- &amp; Öllast.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
-        <source>Release</source>
-        <translation>Freisetzung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
-        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Erhöht lösliches/mobiles Material und das Freisetzungspotenzial. Die Richtung bedeutet mehr Auslaugung, nicht dass Auslaugung wünschenswert ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="87"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="105"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
-        <source>Unknown</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Die Auftriebsunterstützung lässt sich aus den aktuellen Metadaten nicht bestimmen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative Wafter buoyancy</source>
-        <translation>Relativer Wafter-Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative buoyancy support</source>
-        <translation>Relative Auftriebsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation>Die Auftriebsunterstützung reicht für den beabsichtigten Hakenködertyp eventuell nicht aus.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Low buoyancy tendency</source>
-        <translation>Geringe Auftriebsneigung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Weak lift support</source>
-        <translation>Schwache Auftriebsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <source>Moderate relative lift support is present.</source>
-        <translation>Mittlere relative Auftriebsunterstützung ist vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate buoyancy tendency</source>
-        <translation>Mittlere Auftriebsneigung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate lift support</source>
-        <translation>Mittlere Auftriebsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <source>Strong relative lift support is present.</source>
-        <translation>Starke relative Auftriebsunterstützung ist vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>High buoyancy tendency</source>
-        <translation>Hohe Auftriebsneigung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>Strong lift support</source>
-        <translation>Starke Auftriebsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>Not applicable</source>
-        <translation>Nicht zutreffend</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="25"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Geringe Sicherheit · wenige physikalische Metadaten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
-        <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation>Mittlere Sicherheit · gemischte explizite und geschätzte Belege</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Hohe Sicherheit · überwiegend explizite physikalische Metadaten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>Die physikalische Sicherheit gibt die Stützung durch Metadaten wieder, nicht die Rezeptqualität.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
-        <source>Explicit lift-support ingredient detected.</source>
-        <translation>Explizite Auftriebszutat erkannt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>Die Vorhersage beruht hauptsächlich auf geschätzten physikalischen Metadaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
-        <source>Physics evidence is incomplete.</source>
-        <translation>Die physikalischen Belege sind unvollständig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Physikalische Belege aus übernommenen Metadaten verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>Informational prediction</source>
-        <translation>Vorhersage zur Information</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
-        <source>Below target</source>
-        <translation>Unter dem Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
-        <source>Within target</source>
-        <translation>Im Zielbereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
-        <source>Above target</source>
-        <translation>Über dem Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Hookbait Performance</source>
-        <translation>Hakenköder-Verhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Type: %1</source>
-        <translation>Typ: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
-        <source>Current buoyancy %1 percent</source>
-        <translation>Aktueller Auftrieb %1 Prozent</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
-        <source>Lift class: %1</source>
-        <translation>Auftriebsklasse: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
-        <source>Physics confidence: %1</source>
-        <translation>Physikalische Sicherheit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
-        <source>Target compatibility: %1</source>
-        <translation>Zielverträglichkeit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
-        <source>Target source: %1</source>
-        <translation>Zielquelle: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
-        <source>Target range %1 to %2 percent</source>
-        <translation>Zielbereich %1 bis %2 Prozent</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>No calibrated target overlay is shown.</source>
-        <translation>Es wird keine kalibrierte Zielüberlagerung angezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
-        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation>Die Vorhersage ist qualitativ. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
-        <source>Very Low</source>
-        <translation>Sehr niedrig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
-        <source>Very High</source>
-        <translation>Sehr hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very Soft</source>
-        <translation>Sehr weich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
-        <source>Soft</source>
-        <translation>Weich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
-        <source>Firm</source>
-        <translation>Fest</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
-        <source>Hard</source>
-        <translation>Hart</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
-        <source>Very Hard</source>
-        <translation>Sehr hart</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
-        <source>Base mix is not 1000 g</source>
-        <translation>Der Basismix ist nicht 1000 g</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
-        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation>Die trockenen Zeilen ergeben %1 g statt 1000 g; die Analyse rechnet sie um und beschreibt daher eventuell nicht die eingegebenen Mengen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
-        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation>Korrigieren Sie die Mengen, sodass die trockenen Zeilen 1000 g ergeben.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
-        <source>Unresolved ingredient</source>
-        <translation>Nicht aufgelöste Zutat</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
-        <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation>Verknüpfen Sie eigene Zeilen mit Katalogzutaten oder vervollständigen Sie ihre Daten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
-        <source>Neutral intelligence defaults</source>
-        <translation>Neutrale Standardwerte der Zutatendaten</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>
-            <numerusform>%n Zutat mit %1% des Mix ist nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</numerusform>
-            <numerusform>%n Zutaten mit %1% des Mix sind nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>
-            <numerusform>%n Zutat mit %1% des Mix nutzt neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</numerusform>
-            <numerusform>%n Zutaten mit %1% des Mix nutzen neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
-        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation>Sorgen Sie dafür, dass die Zutaten in der Zutatendatenbank oder im Katalog stehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
-        <source>Missing amino profile</source>
-        <translation>Aminoprofil fehlt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
-        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation>Für proteinliefernde Zutaten ist kaum oder keine verwertbare Aminoprofil-Abdeckung vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
-        <source>Add amino profiles for major protein ingredients.</source>
-        <translation>Ergänzen Sie Aminoprofile für die wichtigsten Proteinzutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
-        <source>Partial amino coverage</source>
-        <translation>Teilweise Amino-Abdeckung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
-        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation>Die Abdeckung mit Aminodaten beträgt %1%. Aussagen zu limitierenden Aminosäuren sind vorläufig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
-        <source>Improve amino profiles for the largest protein sources.</source>
-        <translation>Verbessern Sie die Aminoprofile der größten Proteinquellen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
-        <source>Low-confidence amino source</source>
-        <translation>Aminoquelle mit geringer Sicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
-        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation>Die Aminoquellen beruhen stark auf Schätzungen oder Gruppenwerten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
-        <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation>Bevorzugen Sie gemessene oder belegte Aminodaten für die wichtigsten Proteine.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
-        <source>Missing macro fields</source>
-        <translation>Makrowerte fehlen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
-        <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation>Einigen Zutaten fehlen Protein-, Fett- oder Faserwerte.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Vervollständigen Sie die Makrowerte der wichtigsten trockenen Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
-        <source>Missing buoyancy data</source>
-        <translation>Auftriebsdaten fehlen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
-        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation>Für diesen Hakenköder gibt es kaum explizite Auftriebsfaktoren. Die Auftriebsanalyse nutzt eventuell Schätzungen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
-        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation>Setzen Sie explizite Auftriebsfaktoren bei den für den Auftrieb wichtigen Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
-        <source>Estimated buoyancy</source>
-        <translation>Geschätzter Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
-        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation>Nur ein Teil des Mix hat explizite Auftriebsfaktoren; das übrige Auftriebsverhalten wird eventuell geschätzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
-        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation>Ergänzen Sie explizite Auftriebsfaktoren, wo der Auftrieb des Hakenköders wichtig ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
-        <source>Missing density</source>
-        <translation>Dichte fehlt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
-        <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation>Für einen erheblichen Teil des Mix ist keine Dichte verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
-        <source>Add density values for major dry ingredients.</source>
-        <translation>Ergänzen Sie Dichtewerte für die wichtigsten trockenen Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
-        <source>Duplicate ingredient identity</source>
-        <translation>Doppelte Zutat</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
-        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation>Dieselbe Zutat kommt mehr als einmal vor. Belege werden nur einmal gezählt; die Massen werden addiert.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
-        <source>Merge duplicate rows if they were not intentional.</source>
-        <translation>Führen Sie doppelte Zeilen zusammen, wenn sie nicht beabsichtigt sind.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
-        <source>Missing usage purpose</source>
-        <translation>Verwendungszweck fehlt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
-        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation>Es ist kein Verwendungszweck für den Boilie gesetzt. Hinweise zum Kontext sind daher eventuell weniger genau.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
-        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation>Setzen Sie Futterboilie, Hakenköder oder harter Hakenköder.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Nur Wasser zur Befeuchtung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
-        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation>Dieses Rezept nutzt Wasser statt Eiern zur Befeuchtung. Das betrifft die Deutung der Zubereitung, ist aber kein Faktor der Leistungsbewertung.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
-        <source>Confirm water-only hydration is intentional.</source>
-        <translation>Bestätigen Sie, dass nur Wasser beabsichtigt ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
-        <source>Reference Profile unavailable</source>
-        <translation>Referenzprofil nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
-        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation>Ein Referenzprofil ist gewählt, aber nicht verfügbar. Dies ist nur ein Hinweis und ändert die Hauptbewertungen nicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Clear or re-select a valid reference profile.</source>
-        <translation>Entfernen Sie das Referenzprofil oder wählen Sie ein gültiges erneut.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
-        <source>Full catalog recognition</source>
-        <translation>Vollständige Katalogerkennung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
-        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation>100% der positiven Rezeptmasse sind Katalogzutaten zugeordnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
-        <source>Complete macro coverage</source>
-        <translation>Vollständige Makroabdeckung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
-        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation>Protein-, Fett- und Faserwerte sind für fast die gesamte Masse vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
-        <source>High amino-profile coverage</source>
-        <translation>Hohe Aminoprofil-Abdeckung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
-        <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation>Amino-Abdeckung und Sicherheit der Quellen sind für dieses Rezept hoch.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
-        <source>Referenced amino sources</source>
-        <translation>Belegte Aminoquellen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
-        <source>Major protein amino data includes source references.</source>
-        <translation>Die Aminodaten der wichtigsten Proteine enthalten Quellenangaben.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Explicit buoyancy coverage</source>
-        <translation>Explizite Auftriebsabdeckung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
-        <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation>Der Großteil des Mix hat explizite Auftriebsfaktoren.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
-        <source>No neutral intelligence fallbacks</source>
-        <translation>Keine neutralen Standardwerte</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
-        <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation>Alle Zutaten mit positiver Masse haben Einträge in der Zutatendatenbank.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
-        <source>Strong Functional Systems evidence</source>
-        <translation>Starke Belege der Funktionssysteme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
-        <source>Functional Systems overall evidence confidence is high.</source>
-        <translation>Die Gesamtsicherheit der Belege der Funktionssysteme ist hoch.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
-        <source>Complete preparation metadata</source>
-        <translation>Vollständige Zubereitungsangaben</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
-        <source>Bait type and preparation context fields are populated.</source>
-        <translation>Ködertyp und Zubereitungskontext sind ausgefüllt.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
-        <source>No recipe was given to change.</source>
-        <translation>Es wurde kein Rezept zum Ändern übergeben.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
-        <source>A change names no ingredient.</source>
-        <translation>Eine Änderung nennt keine Zutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
-        <source>The change of %1 would leave a negative amount.</source>
-        <translation>Die Änderung von %1 würde eine negative Menge ergeben.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
-        <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation>%1 kann nicht verringert werden: Das Rezept enthält es nicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
-        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation>Die Referenzprofildaten haben die Schemaversion %1, die diese Programmversion nicht lesen kann.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
-        <source>No place was given for the profiles read.</source>
-        <translation>Es wurde kein Ort für die gelesenen Profile angegeben.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
-        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation>Ein Ziel nennt die Eigenschaft „%1“, die keine gültige Kennung ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
-        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation>Das Ziel „%1“ hat eine negative oder ungültige Toleranz.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
-        <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation>Das Profil „%1“ wurde nicht gelesen: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
-        <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation>Das Profil „%1“ ist ungültig (%2).</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
-        <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation>Eintrag %1 der Profilliste ist kein Profilobjekt.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
-        <source>Entry %1 of the profile list: %2</source>
-        <translation>Eintrag %1 der Profilliste: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
-        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation>Bindung beschreibt, wie gut der Mix zusammenhält. Sie ist weder die fertige Härte noch die Matrixintegrität. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder Härte.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
-        <source>Ingredient binding intelligence</source>
-        <translation>Bindungswerte der Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
-        <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation>Gewichtete Bindungswerte der Rezepturzutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
-        <source>Structural group mass</source>
-        <translation>Masse der Strukturgruppen</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
-        <source>Binder, cereal and fibre structural mass share.</source>
-        <translation>Strukturanteil von Binder, Getreide und Fasern.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
-        <source>Egg system support</source>
-        <translation>Beitrag des Eisystems</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
-        <source>Aggregate egg-system structural signal.</source>
-        <translation>Gesamtes Struktursignal des Eisystems.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
-        <source>Liquid weakening</source>
-        <translation>Schwächung durch Flüssigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
-        <source>Dilutive liquids reduce binding retention.</source>
-        <translation>Verdünnende Flüssigkeiten mindern den Bindungsrückhalt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
-        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation>Die Zutatenbeiträge fassen die funktionellen Bindungsmechanismen zusammen (Zusammenhalt / Hitze / Elastizität). Genaue Punkte der Bindungsbewertung werden nicht pro Zutat verteilt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
-        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Härte steht für das Härtepotenzial der Rezeptur — die Neigung des Zutatensystems, eine feste Matrix zu bilden. Die tatsächliche Härte des fertigen Köders hängt auch von Kochen, Trocknen, Feuchtigkeitsverlust und Lagerung ab. Härte ist nicht dasselbe wie Bindung — Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
-        <source>Cohesion term</source>
-        <translation>Zusammenhaltsterm</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
-        <source>Dry dough cohesion contribution.</source>
-        <translation>Beitrag des trockenen Teigzusammenhalts.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
-        <source>Thermal set term</source>
-        <translation>Hitzefestigungsterm</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
-        <source>Heat-set contribution.</source>
-        <translation>Beitrag der Hitzefestigung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
-        <source>Fresh egg term</source>
-        <translation>Term für frische Eier</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
-        <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation>Frische Eier als eigener Härteterm.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
-        <source>Liquid softening</source>
-        <translation>Erweichung durch Flüssigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
-        <source>Liquids soften the finished firmness estimate.</source>
-        <translation>Flüssigkeiten verringern die geschätzte Endfestigkeit.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
-        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation>Die Härte wird über Zusammenhalt/Hitzefestigung erklärt. Härtepunkte pro Zutat zeigen nur den Einfluss.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
-        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation>Stark bindende Zutaten unterstützen die Struktur, aber die Struktur ist eine gewichtete Mischung aus Bindung, Härte, Dichte und Wasseraufnahme — keine Summe der Binderstärken. Eine hohe Strukturbewertung ist bereits eine starke Intensität; der bevorzugte Bereich ist ein eigenes Ziel für den Ködertyp.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
-        <source>Binding contribution</source>
-        <translation>Beitrag der Bindung</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
-        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation>Unterstützt Zusammenhalt und Integrität der Matrix. Die Struktur nutzt nur einen Teil der Bindungsbewertung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
-        <source>Hardness contribution</source>
-        <translation>Beitrag der Härte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
-        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation>Unterstützt Festigkeit und Widerstand der gekochten Struktur. Die Struktur nutzt nur einen Teil der Härtebewertung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
-        <source>Density contribution</source>
-        <translation>Beitrag der Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
-        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation>Die funktionelle Dichte liefert neben Bindung und Härte einen eigenen Strukturanteil.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
-        <source>Water-absorption contribution</source>
-        <translation>Beitrag der Wasseraufnahme</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
-        <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation>Die Aufnahmefähigkeit liefert einen kleineren Strukturanteil.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
-        <source>Partial Binding / Hardness weighting</source>
-        <translation>Teilweise Gewichtung von Bindung / Härte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
-        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation>Auch starke Bindungs- und Härtelieferanten bestimmen die Struktur nur teilweise; Dichte und Wasseraufnahme teilen sich den Rest der Bewertung.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
-        <source>Limited density share</source>
-        <translation>Begrenzter Dichteanteil</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
-        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation>Die funktionelle Dichte liefert in diesem Rezept nur einen mäßigen Strukturanteil, daher kann die Binderunterstützung allein die Struktur nicht in den bevorzugten Bereich heben.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
-        <source>Limited water-absorption share</source>
-        <translation>Begrenzter Anteil der Wasseraufnahme</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
-        <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation>Die Wasseraufnahme liefert hier nur einen kleinen Strukturanteil.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
-        <source>Higher Solubility / more open matrix</source>
-        <translation>Höhere Löslichkeit / offenere Matrix</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
-        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation>Höhere Löslichkeit verringert den Term der geschlossenen Matrix in der Struktur, daher bewertet ein freisetzungsaktiverer Mix die Struktur niedriger, auch wenn die Binder stark sind.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
-        <source>Liquid weakening (via Binding)</source>
-        <translation>Schwächung durch Flüssigkeit (über die Bindung)</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
-        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation>Verdünnende Flüssigkeiten mindern den Bindungsrückhalt auf Rezeptebene; die schwächere Bindung begrenzt auch die Struktur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
-        <source>Below preferred Structure band</source>
-        <translation>Unter dem bevorzugten Strukturbereich</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
-        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation>Für einen normalen Futterboilie liegt die bevorzugte Struktur höher als dieses Ergebnis. Unterstützende Binder können stark sein, während die fertige Strukturbewertung unter diesem Bereich bleibt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
-        <source>Above preferred Structure band</source>
-        <translation>Über dem bevorzugten Strukturbereich</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
-        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation>Diese Strukturintensität ist im Vergleich zum bevorzugten Bereich für normale Futterboilies bereits sehr hoch. Über dem Bereich heißt stärker als dieses Ziel — nicht, dass der Köder strukturell schwach ist. Die Struktur ist ein Gesamtwert und muss sich nicht 100 nähern.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
-        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation>Die Struktur ist eine Gesamtbewertung auf Rezeptebene. Die Zutatenzeilen zeigen Bindungs-/Härtemechanismen, die die Struktur stützen; genaue Strukturpunkte werden nicht auf einzelne Zutaten verteilt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
-        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation>Höhere Löslichkeit ist nicht automatisch besser; das Ziel hängt vom Zweck des Köders ab.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
-        <source>Solubility intelligence</source>
-        <translation>Löslichkeitswerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
-        <source>Ingredient solubility intelligence blend.</source>
-        <translation>Mischung der Löslichkeitswerte der Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
-        <source>Soluble group share</source>
-        <translation>Anteil löslicher Gruppen</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
-        <source>Mass share of soluble functional groups.</source>
-        <translation>Massenanteil löslicher Funktionsgruppen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
-        <source>Liquid / powder soluble contribution</source>
-        <translation>Löslicher Beitrag von Flüssigkeiten / Pulvern</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
-        <source>Liquid and soluble powder contribution.</source>
-        <translation>Beitrag von Flüssigkeiten und löslichen Pulvern.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
-        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation>Die Einflüsse der Zutaten sind Richtungsschätzungen aus der Einstufung löslich/mobil. Genaue Punkte der Löslichkeitsbewertung werden nicht pro Zutat verteilt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
-        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Auslaugung ist das Auswaschungs- / Freisetzungspotenzial. Mehr Auslaugung ist eine Richtung, nicht automatisch wünschenswert.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
-        <source>Soluble component</source>
-        <translation>Lösliche Komponente</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
-        <source>Soluble material driving release.</source>
-        <translation>Lösliches Material, das die Freisetzung treibt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
-        <source>Matrix openness</source>
-        <translation>Offenheit der Matrix</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
-        <source>Open matrix increases escape potential.</source>
-        <translation>Eine offene Matrix erhöht das Austrittspotenzial.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
-        <source>Matrix Integrity / retention</source>
-        <translation>Matrixintegrität / Rückhalt</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
-        <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation>Rückhalt mindert die Auswaschung auf Rezeptebene (Gesamteinfluss).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
-        <source>Oil load</source>
-        <translation>Öllast</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
-        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Öl verändert das Auslaugungsverhalten auf Rezeptebene (Gesamteinfluss).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
-        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Die Einflüsse der Zutaten auf die Auslaugung sind Richtungen. Matrixrückhalt und Ölanpassungen bleiben Gesamteffekte auf Rezeptebene.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
-        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation>Der Verdaulichkeitsindex ist ein relativer Rezepturindex, kein physikalischer Verdauungsprozentsatz.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
-        <source>Processing bonus</source>
-        <translation>Verarbeitungsbonus</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
-        <source>Processing adjustment on the index.</source>
-        <translation>Verarbeitungsanpassung des Index.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
-        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation>Die Beiträge zum Verdaulichkeitsindex sind relative Rezepturgewichte, kein physikalischer Verdauungsprozentsatz.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
-        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation>Intensität der Fett- &amp; Öllast aus Nähr-/Eigenfett und Ölen. Intensitätsangaben (z. B. Mittel) sind getrennt von der Eignung für den bevorzugten Bereich.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
-        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation>Die Zutatenbeiträge werden aus der Nährwert-Fettbilanz geschätzt. Genaue Punkte der Fett- &amp; Öllast werden nicht pro Zutat verteilt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
-        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation>Die Rezeptqualität ist die öffentliche QVN-Bewertung dieses Rezepts. Sie fasst die Ausgewogenheit der Rezeptur aus kalibrierten öffentlichen Kennzahlen zusammen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
-        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation>Diese Erklärung nutzt nur öffentliche Kennzahlen der Rezeptqualität. Interne Punkte der Leistungsstufen werden nicht gezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
-        <source>Could not read the built-in reference profile %1: %2</source>
-        <translation>Das eingebaute Referenzprofil %1 konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
-        <source>The file is missing or cannot be opened.</source>
-        <translation>Die Datei fehlt oder lässt sich nicht öffnen.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
-        <source>unsupported schema</source>
-        <translation>nicht unterstütztes Schema</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
-        <source>profile missing required keys</source>
-        <translation>dem Profil fehlen Pflichtschlüssel</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
-        <source>profile ratios must be finite numbers</source>
-        <translation>Profilverhältnisse müssen endliche Zahlen sein</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
-        <source>profile ratios invalid or sum out of range</source>
-        <translation>Profilverhältnisse ungültig oder Summe außerhalb des Bereichs</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
-        <source>profile expanded widths invalid</source>
-        <translation>aufgeklappte Breiten des Profils ungültig</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
-        <source>profile pin fields must be booleans</source>
-        <translation>Fixierungsfelder des Profils müssen Wahrheitswerte sein</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
-        <source>invalid ratios</source>
-        <translation>ungültige Verhältnisse</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
-        <source>invalid expanded widths</source>
-        <translation>ungültige aufgeklappte Breiten</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
-        <source>%1 (recipes workspace layout file %2)</source>
-        <translation>%1 (Layoutdatei des Rezeptbereichs %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
-        <source>Experimental comparison unavailable</source>
-        <translation>Experimenteller Vergleich nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
-        <source>The preview could not be calculated for the current recipe.</source>
-        <translation>Die Vorschau konnte für das aktuelle Rezept nicht berechnet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
-        <source>No material relative limitations</source>
-        <translation>Keine wesentlichen relativen Begrenzungen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
-        <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation>Keine relative Begrenzung hat die aktuelle Wesentlichkeitsschwelle überschritten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
-        <source>Experimental comparison</source>
-        <translation>Experimenteller Vergleich</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
-        <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation>Relative Begrenzungen gegenüber dem internen Referenzmuster.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
-        <source>Insufficient direct evidence</source>
-        <translation>Zu wenig direkte Belege</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
-        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation>Der experimentelle Vergleich wurde zurückgehalten, weil die verfügbaren Aminobelege unvollständig sind.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
-        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation>Der Nährwert-Proteingehalt des Rezepts ist für diese Diagnose zu niedrig.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation>Für diese Diagnose ist keine Nährwert-Proteinbasis verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
-        <source>Comparison unavailable</source>
-        <translation>Vergleich nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
-        <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation>Keine Aminogruppe hatte genug geeignete Belege für einen Vergleich.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
-        <source>Comparison withheld</source>
-        <translation>Vergleich zurückgehalten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
-        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation>Einige Zutaten haben eine ungeklärte Nährwertrolle, die das Ergebnis wesentlich ändern könnte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
-        <source>Manufacturer-supported indication</source>
-        <translation>Vom Hersteller gestützter Hinweis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
-        <source>Measured-supported indication</source>
-        <translation>Durch Messung gestützter Hinweis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
-        <source>User-entered profile</source>
-        <translation>Vom Benutzer eingegebenes Profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
-        <source>Literature-supported indication</source>
-        <translation>Durch Literatur gestützter Hinweis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
-        <source>Mixed-source indication</source>
-        <translation>Hinweis aus gemischten Quellen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
-        <source>Comparable-reference estimate</source>
-        <translation>Schätzung aus vergleichbarer Referenz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
-        <source>Well below reference</source>
-        <translation>Deutlich unter der Referenz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
-        <source>Below reference</source>
-        <translation>Unter der Referenz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
-        <source>Near reference</source>
-        <translation>Nahe der Referenz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
-        <source>Near balance</source>
-        <translation>Nahezu ausgeglichen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
-        <source>Above reference</source>
-        <translation>Über der Referenz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
-        <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation>Fehlende Aminowerte gelten als unbekannt, nicht als null.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
-        <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation>Unvollständige Aminogruppenpaare werden nicht gereiht.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
-        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation>Protein ohne verwertbare Amino-Abdeckung fließt in die Unsicherheitsprüfung ein.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
-        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation>Die experimentelle Methode reiht keine Aminogruppen, wenn das Nährwertprotein unter ihrer Anwendungsgrenze liegt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
-        <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation>Die experimentelle Methode fand keine Nährwert-Proteinbasis für eine Reihung.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
-        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation>Ungeklärte Zutatenrollen könnten das Ergebnis wesentlich ändern, daher wurde die Reihung zurückgehalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
-        <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation>Die experimentelle Methode meldet nur wesentliche relative Begrenzungen und erzwingt keine drei Ergebnisse.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
-        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation>Schätzungen aus vergleichbaren Referenzen wurden vom Nur-Primär-Ergebnis ausgeschlossen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
-        <source>Fallback evidence is disabled in this comparison.</source>
-        <translation>Ersatzbelege sind in diesem Vergleich ausgeschaltet.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
-        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation>Die Abdeckung mit direkten Belegen reichte für eine stabile Reihung nicht aus.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
-        <source>Groups with unresolved evidence were not ranked.</source>
-        <translation>Gruppen mit ungeklärten Belegen wurden nicht gereiht.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
-        <source>No group exceeded the current materiality threshold.</source>
-        <translation>Keine Gruppe hat die aktuelle Wesentlichkeitsschwelle überschritten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
-        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation>Die Reihenfolge weicht ab, weil die beiden Methoden unterschiedliche Eignungs- und Abdeckungsregeln nutzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
-        <source>A group appears only in the current QVN result.</source>
-        <translation>Eine Gruppe erscheint nur im aktuellen QVN-Ergebnis.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
-        <source>A group appears only in the experimental comparison.</source>
-        <translation>Eine Gruppe erscheint nur im experimentellen Vergleich.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
-        <source>Current QVN result unavailable</source>
-        <translation>Aktuelles QVN-Ergebnis nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
-        <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation>Die Hauptkarte unter Einblicke bleibt, wenn verfügbar, die maßgebliche Detailansicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
-        <source>Authoritative — used by scores</source>
-        <translation>Maßgeblich — für Bewertungen genutzt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
-        <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation>Keine gereihten limitierenden Aminosäuren im aktuellen QVN-Ergebnis.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
-        <source>Estimate quality: %1</source>
-        <translation>Qualität der Schätzung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
-        <source>Amino coverage: %1%</source>
-        <translation>Amino-Abdeckung: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
-        <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation>Die vollständige maßgebliche Aufschlüsselung steht auf der Karte unter Einblicke.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <source>Not used by scores</source>
-        <translation>Nicht für Bewertungen genutzt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
-        <source>No material relative limitations were identified above the current threshold.</source>
-        <translation>Über der aktuellen Schwelle wurden keine wesentlichen relativen Begrenzungen gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
-        <source>Coverage (direct / full): %1% / %2%</source>
-        <translation>Abdeckung (direkt / gesamt): %1% / %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
-        <source>Experimental details unavailable.</source>
-        <translation>Experimentelle Details nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
-        <source>Methodology: %1</source>
-        <translation>Methode: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
-        <source>Reference pattern: %1</source>
-        <translation>Referenzmuster: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
-        <source>Threshold set: %1</source>
-        <translation>Schwellensatz: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
-        <source>Eligibility: %1</source>
-        <translation>Eignung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
-        <source>Primary-only / fallback disabled: %1</source>
-        <translation>Nur primär / Ersatz ausgeschaltet: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
-        <source>Unresolved nutritional roles</source>
-        <translation>Ungeklärte Nährwertrollen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
-        <source>Unresolved ingredients: %1</source>
-        <translation>Ungeklärte Zutaten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
-        <source>Unresolved dry fraction: %1%</source>
-        <translation>Ungeklärter Trockenanteil: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
-        <source>Unresolved liquid volume: %1 ml</source>
-        <translation>Ungeklärte Flüssigkeitsmenge: %1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
-        <source>Protein-equivalent resolvable: %1</source>
-        <translation>Auflösbares Proteinäquivalent: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
-        <source>Group details</source>
-        <translation>Gruppendetails</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
-        <source>Ranked in experimental comparison</source>
-        <translation>Im experimentellen Vergleich gereiht</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
-        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation>Teilweise / untere Grenze der Paarbelege (nicht als vollständig gereiht)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
-        <source>Ratio to reference: %1</source>
-        <translation>Verhältnis zur Referenz: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
-        <source>Evidence: %1</source>
-        <translation>Belege: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
-        <source>Interpretation: %1</source>
-        <translation>Deutung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Reassign reference profile</source>
-        <translation>Referenzprofil neu zuordnen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Acknowledge profile update</source>
-        <translation>Profiländerung bestätigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
-        <source>State</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Change</source>
-        <translation>Änderung</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Old</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
-        <source>Reassign active selection</source>
-        <translation>Aktive Auswahl neu zuordnen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
-        <source>Keep current stored snapshot</source>
-        <translation>Aktuellen gespeicherten Stand behalten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
-        <source>Acknowledge and refresh snapshot</source>
-        <translation>Bestätigen und Stand aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
-        <source>Expression</source>
-        <translation>Ausprägung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
-        <source>Coverage</source>
-        <translation>Abdeckung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
-        <source>Confidence</source>
-        <translation>Sicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
-        <source>Confidence note</source>
-        <translation>Hinweis zur Sicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
-        <source>Contributors</source>
-        <translation>Beitragende</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
-        <source>Restricting systems</source>
-        <translation>Begrenzende Systeme</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
-        <source>Supporting systems</source>
-        <translation>Unterstützende Systeme</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
-        <source>Limitations</source>
-        <translation>Einschränkungen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
-        <source>Evidence note</source>
-        <translation>Hinweis zu den Belegen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
-        <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation>Weitere Rezepturregeln haben zur Bewertung dieses Systems beigetragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
-        <source>+ %1 additional contributors</source>
-        <translation>+ %1 weitere Beitragende</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
-        <source>Why is %1 %2?</source>
-        <translation>Warum ist %1 %2?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
-        <source>Current result</source>
-        <translation>Aktuelles Ergebnis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
-        <source>Main ingredient contributors</source>
-        <translation>Wichtigste beitragende Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
-        <source>What limits Structure</source>
-        <translation>Was die Struktur begrenzt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
-        <source>What limits this result</source>
-        <translation>Was dieses Ergebnis begrenzt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
-        <source>Other influences</source>
-        <translation>Weitere Einflüsse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
-        <source>Mechanisms</source>
-        <translation>Mechanismen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
-        <source>Interpretation</source>
-        <translation>Deutung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
-        <source>Attribution note</source>
-        <translation>Hinweis zur Zuordnung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
-        <source>Confidence: %1%</source>
-        <translation>Sicherheit: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
-        <source>Metric explanation</source>
-        <translation>Erklärung der Kennzahl</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
-        <source>Find matching QVN ingredient or reference profile</source>
-        <translation>Passende QVN-Zutat oder passendes Referenzprofil finden</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
-        <source>Current mapping status</source>
-        <translation>Aktueller Zuordnungsstatus</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
-        <source>Change identity mapping</source>
-        <translation>Identitätszuordnung ändern</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
-        <source>Clear identity mapping</source>
-        <translation>Identitätszuordnung entfernen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
-        <source>Change reference profile</source>
-        <translation>Referenzprofil ändern</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
-        <source>Clear reference profile</source>
-        <translation>Referenzprofil entfernen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
-        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation>Tipp: Englische Zutatennamen lassen sich in den Einstellungen anzeigen. Das betrifft nur die Anzeige, nicht die Zuordnung oder Reihung.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
-        <source>Suggestion availability</source>
-        <translation>Verfügbarkeit von Vorschlägen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
-        <source>A. Possible standard ingredient matches</source>
-        <translation>A. Mögliche passende Standardzutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
-        <source>Possible standard ingredient matches</source>
-        <translation>Mögliche passende Standardzutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
-        <source>B. Possible reference profiles</source>
-        <translation>B. Mögliche Referenzprofile</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
-        <source>Possible reference profiles</source>
-        <translation>Mögliche Referenzprofile</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
-        <source>Use this standard ingredient</source>
-        <translation>Diese Standardzutat verwenden</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
-        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation>Bestätigt, dass das eigene Produkt derselben standardisierten QVN-Zutat entspricht. Der eigene Eintrag wird weder umbenannt noch gelöscht.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
-        <source>Assign this reference profile</source>
-        <translation>Dieses Referenzprofil zuordnen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation>Ordnet eine vergleichbare analytische Referenz zu. Dass das Produkt identisch ist, ist damit nicht belegt.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
-        <source>Review later</source>
-        <translation>Später prüfen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="330"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
-        <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation>Keine sichere passende Standardzutat über der Sicherheitsschwelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
-        <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation>Kein sicheres vergleichbares Referenzprofil über der Sicherheitsschwelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
-        <source>Review required</source>
-        <translation>Prüfung nötig</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
-        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation>Treffer mit geringer Sicherheit können nicht als Identität bestätigt werden. Sie können stattdessen ein vergleichbares Referenzprofil zuordnen oder die Zutat ungeklärt lassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
-        <source>Confirm standard ingredient</source>
-        <translation>Standardzutat bestätigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
-        <source>Cannot confirm identity</source>
-        <translation>Identität kann nicht bestätigt werden</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
-        <source>Invalid mapping target.</source>
-        <translation>Ungültiges Zuordnungsziel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
-        <source>Assign reference profile</source>
-        <translation>Referenzprofil zuordnen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
-        <source>Cannot assign reference</source>
-        <translation>Referenz kann nicht zugeordnet werden</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
-        <source>Invalid reference target.</source>
-        <translation>Ungültiges Referenzziel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
-        <source>Clear the analytical reference profile assignment?
-
-Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation>Die Zuordnung des analytischen Referenzprofils entfernen?
-
-Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten nach dem Speichern/Aktualisieren nicht mehr.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
-        <source>Recipe Confidence</source>
-        <translation>Rezeptsicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
-        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation>Die Sicherheit gibt Vollständigkeit der Daten und Qualität der Belege wieder, nicht den erwarteten Angelerfolg.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
-        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation>Die Datensicherheit ist getrennt von der Sicherheit der Kennzahlen (Warum-Belege) und der Sicherheit der Aminoschätzung.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
-        <source>Analysis reliability</source>
-        <translation>Zuverlässigkeit der Analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
-        <source>- %1: %2% (%3)</source>
-        <translation>- %1: %2% (%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
-        <source>- %1: %2</source>
-        <translation>- %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
-        <source>Data strengths</source>
-        <translation>Stärken der Daten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
-        <source>Data gaps</source>
-        <translation>Datenlücken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
-        <source>  (%1 g affected)</source>
-        <translation>  (%1 g betroffen)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
-        <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation>Für dieses Rezept ist keine Aufschlüsselung der Rezeptleistung verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show fewer</source>
-        <translation>Weniger zeigen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show all</source>
-        <translation>Alle zeigen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
-        <source>Recipe A</source>
-        <translation>Rezept A</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
-        <source>Recipe B</source>
-        <translation>Rezept B</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
-        <source>Recipe-type difference</source>
-        <translation>Unterschied im Rezepttyp</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
-        <source>Recipe Performance Compare</source>
-        <translation>Vergleich der Rezeptleistung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
-        <source>Recipe Performance Breakdown</source>
-        <translation>Aufschlüsselung der Rezeptleistung</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
-        <source>Custom / product name: %1</source>
-        <translation>Eigener / Produktname: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (nicht verfügbar — Prüfung nötig)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>QVN-Standardzuordnung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Identitätsbestätigung: %1 · Sicherheit %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>QVN-Standardzuordnung: (keine)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Identitätsbestätigung: (keine)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analytisches Referenzprofil: %1 (ignoriert — die Identität hat Vorrang)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analytisches Referenzprofil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analytisches Referenzprofil: (keines)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
-        <source>Availability: %1</source>
-        <translation>Verfügbarkeit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Bestätigen, dass „%1“ derselben standardisierten QVN-Zutat „%2“ entspricht?
-
-Ihr eigener Name / Produktname bleibt erhalten. Eine bestätigte Identität hat analytisch Vorrang: Die Analyse läuft über die Standardzutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Eine bestehende Zuordnung eines analytischen Referenzprofils wird inaktiv (behalten, nicht gelöscht). Wird die Identität später entfernt, wird dieses behaltene Profil wieder aktiv. Entfernen Sie stattdessen das Profil ausdrücklich, kehrt es nicht zurück.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>„%1“ als vergleichbare analytische Referenz für „%2“ zuordnen?
-
-Die eigene Zutat bleibt eine eigene Zutat. Dass die Produkte identisch sind, ist damit nicht belegt — nur ausgewählte analytische Felder werden übernommen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>Die QVN-Standardidentität entfernen?
-
-Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigenen/ungeklärten Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Das behaltene inaktive Referenzprofil wird wieder aktiv und gilt nach der normalen Rangfolge.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Es wird kein behaltenes inaktives Referenzprofil wiederhergestellt (keines vorhanden oder es wurde früher ausdrücklich entfernt).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
-        <source>n/a</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
-        <source>Reassign active selection to another profile</source>
-        <translation>Aktive Auswahl einem anderen Profil zuordnen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
-        <source>Acknowledge and refresh copied target snapshot</source>
-        <translation>Bestätigen und kopierten Zielstand aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
-        <source>Owner</source>
-        <translation>Besitzer</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
-        <source>Profile name</source>
-        <translation>Profilname</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
-        <source>Canonical ID</source>
-        <translation>Kanonische ID</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
-        <source>Previous profile ID</source>
-        <translation>Vorherige Profil-ID</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
-        <source>Stored fingerprint</source>
-        <translation>Gespeicherter Fingerabdruck</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
-        <source>Current fingerprint</source>
-        <translation>Aktueller Fingerabdruck</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
-        <source>Changed targets</source>
-        <translation>Geänderte Ziele</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Unchanged targets</source>
-        <translation>Unveränderte Ziele</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation>Dies ändert nur die aktiven analytischen Referenzziele. Zutatenwerte und Rezepturen bleiben unverändert. Historische und eingefrorene Objekte bleiben unverändert.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
-        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation>Künftige Analysen dieser aktiven Auswahl nutzen den aktualisierten Stand. Historische und eingefrorene Objekte bleiben unverändert.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
-        <source>Archive profile</source>
-        <translation>Profil archivieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
-        <source>Permanently delete (unreferenced)</source>
-        <translation>Endgültig löschen (nicht verwendet)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
-        <source>Permanently delete (historical snapshots preserved)</source>
-        <translation>Endgültig löschen (historische Stände bleiben erhalten)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="366"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
-        <source>Archived</source>
-        <translation>Archiviert</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Active</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="133"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="59"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Origin</source>
-        <translation>Herkunft</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Target completeness</source>
-        <translation>Vollständigkeit der Ziele</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <source>Provenance</source>
-        <translation>Herkunftsnachweis</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
-        <source>Profile identity</source>
-        <translation>Profilidentität</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <source>Active references</source>
-        <translation>Aktive Verweise</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
-        <source>Historical references</source>
-        <translation>Historische Verweise</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
-        <source>Snapshot-preserved references</source>
-        <translation>Verweise mit gesichertem Stand</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
-        <source>Broken-reference risk</source>
-        <translation>Risiko defekter Verweise</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
-        <source>Affected objects</source>
-        <translation>Betroffene Objekte</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
-        <source>Recommended action</source>
-        <translation>Empfohlene Aktion</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
-        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation>Nicht jede Rezeptdatei konnte gelesen werden, daher wird das Profil eventuell noch verwendet. Endgültiges Löschen wird abgelehnt; Archivieren wird empfohlen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
-        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation>Endgültiges Löschen ist gesperrt, solange aktive Verweise bestehen. Archivieren wird empfohlen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
-        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation>Das Quellprofil wird nicht mehr verfügbar sein. Kopierte historische Ziele bleiben verfügbar. Es wird nichts neu berechnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
-        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation>Ihre Referenzprofildatei und ihre Sicherung konnten nicht gelesen werden. Ihre eigenen Profile werden nicht angezeigt; die unlesbare Datei bleibt erhalten und wird vor der nächsten Änderung beiseitegelegt.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
-        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation>Ihre Referenzprofildatei konnte nicht gelesen werden. Die neueste Sicherung wurde wiederhergestellt; Änderungen nach dieser Sicherung fehlen eventuell.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
-        <source>The unreadable file was kept as: %1</source>
-        <translation>Die unlesbare Datei wurde behalten als: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show fewer properties</source>
-        <translation>Weniger Eigenschaften zeigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show all properties</source>
-        <translation>Alle Eigenschaften zeigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
-        <source>Actual %1 · Target %2</source>
-        <translation>Ist %1 · Ziel %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
-        <source>What drives this value?</source>
-        <translation>Was bestimmt diesen Wert?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
-        <source>No reference profile selected</source>
-        <translation>Kein Referenzprofil gewählt</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
-        <source>Choose profile</source>
-        <translation>Profil wählen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
-        <source>Suggested: %1</source>
-        <translation>Vorschlag: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
-        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation>Dieses Profil ist archiviert. Die aktuelle Analyse bleibt unverändert. Stellen Sie es wieder her oder wählen Sie ein anderes Profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
-        <source>%1 · %2 strengths · %3 outside target</source>
-        <translation>%1 · %2 Stärken · %3 außerhalb des Ziels</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
-        <source>Change profile</source>
-        <translation>Profil ändern</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
-        <source>Strengths relative to this profile</source>
-        <translation>Stärken gegenüber diesem Profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
-        <source>No matching strengths for comparable targets.</source>
-        <translation>Keine passenden Stärken bei vergleichbaren Zielen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
-        <source>Areas outside the selected target</source>
-        <translation>Bereiche außerhalb des gewählten Ziels</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
-        <source>No major deviations for comparable targets.</source>
-        <translation>Keine größeren Abweichungen bei vergleichbaren Zielen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
-        <source>Data needed for a fuller comparison</source>
-        <translation>Für einen vollständigeren Vergleich benötigte Daten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
-        <source>No missing-data gaps for this profile.</source>
-        <translation>Keine Datenlücken für dieses Profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
-        <source>Source profile unavailable</source>
-        <translation>Quellprofil nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
-        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation>Das Quellprofil ist nicht verfügbar; kopierte historische Ziele bleiben verfügbar. Es wurde nichts neu berechnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
-        <source>Selected profile unavailable</source>
-        <translation>Gewähltes Profil nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
-        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation>Die ursprünglichen Zielbelege sind nicht verfügbar; Vergleich oder Erklärung sind eventuell unvollständig. Wählen Sie einen Ersatz oder heben Sie die Auswahl auf.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
-        <source>Choose replacement</source>
-        <translation>Ersatz wählen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Status: %1</source>
-        <translation>Status: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Actual value: %1</source>
-        <translation>Istwert: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
-        <source>Target range: %1</source>
-        <translation>Zielbereich: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
-        <source>Preferred / delta: %1</source>
-        <translation>Bevorzugt / Abweichung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
-        <source>Calculation source: %1</source>
-        <translation>Berechnungsquelle: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
-        <source>Profile source: %1</source>
-        <translation>Profilquelle: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
-        <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation>Stützung: nur Belege — keine automatische Empfehlung.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
-        <source>Related limiting factor</source>
-        <translation>Zugehöriger begrenzender Faktor</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
-        <source> (selected)</source>
-        <translation> (gewählt)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
-        <source>Suggested profiles</source>
-        <translation>Vorgeschlagene Profile</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
-        <source>All profiles</source>
-        <translation>Alle Profile</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
-        <source>Category: %1</source>
-        <translation>Kategorie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
-        <source>Version %1 · %2</source>
-        <translation>Version %1 · %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
-        <source>Built-in</source>
-        <translation>Eingebaut</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
-        <source>Key target properties</source>
-        <translation>Wichtige Zieleigenschaften</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
-        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation>Dieses Profil ist ein Vergleichsziel, kein Rezept. QVN ändert Ihr Rezept nicht automatisch.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Edit Profile</source>
-        <translation>Profil bearbeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>Display name</source>
-        <translation>Anzeigename</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Profile category</source>
-        <translation>Profilkategorie</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <source>Tags</source>
-        <translation>Schlagwörter</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Analytical targets</source>
-        <translation>Analytische Ziele</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Property</source>
-        <translation>Eigenschaft</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Keine Zahl: Verwenden Sie Ziffern mit „.“ als Dezimaltrennzeichen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <source>Invalid target</source>
-        <translation>Ungültiges Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
-        <source>Validation</source>
-        <translation>Prüfung</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
-        <source>Save anyway?</source>
-        <translation>Trotzdem speichern?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
-        <source>Reference Profile Library</source>
-        <translation>Referenzprofil-Bibliothek</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
-        <source>All origins</source>
-        <translation>Alle Herkünfte</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
-        <source>User-created</source>
-        <translation>Vom Benutzer erstellt</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
-        <source>Imported</source>
-        <translation>Importiert</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
-        <source>All categories</source>
-        <translation>Alle Kategorien</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>New Profile</source>
-        <translation>Neues Profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <source>Duplicate Profile</source>
-        <translation>Profil duplizieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <source>Archive</source>
-        <translation>Archivieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="322"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="337"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="346"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Import Profiles</source>
-        <translation>Profile importieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
-        <source>Export Profiles</source>
-        <translation>Profile exportieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
-        <source>Delete impact</source>
-        <translation>Auswirkungen des Löschens</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
-        <source>Permanently delete</source>
-        <translation>Endgültig löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
-        <source>Unsupported schema</source>
-        <translation>Nicht unterstütztes Schema</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
-        <source>ID collision</source>
-        <translation>ID-Konflikt</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
-        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation>Ein Profil mit der ID „%1“ ist bereits in Ihrer Bibliothek.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
-        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation>Das Profil der Datei als neues Profil importieren oder Ihr Profil ersetzen lassen?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
-        <source>Import as new</source>
-        <translation>Als neues importieren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
-        <source>Replace user profile</source>
-        <translation>Benutzerprofil ersetzen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Profiles imported successfully</source>
-        <translation>Profile erfolgreich importiert</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
-        <source>Sources: none identified</source>
-        <translation>Quellen: keine ermittelt</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
-        <source>Sources: %1</source>
-        <translation>Quellen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% des Ziels</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
-        <source> (est.)</source>
-        <translation> (geschätzt)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
-        <source>Main contributors: %1</source>
-        <translation>Wichtigste Beitragende: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Zutaten, die dieses Gleichgewicht senken: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Keine wesentlichen Zutaten mit geringerer Dichte erkannt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
-        <source>Support classes: %1</source>
-        <translation>Stützungsklassen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
-        <source>Main contributors:</source>
-        <translation>Wichtigste Beitragende:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, Hydrolysat-Schätzung</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Zutaten, die dieses Gleichgewicht senken:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Diese Zeilen bringen Proteinmasse mit geringerer Aminodichte für diese Gruppe; es sind keine schlechten Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>Die Aufschlüsselung nach Zutaten ist begrenzt, weil Abdeckung oder Sicherheit der Aminoprofile gering ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>Dies ist das Gleichgewicht auf Rezeptebene. Eine hier genannte Zutat ist nicht schlecht; sie ist in dieser Aminogruppe im Vergleich zum Zielgleichgewicht eventuell nur niedriger.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Aufklappen für einen kurzen Hinweis zur begrenzten Aminoprofil-Abdeckung.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Aufklappen für eine kompakte Aufschlüsselung. Mit der Maus darüberfahren für alle Details der Beitragenden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
-        <source>Measured catalog data</source>
-        <translation>Gemessene Katalogdaten</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
-        <source>Literature estimate</source>
-        <translation>Literaturschätzung</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
-        <source>Approximate profile</source>
-        <translation>Näherungsprofil</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Ersatzwert der Zutatenklasse</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Sicherheit der Aminoschätzung: %1
-Abdeckung mit Aminodaten: %2%
-Vorherrschende Grundlage: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>Die Sicherheit der Aminoschätzung ist weder die Datensicherheit des Rezepts noch die Sicherheit der Kennzahlen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
-        <source>Data confidence status: %1</source>
-        <translation>Status der Datensicherheit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
-        <source>Coverage status: %1</source>
-        <translation>Status der Abdeckung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Datengrundlage: %1
-Abdeckung: %2%
-Sicherheit: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
-        <source>insufficient amino data</source>
-        <translation>zu wenige Aminodaten</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Zutaten mit bekanntem Aminoprofil: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>not specified for this profile set</source>
-        <translation>für diesen Profilsatz nicht angegeben</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
-        <source>Data source:</source>
-        <translation>Datenquelle:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
-        <source>Dominant tier: %1</source>
-        <translation>Vorherrschende Stufe: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>References: %1</source>
-        <translation>Quellenangaben: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
-        <source>%1 intact protein</source>
-        <translation>%1 intaktes Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 Hydrolysat-Schätzung</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
-        <source>Profile kind: %1</source>
-        <translation>Profilart: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
-        <source>Full source references:
-%1</source>
-        <translation>Vollständige Quellenangaben:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <source>Amino data source transparency</source>
-        <translation>Transparenz der Aminodatenquellen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>Die Sicherheit gibt die Qualität der Katalogquelle und die Profilart wieder.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
-        <source>Coverage: %1%</source>
-        <translation>Abdeckung: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
-        <source>Primary reference: %1</source>
-        <translation>Hauptquelle: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
-        <source>Note: %1</source>
-        <translation>Hinweis: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <source>Contributors:</source>
-        <translation>Beitragende:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Hydrolysatprofile haben eine geringere Sicherheit bei limitierenden Aminosäuren; das Auslaugungssignal steht unter Freie-Amino-Lockwirkung.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Geschätztes Aminosäuregleichgewicht aus den verfügbaren Proteindaten der Zutaten. Keine Laboranalyse und kein vollständiges Aminoprofil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Diese Karte dient der Information und ändert die aktuelle Rezeptqualitätsbewertung nicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>Die Sicherheit beruht auf den verfügbaren Aminoprofilen des Katalogs und der Ersatzeinstufung.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Ein Teil des Aminobeitrags stammt aus Hydrolysat-Schätzungen mit geringerer Sicherheit; das auslaugungsbezogene Signal steht unter Freie-Amino-Lockwirkung.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Zu wenige Protein-/Aminodaten, um limitierende Aminosäuren zu schätzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Status der Datensicherheit: %1
-Status der Abdeckung: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Datengrundlage: zu wenige Aminodaten
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Ergänzen Sie Proteindaten der Zutaten für bessere Näherungen. Keine Laboranalyse.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Intensity: %1</source>
-        <translation>Intensität: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
-        <source>Signal: %1%</source>
-        <translation>Signal: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hydrolysate: %1 g/kg (%2 Zutaten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Flüssige Hydrolysate: %1 ml/kg (%2 Zutaten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Freie Aminoverbindungen: %1 g/kg (%2 Zutaten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Lösliche Peptide: %1 g/kg (%2 Zutaten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
-        <source>Top contributors:</source>
-        <translation>Wichtigste Beitragende:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Schwaches Signal freier Aminosäuren / Peptide erkannt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Geschätztes Lock-/Auslaugungssignal aus löslichen Proteinen, Hydrolysaten, Peptiden und freien Aminoverbindungen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Ein sehr hohes lösliches Aminosignal kann die Auslaugung erhöhen, aber die Wirkdauer verkürzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>Dies ist getrennt von der vollständigen Proteinqualität und ändert die Rezeptqualitätsbewertung nicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>Goal</source>
-        <translation>Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="160"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="165"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="84"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
-        <source>Reduce amounts:</source>
-        <translation>Mengen verringern:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
-        <source>Increase amounts:</source>
-        <translation>Mengen erhöhen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
-        <source>Performance score</source>
-        <translation>Leistungsbewertung</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>Recipe Quality Index</source>
-        <translation>Rezeptqualitätsindex</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
-        <source>No performance optimization selected.</source>
-        <translation>Keine Leistungsoptimierung gewählt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Die Haltbarmachung wird angewendet, ohne den angezeigten Wert %1 zu senken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Prüfen Sie die Zusätze zur Haltbarkeit in der Spalte Haltbarkeitsprofil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Kein Optimierungs- oder Haltbarkeitsziel gewählt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
-        <source>unchanged</source>
-        <translation>unverändert</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
-        <source>Free water remains too high</source>
-        <translation>Freies Wasser bleibt zu hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Keine Verbesserung gefunden.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimierung erfolgreich
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Kleine Verbesserung gefunden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Ausgangswert der Rezeptqualität: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
-        <source>Recipe Quality Score</source>
-        <translation>Rezeptqualitätsbewertung</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>Die interne Reihung hat sich verbessert; die öffentliche Rezeptqualität ist praktisch unverändert.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
-        <source>Carp Attraction</source>
-        <translation>Lockwirkung auf Karpfen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Umstellung auf Haltbarkeit gefunden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Haltbarkeitswert: %1 -&gt; %2 (Verbesserung: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Haltbarkeit:
-Vorher: %1
-Nachher: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Diese Umstellung verbessert die Lagerfähigkeit, kann aber die normale Köderqualität mindern.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Keine nennenswerte Verbesserung gefunden.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Why this improves your bait:</source>
-        <translation>Warum dies Ihren Köder verbessert:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>No major structural changes detected</source>
-        <translation>Keine größeren strukturellen Änderungen erkannt</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Umstellung auf Haltbarkeit angewendet.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Freies Wasser verringert und Konservierungssystem ergänzt.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Konservierungssystem ergänzt, aber freies Wasser wurde nicht verringert.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
-        <source>Suggestions:</source>
-        <translation>Vorschläge:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>Die angezeigte Bewertungsänderung stammt nur aus dem Zielprofil. Änderungen zur Haltbarkeit werden getrennt gezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
-        <source>Preservation Target</source>
-        <translation>Haltbarkeitsziel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
-        <source>Target: %1</source>
-        <translation>Ziel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Gesamte Zielbasis: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <source>Current recipe preservation:</source>
-        <translation>Aktuelle Haltbarmachung des Rezepts:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propylenglykol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Kaliumsorbat: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Salz: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
-        <source>Target dose:</source>
-        <translation>Zieldosis:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propylenglykol: %1 ml/kg (%2% der Flüssigkeit)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>Preservation target already met.</source>
-        <translation>Haltbarkeitsziel bereits erreicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Keine zusätzlichen Konservierungszutaten nötig.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propylenglykol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Kaliumsorbat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Salz: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
-        <source>Planned preservation additions:</source>
-        <translation>Geplante Konservierungszusätze:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
-        <source>PG replacement plan:</source>
-        <translation>PG-Ersatzplan:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Zusätzliches Wasser ersetzen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Flüssigeianteil ersetzen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Hinweis: Propylenglykol vergrößert die Flüssigphase und kann den Auftrieb von Pop-ups beeinflussen. Prüfen Sie das Pop-up-Verhalten nach dem Anwenden erneut.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Hinweis: Propylenglykol kann Ausbalancierung und Sinkgeschwindigkeit von Waftern beeinflussen. Prüfen Sie das Wafter-Verhalten nach dem Anwenden erneut.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
-        <source>No preservation target selected.</source>
-        <translation>Kein Haltbarkeitsziel gewählt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Das Haltbarkeitsprofil betrifft nur die Lagerfähigkeit. Rezeptqualitätsindex / Leistung bleiben getrennt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>Die Änderung des Rezeptqualitätsindex in der linken Spalte gibt nur das gewählte Zielprofil wieder.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Für dieses Rezept ist keine Schätzung verfügbar.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Abdeckung: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Luftgetrocknet (nur zur Information; beeinflusst keine Bewertungen).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Protein, Fett und Faser beziehen sich auf die Masse des fertigen Köders.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Restfeuchte: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
-        <source>Yield: %1%</source>
-        <translation>Ausbeute: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Haltbarkeitswert: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Setzt voraus, dass die fertigen Köder mindestens 36–48 Stunden getrocknet und richtig gelagert werden. Feucht verpackte Köder oder schlechte Lagerung können die Haltbarkeit verkürzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Haltbarkeitswert: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
-        <source>Main drivers:</source>
-        <translation>Wichtigste Treiber:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
-        <source>Watch-outs:</source>
-        <translation>Worauf zu achten ist:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — cost not set</source>
-        <translation>• %1 — Kosten nicht gesetzt</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
-        <source>All required optimization ingredients are available in inventory.</source>
-        <translation>Alle für die Optimierung nötigen Zutaten sind im Lager vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
-        <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation>Fügen Sie diese Zutaten dem Lager hinzu, um die Optimierung zu ermöglichen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
-        <source>Predicted change</source>
-        <translation>Erwartete Änderung</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
-        <source>Guidance: %1</source>
-        <translation>Hinweis: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
-        <source>Range: %1</source>
-        <translation>Bereich: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
-        <source>Amount: %1</source>
-        <translation>Menge: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
-        <source>Reason: %1</source>
-        <translation>Grund: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
-        <source>Could not evaluate</source>
-        <translation>Konnte nicht bewertet werden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation>Das Rezept wirkt ausgewogen. Keine wesentlichen Vorschläge für manuelle Verbesserungen erkannt.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Price check complete</source>
-        <translation>Preisprüfung abgeschlossen</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Checked: %1</source>
-        <translation>Geprüft: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
-        <source>No change: %1</source>
-        <translation>Keine Änderung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
-        <source>Price changed: %1</source>
-        <translation>Preis geändert: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>Evidence required: %1</source>
-        <translation>Nachweis erforderlich: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Needs review: %1</source>
-        <translation>Prüfung nötig: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Failed: %1</source>
-        <translation>Fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Währung abweichend: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Checked successfully: %1</source>
-        <translation>Erfolgreich geprüft: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Other: %1</source>
-        <translation>Sonstige: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Abgebrochen / nicht geprüft: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
-        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation>Der Lieferantenpreis verwendet %1, Ihr QVN-Lager dagegen %2. Preise werden nicht automatisch umgerechnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
-        <source>A price check is in progress.</source>
-        <translation>Eine Preisprüfung läuft.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
-        <source>Package size is required.</source>
-        <translation>Packungsgröße ist erforderlich.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
-        <source>Enter a package size before applying.</source>
-        <translation>Geben Sie vor dem Übernehmen eine Packungsgröße ein.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <source>Cannot normalize package price.</source>
-        <translation>Packungspreis kann nicht normalisiert werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
-        <source>Confirm the supplier currency before applying.</source>
-        <translation>Bestätigen Sie vor dem Übernehmen die Währung des Lieferanten.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
-        <source>This package is currently unavailable.</source>
-        <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
-        <source>Apply supplier price?</source>
-        <translation>Lieferantenpreis übernehmen?</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
-        <source>Supplier: %1</source>
-        <translation>Lieferant: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
-        <source>Product: %1</source>
-        <translation>Produkt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
-        <source>Package: %1</source>
-        <translation>Packung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
-        <source>Variant: %1</source>
-        <translation>Variante: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
-        <source>Supplier price: %1</source>
-        <translation>Lieferantenpreis: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
-        <source>Normalized: %1/%2</source>
-        <translation>Normalisiert: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
-        <source>Current Inventory cost: %1/%2</source>
-        <translation>Aktuelle Lagerkosten: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
-        <source>New Inventory cost: %1/%2</source>
-        <translation>Neue Lagerkosten: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
-        <source>Difference: %1%</source>
-        <translation>Differenz: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
-        <source>Source: Manual entry</source>
-        <translation>Quelle: manuelle Eingabe</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
-        <source> (unavailable)</source>
-        <translation> (nicht verfügbar)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
-        <source>Applied</source>
-        <translation>Übernommen</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
-    </message>
-</context>
-<context>
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
@@ -4664,95 +485,458 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>AminoGen31ComparisonDialog</name>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="41"/>
+        <source>Experimental comparison unavailable</source>
+        <translation>Experimenteller Vergleich nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="42"/>
+        <source>The preview could not be calculated for the current recipe.</source>
+        <translation>Die Vorschau konnte für das aktuelle Rezept nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
+        <source>No material relative limitations</source>
+        <translation>Keine wesentlichen relativen Begrenzungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="47"/>
+        <source>No relative limitation exceeded the current materiality threshold.</source>
+        <translation>Keine relative Begrenzung hat die aktuelle Wesentlichkeitsschwelle überschritten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
+        <source>Experimental comparison</source>
+        <translation>Experimenteller Vergleich</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
+        <source>Relative limitations identified against the internal reference pattern.</source>
+        <translation>Relative Begrenzungen gegenüber dem internen Referenzmuster.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="51"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="86"/>
+        <source>Insufficient direct evidence</source>
+        <translation>Zu wenig direkte Belege</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
+        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
+        <translation>Der experimentelle Vergleich wurde zurückgehalten, weil die verfügbaren Aminobelege unvollständig sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>Not applicable</source>
+        <translation>Nicht zutreffend</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
+        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
+        <translation>Der Nährwert-Proteingehalt des Rezepts ist für diese Diagnose zu niedrig.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>No nutritional protein basis is available for this diagnostic.</source>
+        <translation>Für diese Diagnose ist keine Nährwert-Proteinbasis verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
+        <source>Comparison unavailable</source>
+        <translation>Vergleich nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
+        <source>No amino groups had enough eligible evidence for comparison.</source>
+        <translation>Keine Aminogruppe hatte genug geeignete Belege für einen Vergleich.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="63"/>
+        <source>Comparison withheld</source>
+        <translation>Vergleich zurückgehalten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="64"/>
+        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
+        <translation>Einige Zutaten haben eine ungeklärte Nährwertrolle, die das Ergebnis wesentlich ändern könnte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="75"/>
+        <source>Manufacturer-supported indication</source>
+        <translation>Vom Hersteller gestützter Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="77"/>
+        <source>Measured-supported indication</source>
+        <translation>Durch Messung gestützter Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
+        <source>User-entered profile</source>
+        <translation>Vom Benutzer eingegebenes Profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
+        <source>Literature-supported indication</source>
+        <translation>Durch Literatur gestützter Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
+        <source>Mixed-source indication</source>
+        <translation>Hinweis aus gemischten Quellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="88"/>
+        <source>Comparable-reference estimate</source>
+        <translation>Schätzung aus vergleichbarer Referenz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
+        <source>Well below reference</source>
+        <translation>Deutlich unter der Referenz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="100"/>
+        <source>Below reference</source>
+        <translation>Unter der Referenz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="102"/>
+        <source>Near reference</source>
+        <translation>Nahe der Referenz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="104"/>
+        <source>Near balance</source>
+        <translation>Nahezu ausgeglichen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="106"/>
+        <source>Above reference</source>
+        <translation>Über der Referenz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="116"/>
+        <source>Missing amino values are treated as unknown rather than as zero.</source>
+        <translation>Fehlende Aminowerte gelten als unbekannt, nicht als null.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="118"/>
+        <source>Incomplete paired amino groups are withheld from ranking.</source>
+        <translation>Unvollständige Aminogruppenpaare werden nicht gereiht.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="120"/>
+        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
+        <translation>Protein ohne verwertbare Amino-Abdeckung fließt in die Unsicherheitsprüfung ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
+        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
+        <translation>Die experimentelle Methode reiht keine Aminogruppen, wenn das Nährwertprotein unter ihrer Anwendungsgrenze liegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="125"/>
+        <source>The experimental method found no nutritional protein basis for ranking.</source>
+        <translation>Die experimentelle Methode fand keine Nährwert-Proteinbasis für eine Reihung.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="127"/>
+        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
+        <translation>Ungeklärte Zutatenrollen könnten das Ergebnis wesentlich ändern, daher wurde die Reihung zurückgehalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
+        <source>The experimental method reports only material relative limitations and does not force three results.</source>
+        <translation>Die experimentelle Methode meldet nur wesentliche relative Begrenzungen und erzwingt keine drei Ergebnisse.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="132"/>
+        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
+        <translation>Schätzungen aus vergleichbaren Referenzen wurden vom Nur-Primär-Ergebnis ausgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="134"/>
+        <source>Fallback evidence is disabled in this comparison.</source>
+        <translation>Ersatzbelege sind in diesem Vergleich ausgeschaltet.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="136"/>
+        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
+        <translation>Die Abdeckung mit direkten Belegen reichte für eine stabile Reihung nicht aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="138"/>
+        <source>Groups with unresolved evidence were not ranked.</source>
+        <translation>Gruppen mit ungeklärten Belegen wurden nicht gereiht.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="140"/>
+        <source>No group exceeded the current materiality threshold.</source>
+        <translation>Keine Gruppe hat die aktuelle Wesentlichkeitsschwelle überschritten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="142"/>
+        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
+        <translation>Die Reihenfolge weicht ab, weil die beiden Methoden unterschiedliche Eignungs- und Abdeckungsregeln nutzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="144"/>
+        <source>A group appears only in the current QVN result.</source>
+        <translation>Eine Gruppe erscheint nur im aktuellen QVN-Ergebnis.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="146"/>
+        <source>A group appears only in the experimental comparison.</source>
+        <translation>Eine Gruppe erscheint nur im experimentellen Vergleich.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="175"/>
+        <source>Current QVN result unavailable</source>
+        <translation>Aktuelles QVN-Ergebnis nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
+        <source>The main Insights card remains the authoritative detailed view when available.</source>
+        <translation>Die Hauptkarte unter Einblicke bleibt, wenn verfügbar, die maßgebliche Detailansicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="179"/>
+        <source>Authoritative — used by scores</source>
+        <translation>Maßgeblich — für Bewertungen genutzt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="181"/>
+        <source>No ranked limiting amino acids in the current QVN result.</source>
+        <translation>Keine gereihten limitierenden Aminosäuren im aktuellen QVN-Ergebnis.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="187"/>
+        <source>Estimate quality: %1</source>
+        <translation>Qualität der Schätzung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="189"/>
+        <source>Amino coverage: %1%</source>
+        <translation>Amino-Abdeckung: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="191"/>
+        <source>See the Insights card for the full authoritative breakdown.</source>
+        <translation>Die vollständige maßgebliche Aufschlüsselung steht auf der Karte unter Einblicke.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>Not used by scores</source>
+        <translation>Nicht für Bewertungen genutzt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="204"/>
+        <source>No material relative limitations were identified above the current threshold.</source>
+        <translation>Über der aktuellen Schwelle wurden keine wesentlichen relativen Begrenzungen gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="215"/>
+        <source>Coverage (direct / full): %1% / %2%</source>
+        <translation>Abdeckung (direkt / gesamt): %1% / %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
+        <source>Experimental details unavailable.</source>
+        <translation>Experimentelle Details nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
+        <source>Methodology: %1</source>
+        <translation>Methode: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
+        <source>Reference pattern: %1</source>
+        <translation>Referenzmuster: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="241"/>
+        <source>Threshold set: %1</source>
+        <translation>Schwellensatz: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
+        <source>Eligibility: %1</source>
+        <translation>Eignung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
+        <source>Primary-only / fallback disabled: %1</source>
+        <translation>Nur primär / Ersatz ausgeschaltet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
+        <source>Unresolved nutritional roles</source>
+        <translation>Ungeklärte Nährwertrollen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
+        <source>Unresolved ingredients: %1</source>
+        <translation>Ungeklärte Zutaten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="247"/>
+        <source>Unresolved dry fraction: %1%</source>
+        <translation>Ungeklärter Trockenanteil: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
+        <source>Unresolved liquid volume: %1 ml</source>
+        <translation>Ungeklärte Flüssigkeitsmenge: %1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="249"/>
+        <source>Protein-equivalent resolvable: %1</source>
+        <translation>Auflösbares Proteinäquivalent: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="251"/>
+        <source>Group details</source>
+        <translation>Gruppendetails</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="258"/>
+        <source>Ranked in experimental comparison</source>
+        <translation>Im experimentellen Vergleich gereiht</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
+        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
+        <translation>Teilweise / untere Grenze der Paarbelege (nicht als vollständig gereiht)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="262"/>
+        <source>Ratio to reference: %1</source>
+        <translation>Verhältnis zur Referenz: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
+        <source>Evidence: %1</source>
+        <translation>Belege: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
+        <source>Interpretation: %1</source>
+        <translation>Deutung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
         <translation>Vergleichsvorschau GEN 3.1 — nicht in Bewertungen genutzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="390"/>
         <source>Recipe: %1</source>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Hide details</source>
         <translation>Details ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Show details</source>
         <translation>Details zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="425"/>
         <source>Relative Amino Balance — experimental comparison</source>
         <translation>Relatives Aminogleichgewicht — experimenteller Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="431"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
         <translation>Experimentell — nicht von Bewertungen, Berater, Coach oder Optimierer genutzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="432"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
         <translation>Dies ist ein relativer Vergleich des Rezepturgleichgewichts anhand eines internen Referenzmusters. Es ist keine Laboranalyse und kein geprüfter Nährstoffbedarf von Karpfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result — used by scores</source>
         <translation>Aktuelles QVN-Ergebnis — für Bewertungen genutzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result section</source>
         <translation>Abschnitt aktuelles QVN-Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Experimental comparison — not used by scores</source>
         <translation>Experimenteller Vergleich — nicht für Bewertungen genutzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Experimental comparison section</source>
         <translation>Abschnitt experimenteller Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ</source>
         <translation>Warum die Ergebnisse abweichen können</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ section</source>
         <translation>Abschnitt warum die Ergebnisse abweichen können</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced details</source>
         <translation>Erweiterte Details</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced comparison details</source>
         <translation>Erweiterte Vergleichsdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="444"/>
         <source>Show or hide advanced comparison details</source>
         <translation>Erweiterte Vergleichsdetails zeigen oder ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="445"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="446"/>
         <source>Close experimental comparison dialog</source>
         <translation>Dialog des experimentellen Vergleichs schließen</translation>
     </message>
@@ -4913,7 +1097,7 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Very Strong</source>
         <translation>Sehr stark</translation>
     </message>
@@ -5496,87 +1680,87 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="144"/>
         <source>Production Label</source>
         <translation>Produktionsetikett</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="163"/>
         <source> Batch &amp; Lot </source>
         <translation> Charge &amp; Los </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="166"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
         <source>Lot: %1</source>
         <translation>Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="174"/>
         <source> Production </source>
         <translation> Produktion </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="177"/>
         <source>Batch: %1 kg</source>
         <translation>Charge: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
         <source>Finished: </source>
         <translation>Fertig: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="187"/>
         <source>Yield: %1</source>
         <translation>Ausbeute: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="193"/>
         <source>Hydration: %1</source>
         <translation>Hydratation: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="198"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="210"/>
         <source> Composition </source>
         <translation> Zusammensetzung </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Protein:</source>
         <translation>Protein:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fat:</source>
         <translation>Fett:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fiber:</source>
         <translation>Faser:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Moisture:</source>
         <translation>Feuchte:</translation>
     </message>
@@ -6282,7 +2466,7 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Could not write CSV file.</source>
-        <translation>CSV-Datei konnte nicht geschrieben werden.</translation>
+        <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
@@ -7183,335 +3367,257 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
 </context>
 <context>
-    <name>ControlledImpactContext</name>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
-        <source>No analysis baseline is available.</source>
-        <translation>Es ist keine Analyse-Ausgangslage verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
-        <source>Select an ingredient.</source>
-        <translation>Wählen Sie eine Zutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
-        <source>The selected ingredient is not in the recipe.</source>
-        <translation>Die gewählte Zutat ist nicht im Rezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
-        <source>Enter a positive amount to add.</source>
-        <translation>Geben Sie eine positive Menge zum Hinzufügen ein.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
-        <source>Amount cannot be negative.</source>
-        <translation>Die Menge darf nicht negativ sein.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
-        <source>Select a replacement ingredient.</source>
-        <translation>Wählen Sie eine Ersatzzutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
-        <source>Source and replacement ingredients must differ.</source>
-        <translation>Ausgangs- und Ersatzzutat müssen verschieden sein.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
-        <source>Enter a positive replacement amount.</source>
-        <translation>Geben Sie eine positive Ersatzmenge ein.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
-        <source>Diminishing-returns tests require at least two increments.</source>
-        <translation>Tests abnehmenden Nutzens brauchen mindestens zwei Schritte.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
-        <source>Increments must be positive.</source>
-        <translation>Die Schritte müssen positiv sein.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
-        <source>Run an analysis before applying.</source>
-        <translation>Führen Sie vor dem Anwenden eine Analyse aus.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
-        <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation>Ergebnisse zum abnehmenden Nutzen können nicht direkt angewendet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
-        <source>The source recipe changed after this analysis was opened.</source>
-        <translation>Das Ausgangsrezept hat sich geändert, nachdem diese Analyse geöffnet wurde.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
-        <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation>Der Modus abnehmender Nutzen kann nicht als einzelne Änderung angewendet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
-        <source>This kind of change cannot be applied.</source>
-        <translation>Diese Art von Änderung kann nicht angewendet werden.</translation>
-    </message>
-</context>
-<context>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Kontrollierte Zutatenanalyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Remove ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Add ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Change ingredient amount</source>
         <translation>Zutatenmenge ändern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Replace ingredient</source>
         <translation>Zutat ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Step-by-step amount increase</source>
         <translation>Schrittweise Mengenerhöhung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Major recipe presence</source>
         <translation>Großer Anteil im Rezept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Meaningful inclusion</source>
         <translation>Nennenswerter Anteil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Supporting inclusion</source>
         <translation>Unterstützender Anteil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Trace inclusion</source>
         <translation>Spurenanteil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>slightly higher</source>
         <translation>etwas höher</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>clearly higher</source>
         <translation>deutlich höher</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly lower</source>
         <translation>etwas niedriger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly lower</source>
         <translation>deutlich niedriger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Digestibility index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Fat and oil load</source>
         <translation>Fett- und Öllast</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Attraction signal</source>
         <translation>Locksignal</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Blend balance</source>
         <translation>Mischungsgleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Derived</source>
         <translation>Abgeleitet</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
         <source>Residual</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Exact</source>
         <translation>Genau</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Recipe:</source>
         <translation>Rezept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Change:</source>
         <translation>Änderung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Replacement:</source>
         <translation>Ersatz:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Before:</source>
         <translation>Vorher:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>After:</source>
         <translation>Nachher:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Quality band</source>
         <translation>Qualitätsstufe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
         <source>Recipe presence</source>
         <translation>Anteil im Rezept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Datensicherheit: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(wie viel der Analyse auf Katalogdaten statt Standardwerten beruht; kein Qualitätsurteil)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Die Ausgangslage enthält ungeklärte oder geschätzte Zutatendaten; die Änderungen bleiben zahlenmäßig, aber die stützenden Belege sind unsicherer.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Recipe profile changes:</source>
         <translation>Änderungen am Rezeptprofil:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
         <source>Formula effects:</source>
         <translation>Auswirkungen auf die Rezeptur:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Additional amount keeps helping:</source>
         <translation>Zusätzliche Menge hilft weiter:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>no — extra amount adds less and less</source>
         <translation>nein — zusätzliche Menge bringt immer weniger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Warning:</source>
         <translation>Warnung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
         <source>Advanced diagnostics</source>
         <translation>Erweiterte Diagnose</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Delta:</source>
         <translation>Änderung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Largest score-stage changes:</source>
         <translation>Größte Änderungen der Bewertungsstufen:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
         <source>Attribution:</source>
         <translation>Zuordnung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Diminishing returns:</source>
         <translation>Abnehmender Nutzen:</translation>
     </message>
@@ -7550,6 +3656,81 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Das Rezept wurde geändert, während die Analyse geöffnet war. Es wurde nichts angewendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <source>No analysis baseline is available.</source>
+        <translation>Es ist keine Analyse-Ausgangslage verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <source>Select an ingredient.</source>
+        <translation>Wählen Sie eine Zutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <source>The selected ingredient is not in the recipe.</source>
+        <translation>Die gewählte Zutat ist nicht im Rezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <source>Enter a positive amount to add.</source>
+        <translation>Geben Sie eine positive Menge zum Hinzufügen ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <source>Amount cannot be negative.</source>
+        <translation>Die Menge darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <source>Select a replacement ingredient.</source>
+        <translation>Wählen Sie eine Ersatzzutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <source>Source and replacement ingredients must differ.</source>
+        <translation>Ausgangs- und Ersatzzutat müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <source>Enter a positive replacement amount.</source>
+        <translation>Geben Sie eine positive Ersatzmenge ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <source>Diminishing-returns tests require at least two increments.</source>
+        <translation>Tests abnehmenden Nutzens brauchen mindestens zwei Schritte.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <source>Increments must be positive.</source>
+        <translation>Die Schritte müssen positiv sein.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <source>Run an analysis before applying.</source>
+        <translation>Führen Sie vor dem Anwenden eine Analyse aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <source>Diminishing-returns results cannot be applied directly.</source>
+        <translation>Ergebnisse zum abnehmenden Nutzen können nicht direkt angewendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <source>The source recipe changed after this analysis was opened.</source>
+        <translation>Das Ausgangsrezept hat sich geändert, nachdem diese Analyse geöffnet wurde.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <source>Diminishing-returns mode cannot be applied as a single change.</source>
+        <translation>Der Modus abnehmender Nutzen kann nicht als einzelne Änderung angewendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <source>This kind of change cannot be applied.</source>
+        <translation>Diese Art von Änderung kann nicht angewendet werden.</translation>
     </message>
 </context>
 <context>
@@ -8366,190 +4547,190 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>FunctionalSystem</name>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="16"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="17"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
         <translation>Offenheit der Matrix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
         <translation>Auslaugung &amp; Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
         <translation>Flüssigphase</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
         <translation>Rollen und Verarbeitbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
         <translation>Haltbarmachung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
         <translation>Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Adequate</source>
         <translation>Ausreichend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
         <source>Developing</source>
         <translation>In Entwicklung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Limited</source>
         <translation>Begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Imbalanced</source>
         <translation>Unausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Conflicted</source>
         <translation>Widersprüchlich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not evaluable</source>
         <translation>Nicht bewertbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="40"/>
         <source>Well expressed</source>
         <translation>Gut ausgeprägt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="41"/>
         <source>Partially restricted</source>
         <translation>Teilweise eingeschränkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Strongly restricted</source>
         <translation>Stark eingeschränkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Supported by other systems</source>
         <translation>Durch andere Systeme gestützt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Unknown expression</source>
         <translation>Ausprägung unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Supports</source>
         <translation>Unterstützt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Restricts</source>
         <translation>Schränkt ein</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Balances</source>
         <translation>Gleicht aus</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Competes with</source>
         <translation>Konkurriert mit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Depends on</source>
         <translation>Hängt ab von</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Complete</source>
         <translation>Vollständig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Partial</source>
         <translation>Teilweise</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Legacy unknown</source>
         <translation>Altbestand unbekannt</translation>
     </message>
@@ -8709,24 +4890,158 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Wasseraktivität, pH-Wert und Wirkung der Konservierungsstoffe sind für dieses Rezept nicht gemessen.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
+        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
+        <translation>Die Nährwertbelege sind teilweise: zugehörige Nährwertsignale sind vorhanden, aber die Abdeckung von Protein und Fett des fertigen Köders wird zusammen noch benötigt, bevor dieses Funktionssystem vollständig bewertet werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
+        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
+        <translation>Das System %1 ist nicht bewertbar, weil nötige Belege fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
+        <source>%1 is %2 and comes through clearly in the finished bait.</source>
+        <translation>%1 ist %2 und kommt im fertigen Köder deutlich zur Geltung.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
+        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
+        <translation>%1 ist %2, aber andere Teile des Mix halten einen Teil davon zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
+        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
+        <translation>%1 ist %2, doch der Rest des Mix verhindert, dass es sich im Wasser zeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
+        <source>%1 is %2 and is carried by other parts of the mix.</source>
+        <translation>%1 ist %2 und wird von anderen Teilen des Mix getragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
+        <source>%1 is %2 in this recipe.</source>
+        <translation>%1 ist in diesem Rezept %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
+        <source>%1 may restrict %2 expression.</source>
+        <translation>%1 kann die Ausprägung von %2 einschränken.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
+        <source>Expression of %1 may be restricted by other systems.</source>
+        <translation>Die Ausprägung von %1 kann durch andere Systeme eingeschränkt sein.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
+        <source>Strongest evaluated systems: %1.</source>
+        <translation>Stärkste bewertete Systeme: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
+        <source>Insufficient evidence to describe a dominant system trade-off.</source>
+        <translation>Zu wenige Belege, um einen vorherrschenden Zielkonflikt zwischen Systemen zu beschreiben.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
+        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
+        <translation>Das Rezept zeigt Stärke bei %1, während %2 durch andere Systeme in der Ausprägung begrenzt sein kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
+        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
+        <translation>Das Rezept zeigt Stärke bei %1, ohne erkannte wesentliche Einschränkungen zwischen Systemen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
+        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
+        <translation>Die Belege der Funktionssysteme sind unvollständig; fehlende Belege gelten nicht als Versagen eines Systems.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <source>System is not applicable for the current bait type.</source>
+        <translation>Das System ist für den aktuellen Ködertyp nicht zutreffend.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <source>The %1 system is not applicable for this bait type.</source>
+        <translation>Das System %1 ist für diesen Ködertyp nicht zutreffend.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <source>No evaluable evidence for system %1.</source>
+        <translation>Keine bewertbaren Belege für das System %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
+        <translation>Sicherheit nicht verfügbar, weil relevante analytische Belege fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
+        <translation>Die Sicherheit ist verringert, weil die stützenden Belege zu Zusammenhängen experimentell sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <source>Confidence is low because evidence coverage is limited.</source>
+        <translation>Die Sicherheit ist gering, weil die Abdeckung mit Belegen begrenzt ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <source>Confidence is moderate because evidence coverage is partial.</source>
+        <translation>Die Sicherheit ist mittel, weil die Abdeckung mit Belegen teilweise ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
+        <translation>Die Sicherheit wird durch Belege aktiver Zutatenwechselwirkungen in den Bereichen Lockwirkung oder Löslichkeit gestützt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <source>Confidence is high because analytical coverage for this system is complete.</source>
+        <translation>Die Sicherheit ist hoch, weil die analytische Abdeckung dieses Systems vollständig ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <source>Confidence is moderate based on available analytical evidence.</source>
+        <translation>Die Sicherheit ist nach den verfügbaren analytischen Belegen mittel.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
+        <translation>Abdeckung: %1 vollständige, %2 teilweise, %3 begrenzte Systeme.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <source>Overall functional-system confidence is %1.</source>
+        <translation>Die Gesamtsicherheit der Funktionssysteme ist %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8734,18 +5049,19 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Die Nährwertbelege sind teilweise: Nährwertsignale des Rezepts sind vorhanden, aber dieses Funktionssystem braucht noch die Abdeckung von Protein und Fett des fertigen Köders zusammen, bevor es vollständig bewertet werden kann. Allgemeinere Amino- oder Verdaulichkeitskarten an anderer Stelle vervollständigen dieses System nicht allein.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="267"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
         <translation>Der Nährwert kann noch nicht bewertet werden, weil für dieses Funktionssystem keine Belege zur Abdeckung von Protein und Fett des fertigen Köders vorliegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Für dieses Rezept sind keine bewerteten Funktionssysteme verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Systemübergreifende Wirkungen</translation>
     </message>
@@ -8771,197 +5087,94 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
 </context>
 <context>
-    <name>FunctionalSystemAnalyzer</name>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
-        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation>Die Nährwertbelege sind teilweise: zugehörige Nährwertsignale sind vorhanden, aber die Abdeckung von Protein und Fett des fertigen Köders wird zusammen noch benötigt, bevor dieses Funktionssystem vollständig bewertet werden kann.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
-        <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation>Der Nährwert kann noch nicht bewertet werden, weil für dieses Funktionssystem keine Belege zur Abdeckung von Protein und Fett des fertigen Köders vorliegen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
-        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation>Das System %1 ist nicht bewertbar, weil nötige Belege fehlen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
-        <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation>%1 ist %2 und kommt im fertigen Köder deutlich zur Geltung.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
-        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation>%1 ist %2, aber andere Teile des Mix halten einen Teil davon zurück.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
-        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation>%1 ist %2, doch der Rest des Mix verhindert, dass es sich im Wasser zeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
-        <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation>%1 ist %2 und wird von anderen Teilen des Mix getragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
-        <source>%1 is %2 in this recipe.</source>
-        <translation>%1 ist in diesem Rezept %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
-        <source>%1 may restrict %2 expression.</source>
-        <translation>%1 kann die Ausprägung von %2 einschränken.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
-        <source>Expression of %1 may be restricted by other systems.</source>
-        <translation>Die Ausprägung von %1 kann durch andere Systeme eingeschränkt sein.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
-        <source>Strongest evaluated systems: %1.</source>
-        <translation>Stärkste bewertete Systeme: %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
-        <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation>Zu wenige Belege, um einen vorherrschenden Zielkonflikt zwischen Systemen zu beschreiben.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
-        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation>Das Rezept zeigt Stärke bei %1, während %2 durch andere Systeme in der Ausprägung begrenzt sein kann.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
-        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation>Das Rezept zeigt Stärke bei %1, ohne erkannte wesentliche Einschränkungen zwischen Systemen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
-        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation>Die Belege der Funktionssysteme sind unvollständig; fehlende Belege gelten nicht als Versagen eines Systems.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
-        <source>System is not applicable for the current bait type.</source>
-        <translation>Das System ist für den aktuellen Ködertyp nicht zutreffend.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
-        <source>The %1 system is not applicable for this bait type.</source>
-        <translation>Das System %1 ist für diesen Ködertyp nicht zutreffend.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
-        <source>No evaluable evidence for system %1.</source>
-        <translation>Keine bewertbaren Belege für das System %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
-        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation>Sicherheit nicht verfügbar, weil relevante analytische Belege fehlen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
-        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation>Die Sicherheit ist verringert, weil die stützenden Belege zu Zusammenhängen experimentell sind.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
-        <source>Confidence is low because evidence coverage is limited.</source>
-        <translation>Die Sicherheit ist gering, weil die Abdeckung mit Belegen begrenzt ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
-        <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation>Die Sicherheit ist mittel, weil die Abdeckung mit Belegen teilweise ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
-        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation>Die Sicherheit wird durch Belege aktiver Zutatenwechselwirkungen in den Bereichen Lockwirkung oder Löslichkeit gestützt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
-        <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation>Die Sicherheit ist hoch, weil die analytische Abdeckung dieses Systems vollständig ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
-        <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation>Die Sicherheit ist nach den verfügbaren analytischen Belegen mittel.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
-        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation>Abdeckung: %1 vollständige, %2 teilweise, %3 begrenzte Systeme.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
-        <source>Very low</source>
-        <translation>Sehr niedrig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
-        <source>Overall functional-system confidence is %1.</source>
-        <translation>Die Gesamtsicherheit der Funktionssysteme ist %1.</translation>
-    </message>
-</context>
-<context>
     <name>FunctionalSystemEvidenceDialog</name>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="78"/>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="82"/>
+        <source>Expression</source>
+        <translation>Ausprägung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
+        <source>Coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
+        <source>Confidence</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
+        <source>Confidence note</source>
+        <translation>Hinweis zur Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
+        <source>Contributors</source>
+        <translation>Beitragende</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
+        <source>Restricting systems</source>
+        <translation>Begrenzende Systeme</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
+        <source>Supporting systems</source>
+        <translation>Unterstützende Systeme</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
+        <source>Limitations</source>
+        <translation>Einschränkungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
+        <source>Evidence note</source>
+        <translation>Hinweis zu den Belegen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="99"/>
+        <source>Additional formulation rules contributed to this system evaluation.</source>
+        <translation>Weitere Rezepturregeln haben zur Bewertung dieses Systems beigetragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="142"/>
         <source>Current Functional Systems evidence</source>
         <translation>Aktuelle Belege der Funktionssysteme</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Strongest</source>
         <translation>Am stärksten</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Limited</source>
         <translation>Begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="155"/>
         <source>Conflicted</source>
         <translation>Widersprüchlich</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="179"/>
         <source>Evidence</source>
         <translation>Belege</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="194"/>
         <source>Functional Systems evidence</source>
         <translation>Belege der Funktionssysteme</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -9806,91 +6019,6 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Vogelfutterquellen</translation>
-    </message>
-</context>
-<context>
-    <name>GuidedSupport</name>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Modus: Freies Experimentieren</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN führt dieses Rezept nicht zu einem festen Ziel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Nutzen Sie diesen Modus, um frei mit Katalogzutaten zu experimentieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Kein Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Nicht berücksichtigt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Ziel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Ziel: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Das Budget wird für diese Hinweise nicht berücksichtigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <source>Economy</source>
-        <translation>Sparsam</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Günstigere Basiszutaten bevorzugen und teure Lockstoffe nur wenn nötig einsetzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <source>Balanced</source>
-        <translation>Ausgewogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Leistung und realistische Zutatenkosten ausgleichen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Teurere Zutaten zulassen, wo sie einen klaren funktionellen Nutzen bringen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <source>Budget:</source>
-        <translation>Budget:</translation>
     </message>
 </context>
 <context>
@@ -11773,83 +7901,298 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <source>Lift support cannot be determined from current metadata.</source>
+        <translation>Die Auftriebsunterstützung lässt sich aus den aktuellen Metadaten nicht bestimmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative Wafter buoyancy</source>
+        <translation>Relativer Wafter-Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative buoyancy support</source>
+        <translation>Relative Auftriebsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Lift support may be insufficient for the intended hookbait type.</source>
+        <translation>Die Auftriebsunterstützung reicht für den beabsichtigten Hakenködertyp eventuell nicht aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Low buoyancy tendency</source>
+        <translation>Geringe Auftriebsneigung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Weak lift support</source>
+        <translation>Schwache Auftriebsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate relative lift support is present.</source>
+        <translation>Mittlere relative Auftriebsunterstützung ist vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate buoyancy tendency</source>
+        <translation>Mittlere Auftriebsneigung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate lift support</source>
+        <translation>Mittlere Auftriebsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong relative lift support is present.</source>
+        <translation>Starke relative Auftriebsunterstützung ist vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>High buoyancy tendency</source>
+        <translation>Hohe Auftriebsneigung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>Strong lift support</source>
+        <translation>Starke Auftriebsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
+        <source>Not applicable</source>
+        <translation>Nicht zutreffend</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
+        <source>Low confidence · limited physics metadata</source>
+        <translation>Geringe Sicherheit · wenige physikalische Metadaten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
+        <source>Medium confidence · mixed explicit and estimated evidence</source>
+        <translation>Mittlere Sicherheit · gemischte explizite und geschätzte Belege</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
+        <source>High confidence · mostly explicit physics metadata</source>
+        <translation>Hohe Sicherheit · überwiegend explizite physikalische Metadaten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
+        <source>Physics confidence reflects metadata support, not recipe quality.</source>
+        <translation>Die physikalische Sicherheit gibt die Stützung durch Metadaten wieder, nicht die Rezeptqualität.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
+        <source>Explicit lift-support ingredient detected.</source>
+        <translation>Explizite Auftriebszutat erkannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
+        <source>Prediction relies mainly on estimated physics metadata.</source>
+        <translation>Die Vorhersage beruht hauptsächlich auf geschätzten physikalischen Metadaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
+        <source>Physics evidence is incomplete.</source>
+        <translation>Die physikalischen Belege sind unvollständig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
+        <source>Physics evidence available from accepted metadata.</source>
+        <translation>Physikalische Belege aus übernommenen Metadaten verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>Informational prediction</source>
+        <translation>Vorhersage zur Information</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
+        <source>Below target</source>
+        <translation>Unter dem Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
+        <source>Within target</source>
+        <translation>Im Zielbereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
+        <source>Above target</source>
+        <translation>Über dem Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Hookbait Performance</source>
+        <translation>Hakenköder-Verhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Type: %1</source>
+        <translation>Typ: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
+        <source>Current buoyancy %1 percent</source>
+        <translation>Aktueller Auftrieb %1 Prozent</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
+        <source>Lift class: %1</source>
+        <translation>Auftriebsklasse: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
+        <source>Physics confidence: %1</source>
+        <translation>Physikalische Sicherheit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
+        <source>Target compatibility: %1</source>
+        <translation>Zielverträglichkeit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
+        <source>Target source: %1</source>
+        <translation>Zielquelle: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
+        <source>Target range %1 to %2 percent</source>
+        <translation>Zielbereich %1 bis %2 Prozent</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>No calibrated target overlay is shown.</source>
+        <translation>Es wird keine kalibrierte Zielüberlagerung angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
+        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
+        <translation>Die Vorhersage ist qualitativ. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relative Auftriebsneigung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Predicted lift support</source>
         <translation>Erwartete Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
         <source>Buoyancy tendency</source>
         <translation>Auftriebsneigung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>Die Auftriebsneigung wird nur als informative Größe gezeigt. Es ist kein aktives maßgebliches Ziel verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Nur qualitative Vorhersage. Die genaue Auftriebskraft wird nicht berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
         <source>Hook weight is not modelled.</source>
         <translation>Das Hakengewicht wird nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
         <source>Bait diameter is not included.</source>
         <translation>Der Köderdurchmesser ist nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
         <source>Limited ingredient physics data.</source>
         <translation>Begrenzte physikalische Zutatendaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>Die meisten physikalischen Zutatenwerte sind geschätzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
         <source>No calibrated target is available.</source>
         <translation>Es ist kein kalibriertes Ziel verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
         <source>Qualitative prediction only.</source>
         <translation>Nur qualitative Vorhersage.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>Qualitative prediction</source>
         <translation>Qualitative Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
         <source>hook and diameter are not modelled</source>
         <translation>Haken und Durchmesser werden nicht modelliert</translation>
     </message>
@@ -13665,9 +10008,9 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="152"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Watch out</source>
         <translation>Achtung</translation>
     </message>
@@ -14047,6 +10390,255 @@ Referenzbeschreibung:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
         <translation>Alle Unterkategorien</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionDialog</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="44"/>
+        <source>Custom / product name: %1</source>
+        <translation>Eigener / Produktname: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="64"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (nicht verfügbar — Prüfung nötig)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>QVN-Standardzuordnung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Identitätsbestätigung: %1 · Sicherheit %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>QVN-Standardzuordnung: (keine)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Identitätsbestätigung: (keine)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analytisches Referenzprofil: %1 (ignoriert — die Identität hat Vorrang)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="73"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analytisches Referenzprofil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analytisches Referenzprofil: (keines)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
+        <source>Availability: %1</source>
+        <translation>Verfügbarkeit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Bestätigen, dass „%1“ derselben standardisierten QVN-Zutat „%2“ entspricht?
+
+Ihr eigener Name / Produktname bleibt erhalten. Eine bestätigte Identität hat analytisch Vorrang: Die Analyse läuft über die Standardzutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="236"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Eine bestehende Zuordnung eines analytischen Referenzprofils wird inaktiv (behalten, nicht gelöscht). Wird die Identität später entfernt, wird dieses behaltene Profil wieder aktiv. Entfernen Sie stattdessen das Profil ausdrücklich, kehrt es nicht zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="244"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>„%1“ als vergleichbare analytische Referenz für „%2“ zuordnen?
+
+Die eigene Zutat bleibt eine eigene Zutat. Dass die Produkte identisch sind, ist damit nicht belegt — nur ausgewählte analytische Felder werden übernommen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="257"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>Die QVN-Standardidentität entfernen?
+
+Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigenen/ungeklärten Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="260"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Das behaltene inaktive Referenzprofil wird wieder aktiv und gilt nach der normalen Rangfolge.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Es wird kein behaltenes inaktives Referenzprofil wiederhergestellt (keines vorhanden oder es wurde früher ausdrücklich entfernt).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation>Passende QVN-Zutat oder passendes Referenzprofil finden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <source>Current mapping status</source>
+        <translation>Aktueller Zuordnungsstatus</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <source>Change identity mapping</source>
+        <translation>Identitätszuordnung ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <source>Clear identity mapping</source>
+        <translation>Identitätszuordnung entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <source>Change reference profile</source>
+        <translation>Referenzprofil ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <source>Clear reference profile</source>
+        <translation>Referenzprofil entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
+        <translation>Tipp: Englische Zutatennamen lassen sich in den Einstellungen anzeigen. Das betrifft nur die Anzeige, nicht die Zuordnung oder Reihung.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <source>Suggestion availability</source>
+        <translation>Verfügbarkeit von Vorschlägen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <source>A. Possible standard ingredient matches</source>
+        <translation>A. Mögliche passende Standardzutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <source>Possible standard ingredient matches</source>
+        <translation>Mögliche passende Standardzutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <source>B. Possible reference profiles</source>
+        <translation>B. Mögliche Referenzprofile</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <source>Possible reference profiles</source>
+        <translation>Mögliche Referenzprofile</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <source>Use this standard ingredient</source>
+        <translation>Diese Standardzutat verwenden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
+        <translation>Bestätigt, dass das eigene Produkt derselben standardisierten QVN-Zutat entspricht. Der eigene Eintrag wird weder umbenannt noch gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <source>Assign this reference profile</source>
+        <translation>Dieses Referenzprofil zuordnen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
+        <translation>Ordnet eine vergleichbare analytische Referenz zu. Dass das Produkt identisch ist, ist damit nicht belegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <source>Review later</source>
+        <translation>Später prüfen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <source>No safe standard-ingredient match above the confidence threshold.</source>
+        <translation>Keine sichere passende Standardzutat über der Sicherheitsschwelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <source>No safe comparable reference profile above the confidence threshold.</source>
+        <translation>Kein sicheres vergleichbares Referenzprofil über der Sicherheitsschwelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <source>Review required</source>
+        <translation>Prüfung nötig</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
+        <translation>Treffer mit geringer Sicherheit können nicht als Identität bestätigt werden. Sie können stattdessen ein vergleichbares Referenzprofil zuordnen oder die Zutat ungeklärt lassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <source>Confirm standard ingredient</source>
+        <translation>Standardzutat bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <source>Cannot confirm identity</source>
+        <translation>Identität kann nicht bestätigt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <source>Invalid mapping target.</source>
+        <translation>Ungültiges Zuordnungsziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <source>Assign reference profile</source>
+        <translation>Referenzprofil zuordnen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <source>Cannot assign reference</source>
+        <translation>Referenz kann nicht zugeordnet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <source>Invalid reference target.</source>
+        <translation>Ungültiges Referenzziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <source>Clear the analytical reference profile assignment?
+
+Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
+        <translation>Die Zuordnung des analytischen Referenzprofils entfernen?
+
+Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten nach dem Speichern/Aktualisieren nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -15054,7 +11646,7 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
-        <translation>Haltbarkeitsprofil</translation>
+        <translation>Konservierungsprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
@@ -15346,6 +11938,8 @@ Referenzbeschreibung:
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
@@ -15783,7 +12377,7 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="938"/>
         <source>Analyze ingredient impact…</source>
-        <translation>Einfluss der Zutaten analysieren…</translation>
+        <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
@@ -15826,50 +12420,405 @@ Referenzbeschreibung:
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
         <source>%1 literature</source>
         <translation>%1 Literatur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
         <source>%1 measured</source>
         <translation>%1 gemessen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 approximate</source>
         <translation>%1 Näherung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 fallback</source>
         <translation>%1 Ersatzwert</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 unknown</source>
         <translation>%1 unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <source>Sources: none identified</source>
+        <translation>Quellen: keine ermittelt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <source>Sources: %1</source>
+        <translation>Quellen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% des Ziels</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <source> (est.)</source>
+        <translation> (geschätzt)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <source>Main contributors: %1</source>
+        <translation>Wichtigste Beitragende: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Zutaten, die dieses Gleichgewicht senken: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Keine wesentlichen Zutaten mit geringerer Dichte erkannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <source>Support classes: %1</source>
+        <translation>Stützungsklassen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <source>Main contributors:</source>
+        <translation>Wichtigste Beitragende:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, Hydrolysat-Schätzung</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Zutaten, die dieses Gleichgewicht senken:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Diese Zeilen bringen Proteinmasse mit geringerer Aminodichte für diese Gruppe; es sind keine schlechten Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>Die Aufschlüsselung nach Zutaten ist begrenzt, weil Abdeckung oder Sicherheit der Aminoprofile gering ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>Dies ist das Gleichgewicht auf Rezeptebene. Eine hier genannte Zutat ist nicht schlecht; sie ist in dieser Aminogruppe im Vergleich zum Zielgleichgewicht eventuell nur niedriger.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Aufklappen für einen kurzen Hinweis zur begrenzten Aminoprofil-Abdeckung.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Aufklappen für eine kompakte Aufschlüsselung. Mit der Maus darüberfahren für alle Details der Beitragenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <source>Measured catalog data</source>
+        <translation>Gemessene Katalogdaten</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <source>Literature estimate</source>
+        <translation>Literaturschätzung</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <source>Approximate profile</source>
+        <translation>Näherungsprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Ersatzwert der Zutatenklasse</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
         <source>Why these amino groups are limiting</source>
         <translation>Warum diese Aminogruppen limitierend sind</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Sicherheit der Aminoschätzung: %1
+Abdeckung mit Aminodaten: %2%
+Vorherrschende Grundlage: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>Die Sicherheit der Aminoschätzung ist weder die Datensicherheit des Rezepts noch die Sicherheit der Kennzahlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <source>Data confidence status: %1</source>
+        <translation>Status der Datensicherheit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <source>Coverage status: %1</source>
+        <translation>Status der Abdeckung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Datengrundlage: %1
+Abdeckung: %2%
+Sicherheit: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <source>insufficient amino data</source>
+        <translation>zu wenige Aminodaten</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Zutaten mit bekanntem Aminoprofil: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>not specified for this profile set</source>
+        <translation>für diesen Profilsatz nicht angegeben</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <source>Data source:</source>
+        <translation>Datenquelle:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <source>Dominant tier: %1</source>
+        <translation>Vorherrschende Stufe: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>References: %1</source>
+        <translation>Quellenangaben: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <source>%1 intact protein</source>
+        <translation>%1 intaktes Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 Hydrolysat-Schätzung</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <source>Profile kind: %1</source>
+        <translation>Profilart: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <source>Full source references:
+%1</source>
+        <translation>Vollständige Quellenangaben:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <source>Amino data source transparency</source>
+        <translation>Transparenz der Aminodatenquellen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>Die Sicherheit gibt die Qualität der Katalogquelle und die Profilart wieder.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <source>Coverage: %1%</source>
+        <translation>Abdeckung: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <source>Primary reference: %1</source>
+        <translation>Hauptquelle: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <source>Contributors:</source>
+        <translation>Beitragende:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Hydrolysatprofile haben eine geringere Sicherheit bei limitierenden Aminosäuren; das Auslaugungssignal steht unter Freie-Amino-Lockwirkung.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Geschätztes Aminosäuregleichgewicht aus den verfügbaren Proteindaten der Zutaten. Keine Laboranalyse und kein vollständiges Aminoprofil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Diese Karte dient der Information und ändert die aktuelle Rezeptqualitätsbewertung nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>Die Sicherheit beruht auf den verfügbaren Aminoprofilen des Katalogs und der Ersatzeinstufung.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Ein Teil des Aminobeitrags stammt aus Hydrolysat-Schätzungen mit geringerer Sicherheit; das auslaugungsbezogene Signal steht unter Freie-Amino-Lockwirkung.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Zu wenige Protein-/Aminodaten, um limitierende Aminosäuren zu schätzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Status der Datensicherheit: %1
+Status der Abdeckung: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Datengrundlage: zu wenige Aminodaten
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Ergänzen Sie Proteindaten der Zutaten für bessere Näherungen. Keine Laboranalyse.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Intensity: %1</source>
+        <translation>Intensität: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <source>Signal: %1%</source>
+        <translation>Signal: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hydrolysate: %1 g/kg (%2 Zutaten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Flüssige Hydrolysate: %1 ml/kg (%2 Zutaten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Freie Aminoverbindungen: %1 g/kg (%2 Zutaten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Lösliche Peptide: %1 g/kg (%2 Zutaten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <source>Top contributors:</source>
+        <translation>Wichtigste Beitragende:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Schwaches Signal freier Aminosäuren / Peptide erkannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Geschätztes Lock-/Auslaugungssignal aus löslichen Proteinen, Hydrolysaten, Peptiden und freien Aminoverbindungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Ein sehr hohes lösliches Aminosignal kann die Auslaugung erhöhen, aber die Wirkdauer verkürzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>Dies ist getrennt von der vollständigen Proteinqualität und ändert die Rezeptqualitätsbewertung nicht.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="133"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
@@ -16026,34 +12975,387 @@ Referenzbeschreibung:
         <translation>Fett &amp; Öl</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <source>Reduce amounts:</source>
+        <translation>Mengen verringern:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <source>Increase amounts:</source>
+        <translation>Mengen erhöhen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <source>Performance score</source>
+        <translation>Leistungsbewertung</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <source>Recipe Quality Index</source>
+        <translation>Rezeptqualitätsindex</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <source>No performance optimization selected.</source>
+        <translation>Keine Leistungsoptimierung gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Die Haltbarmachung wird angewendet, ohne den angezeigten Wert %1 zu senken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Prüfen Sie die Zusätze zur Haltbarkeit in der Spalte Haltbarkeitsprofil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Kein Optimierungs- oder Haltbarkeitsziel gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <source>Free water remains too high</source>
+        <translation>Freies Wasser bleibt zu hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Keine Verbesserung gefunden.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimierung erfolgreich
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Kleine Verbesserung gefunden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Ausgangswert der Rezeptqualität: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>Die interne Reihung hat sich verbessert; die öffentliche Rezeptqualität ist praktisch unverändert.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <source>Carp Attraction</source>
+        <translation>Lockwirkung auf Karpfen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Umstellung auf Haltbarkeit gefunden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Haltbarkeitswert: %1 -&gt; %2 (Verbesserung: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Haltbarkeit:
+Vorher: %1
+Nachher: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Diese Umstellung verbessert die Lagerfähigkeit, kann aber die normale Köderqualität mindern.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Keine nennenswerte Verbesserung gefunden.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <source>Why this improves your bait:</source>
+        <translation>Warum dies Ihren Köder verbessert:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <source>No major structural changes detected</source>
+        <translation>Keine größeren strukturellen Änderungen erkannt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Umstellung auf Haltbarkeit angewendet.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Freies Wasser verringert und Konservierungssystem ergänzt.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Konservierungssystem ergänzt, aber freies Wasser wurde nicht verringert.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <source>Suggestions:</source>
+        <translation>Vorschläge:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>Die angezeigte Bewertungsänderung stammt nur aus dem Zielprofil. Änderungen zur Haltbarkeit werden getrennt gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <source>Preservation Target</source>
+        <translation>Haltbarkeitsziel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <source>Target: %1</source>
+        <translation>Ziel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funktionelle Flüssigkeiten: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Öle: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Flüssige Eier: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Gesamte Zielbasis: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <source>Current recipe preservation:</source>
+        <translation>Aktuelle Haltbarmachung des Rezepts:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propylenglykol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Kaliumsorbat: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Salz: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <source>Target dose:</source>
+        <translation>Zieldosis:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propylenglykol: %1 ml/kg (%2% der Flüssigkeit)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>Preservation target already met.</source>
+        <translation>Haltbarkeitsziel bereits erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Keine zusätzlichen Konservierungszutaten nötig.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propylenglykol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Kaliumsorbat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Salz: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <source>Planned preservation additions:</source>
+        <translation>Geplante Konservierungszusätze:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <source>PG replacement plan:</source>
+        <translation>PG-Ersatzplan:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Zusätzliches Wasser ersetzen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Flüssigeianteil ersetzen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Hinweis: Propylenglykol vergrößert die Flüssigphase und kann den Auftrieb von Pop-ups beeinflussen. Prüfen Sie das Pop-up-Verhalten nach dem Anwenden erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Hinweis: Propylenglykol kann Ausbalancierung und Sinkgeschwindigkeit von Waftern beeinflussen. Prüfen Sie das Wafter-Verhalten nach dem Anwenden erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <source>No preservation target selected.</source>
+        <translation>Kein Haltbarkeitsziel gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Das Haltbarkeitsprofil betrifft nur die Lagerfähigkeit. Rezeptqualitätsindex / Leistung bleiben getrennt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>Die Änderung des Rezeptqualitätsindex in der linken Spalte gibt nur das gewählte Zielprofil wieder.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
@@ -16090,34 +13392,91 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Futterboilie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="24"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Für dieses Rezept ist keine Schätzung verfügbar.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Abdeckung: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Luftgetrocknet (nur zur Information; beeinflusst keine Bewertungen).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Protein, Fett und Faser beziehen sich auf die Masse des fertigen Köders.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="56"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Restfeuchte: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
+        <source>Yield: %1%</source>
+        <translation>Ausbeute: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="66"/>
         <source>Protein: %1%</source>
         <translation>Protein: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
         <source>Protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Fat: %1%</source>
         <translation>Fett: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fiber: %1%</source>
         <translation>Faser: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber</source>
         <translation>Faser</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="145"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Haltbarkeitswert: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Setzt voraus, dass die fertigen Köder mindestens 36–48 Stunden getrocknet und richtig gelagert werden. Feucht verpackte Köder oder schlechte Lagerung können die Haltbarkeit verkürzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="154"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Haltbarkeitswert: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
+        <source>Main drivers:</source>
+        <translation>Wichtigste Treiber:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="161"/>
+        <source>Watch-outs:</source>
+        <translation>Worauf zu achten ist:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
@@ -16140,6 +13499,62 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boilie %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="58"/>
+        <source>• %1 — cost not set</source>
+        <translation>• %1 — Kosten nicht gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="78"/>
+        <source>All required optimization ingredients are available in inventory.</source>
+        <translation>Alle für die Optimierung nötigen Zutaten sind im Lager vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="79"/>
+        <source>Add these ingredients to inventory to enable optimization:</source>
+        <translation>Fügen Sie diese Zutaten dem Lager hinzu, um die Optimierung zu ermöglichen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="103"/>
+        <source>Predicted change</source>
+        <translation>Erwartete Änderung</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <source>Guidance: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="110"/>
+        <source>Range: %1</source>
+        <translation>Bereich: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
+        <source>Suggested: %1</source>
+        <translation>Vorschlag: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="113"/>
+        <source>Amount: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="209"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <source>Could not evaluate</source>
+        <translation>Konnte nicht bewertet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="213"/>
+        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation>Das Rezept wirkt ausgewogen. Keine wesentlichen Vorschläge für manuelle Verbesserungen erkannt.</translation>
     </message>
 </context>
 <context>
@@ -16481,7 +13896,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
-        <translation>Konfidenz</translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
@@ -16521,7 +13936,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
-        <translation>Dominant</translation>
+        <translation>Vorherrschend</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
@@ -16596,7 +14011,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
-        <translation>Bedeutsame Unterschiede</translation>
+        <translation>Nennenswerte Unterschiede</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
@@ -16657,7 +14072,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation>Intelligenten Vergleich als JSON exportieren</translation>
+        <translation>JSON des intelligenten Vergleichs exportieren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -16688,7 +14103,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
-        <translation>(keine)</translation>
+        <translation>(keines)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
@@ -16745,7 +14160,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
-        <translation>Nachweis: %1</translation>
+        <translation>Belege: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
@@ -16869,12 +14284,12 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Es wurden keine Lagerzeilen im Indexformat gefunden.</translation>
     </message>
@@ -16885,14 +14300,14 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
@@ -16917,52 +14332,72 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Artikel mit niedrigem Bestand</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <source>Total value</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -16973,7 +14408,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -16984,7 +14419,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -17001,7 +14436,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -17010,29 +14445,6 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
             <numerusform>%n Zeilen konnten nicht gelesen werden und wurden übersprungen:
 %1</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>InventoryImport::SummaryLabels</name>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Items</source>
-        <translation>Artikel</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
-        <source>Low stock items</source>
-        <translation>Artikel mit niedrigem Bestand</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
-        <source>Total value</source>
-        <translation>Gesamtwert</translation>
     </message>
 </context>
 <context>
@@ -17304,7 +14716,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation>Ablauf</translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17440,145 +14852,6 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
     </message>
 </context>
 <context>
-    <name>InventorySpreadsheets</name>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
-        <source>Ingredient</source>
-        <translation>Zutat</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Quantity</source>
-        <translation>Menge</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Cost per Unit</source>
-        <translation>Kosten pro Einheit</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Total Value</source>
-        <translation>Gesamtwert</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Min Stock</source>
-        <translation>Mindestbestand</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Low Stock</source>
-        <translation>Niedriger Bestand</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <source>Supplier</source>
-        <translation>Lieferant</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <source>Supplier Website</source>
-        <translation>Lieferanten-Website</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>NO</source>
-        <translation>NEIN</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
-        <source>Inventory</source>
-        <translation>Lager</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
-        <source>Inventory Report</source>
-        <translation>Lagerbericht</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
-        <source>Generated: %1</source>
-        <translation>Erstellt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <source>Cost input mode: %1</source>
-        <translation>Kosteneingabemodus: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <source>Qty</source>
-        <translation>Menge</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Kosten (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <source>Value (%1)</source>
-        <translation>Wert (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
-        <source>Min</source>
-        <translation>Min.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
-        <source>Items</source>
-        <translation>Artikel</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
-        <source>Low stock items</source>
-        <translation>Artikel mit niedrigem Bestand</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
-        <source>Total value (%1)</source>
-        <translation>Gesamtwert (%1)</translation>
-    </message>
-</context>
-<context>
     <name>InventoryTab</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
@@ -17611,14 +14884,72 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Cost per Unit</source>
+        <translation>Kosten pro Einheit</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Total Value</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <source>Low Stock</source>
+        <translation>Niedriger Bestand</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <source>Inventory Report</source>
+        <translation>Lagerbericht</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <source>Generated: %1</source>
+        <translation>Erstellt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
+        <source>Cost input mode: %1</source>
+        <translation>Kosteneingabemodus: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Kosten (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Value (%1)</source>
+        <translation>Wert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <source>Total value (%1)</source>
+        <translation>Gesamtwert (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -17636,6 +14967,7 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>g oder ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
@@ -17692,14 +15024,28 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Es werden nur http- und https-Webadressen geöffnet; „%1“ wurde nicht geöffnet.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -17707,25 +15053,55 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Kosten</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Artikel mit niedrigem Bestand</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <source>Inventory</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation>Mindestbestand</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
-        <translation>Website des Lieferanten</translation>
+        <translation>Lieferanten-Website</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
@@ -17769,6 +15145,8 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Über Mein Lager</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
@@ -17832,7 +15210,7 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
@@ -18101,7 +15479,7 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
         <source>Could not write CSV file.</source>
-        <translation>CSV-Datei konnte nicht geschrieben werden.</translation>
+        <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
@@ -20045,216 +17423,1843 @@ Pfad:
         <translation>Die Datensicherheit ist die Katalogabdeckung und Belegqualität des ganzen Rezepts — nicht der Angelerfolg und nicht dasselbe wie die Sicherheit der Kennzahlen oder der Aminoschätzung. Die Sicherheit einer Kennzahl beschreibt die Belegqualität nur eines analytischen Ergebnisses.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
+        <source>Current result: %1</source>
+        <translation>Aktuelles Ergebnis: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
+        <source>Confidence: %1</source>
+        <translation>Sicherheit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="112"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="114"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="116"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
+        <source>Very Low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
+        <source>Confidence not yet evaluable</source>
+        <translation>Sicherheit noch nicht bewertbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>Confidence</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
+        <source>Metric evidence</source>
+        <translation>Kennzahlbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
+        <source>Why this confidence?</source>
+        <translation>Warum diese Sicherheit?</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
+        <source>Evidence coverage: %1</source>
+        <translation>Belegabdeckung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="202"/>
         <source>Evidence supporting this estimate</source>
         <translation>Belege für diese Schätzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="204"/>
         <source>Why confidence is not High</source>
         <translation>Warum die Sicherheit nicht Hoch ist</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <source>Missing evidence</source>
         <translation>Fehlende Belege</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>How to improve evidence</source>
         <translation>Wie sich die Belege verbessern lassen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
+        <source>Evidence coverage</source>
+        <translation>Belegabdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
         <source>Strongest available evidence</source>
         <translation>Stärkste verfügbare Belege</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="199"/>
         <source>Limiting evidence</source>
         <translation>Begrenzende Belege</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
+        <translation>Unvollständige physikalische Belege bedeuten nicht, dass die Rezeptur selbst fehlerhaft ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
+        <source>Explicit: %1 / %2</source>
+        <translation>Ausdrücklich: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
+        <source>Heuristic: %1 / %2</source>
+        <translation>Heuristisch: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
+        <source>Fallback: %1 / %2</source>
+        <translation>Ersatzwert: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
+        <source>Missing: %1 / %2</source>
+        <translation>Fehlend: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
+        <source>Explicit measured metadata%1</source>
+        <translation>Ausdrücklich gemessene Metadaten%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
+        <source>Heuristic physics estimates (not measured)%1</source>
+        <translation>Heuristische Physikschätzungen (nicht gemessen)%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
+        <source>Generic category or default physical estimates%1</source>
+        <translation>Allgemeine Kategorie- oder Standardschätzungen der Physik%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
+        <source>No usable physical evidence for this property.</source>
+        <translation>Keine verwertbaren physikalischen Belege für diese Eigenschaft.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
+        <source>Missing evidence for: %1</source>
+        <translation>Fehlende Belege für: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
+        <source>%n ingredient(s)</source>
+        <translation>
+            <numerusform>%n Zutat</numerusform>
+            <numerusform>%n Zutaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
+        <source>Heuristic-only coverage remains for some ingredients.</source>
+        <translation>Für einige Zutaten gibt es nur heuristische Abdeckung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
+        <source>Fallback estimates remain for some ingredients.</source>
+        <translation>Für einige Zutaten bleiben Ersatzschätzungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
+        <source>No explicit measured metadata is available.</source>
+        <translation>Keine ausdrücklich gemessenen Metadaten verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
+        <source>No explicit or heuristic lift/density metadata is available.</source>
+        <translation>Keine ausdrücklichen oder heuristischen Auftriebs-/Dichtemetadaten verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
+        <source>Weaker than explicit measured metadata.</source>
+        <translation>Schwächer als ausdrücklich gemessene Metadaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
+        <source>Explicit catalog evidence for: %1</source>
+        <translation>Ausdrückliche Katalogbelege für: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
+        <source>Heuristic estimates (not measured) for: %1</source>
+        <translation>Heuristische Schätzungen (nicht gemessen) für: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
+        <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
+        <translation>Einige Zutaten stützen sich auf heuristische Physikschätzungen, nicht auf ausdrücklich gemessene Daten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
+        <source>Generic fallback estimates for: %1</source>
+        <translation>Allgemeine Ersatzschätzungen für: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
+        <source>Some ingredients use generic category/default physical estimates.</source>
+        <translation>Einige Zutaten nutzen allgemeine Kategorie- oder Standardschätzungen der Physik.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
+        <source>Several ingredients lack %1 evidence</source>
+        <translation>Mehreren Zutaten fehlen Belege zu %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
+        <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
+        <translation>Ergänzen Sie geprüfte Dichtewerte für Zutaten, die derzeit heuristische oder Ersatzschätzungen nutzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
+        <source>Improving density evidence does not require changing recipe quantities.</source>
+        <translation>Bessere Dichtebelege erfordern keine Änderung der Rezeptmengen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
+        <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
+        <translation>Ergänzen Sie geprüfte Auftriebsdaten für auftriebsrelevante Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
+        <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
+        <translation>Erkannte Pop-up-/Kork-/Airball-Merkmale bleiben heuristisch, solange keine ausdrücklichen Auftriebsdaten vorliegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
+        <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
+        <translation>Bessere Auftriebsbelege erfordern keine Änderung der Rezeptmengen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
+        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
+        <translation>Ergänzen Sie eigene Metadaten zur Wasseraufnahme, wo es derzeit keine Abdeckung auf Zutatenebene gibt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
+        <source>Improving absorption evidence does not require changing recipe quantities.</source>
+        <translation>Bessere Belege zur Wasseraufnahme erfordern keine Änderung der Rezeptmengen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1 physical evidence is not available for this bait type.</source>
+        <translation>Physikalische Belege zu %1 sind für diesen Ködertyp nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
+        <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
+        <translation>Die rezeptweite Abdeckung physikalischer Daten ist nur ein unterstützendes Signal (%1%).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
         <source>density</source>
         <translation>Dichte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
         <source>buoyancy</source>
         <translation>Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
+        <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
+        <translation>Eigene Belege zur Wasseraufnahme auf Zutatenebene fehlen weitgehend; die Darstellung wertet fehlende Dichte nicht als fehlende Belege zur Wasseraufnahme.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
+        <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
+        <translation>Unterstützende Belege nutzen die Katalogzuordnung und allgemeine Standardwerte der Wasseraufnahme, wo eigene Felder fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
+        <source>Physical prediction trust: not enough physical evidence.</source>
+        <translation>Vertrauen in die physikalische Vorhersage: nicht genug physikalische Belege.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
+        <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
+        <translation>Vertrauen in die physikalische Vorhersage: ausreichend für eine aussagekräftige Vorhersage.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
+        <source>Physical prediction trust: limited.</source>
+        <translation>Vertrauen in die physikalische Vorhersage: begrenzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
+        <source>Buoyancy evidence is the limiting factor.</source>
+        <translation>Die Auftriebsbelege sind der begrenzende Faktor.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
+        <source>Density evidence is the limiting factor.</source>
+        <translation>Die Dichtebelege sind der begrenzende Faktor.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="64"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
+        <source>No recipe analysis available.</source>
+        <translation>Keine Rezeptanalyse verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="92"/>
+        <source>Binding</source>
+        <translation>Bindung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="94"/>
+        <source>Solubility</source>
+        <translation>Löslichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
+        <source>Leakage</source>
+        <translation>Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
+        <source>Leakage speed</source>
+        <translation>Auslaugungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
+        <source>Cold water suitability</source>
+        <translation>Eignung für kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="102"/>
+        <source>Matrix openness</source>
+        <translation>Offenheit der Matrix</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>this fishing metric</source>
+        <translation>diese Angelkennzahl</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
+        <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
+        <translation>Sicherheit noch nicht bewertbar — die Haltbarkeit nutzt den Konservierungskontext ohne eigene Belegbilanz.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
+        <source>Confidence not yet evaluable — energy display is informational only.</source>
+        <translation>Sicherheit noch nicht bewertbar — die Energieanzeige dient nur zur Information.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
+        <source>Unknown metric.</source>
+        <translation>Unbekannte Kennzahl.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
+        <translation>Sicherheit noch nicht bewertbar — keine eigene Belegbilanz für %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
+        <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
+        <translation>Zusammengesetzte Kennzahl — die Sicherheit spiegelt die Abdeckung der unterstützenden Zutatendaten wider, keine eigene Bilanz.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
+        <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
+        <translation>%1 ausdrückliche, %2 abgeleitete, %3 Ersatzwert-Zutatenzeilen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
+        <source>Digestibility index ledger with per-ingredient evidence types.</source>
+        <translation>Bilanz des Verdaulichkeitsindex mit Belegarten je Zutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
+        <source>Digestibility confidence band from formulation ledger.</source>
+        <translation>Sicherheitsband der Verdaulichkeit aus der Rezepturbilanz.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
+        <source>Several digestibility lines rely on class fallbacks.</source>
+        <translation>Mehrere Verdaulichkeitszeilen stützen sich auf Ersatzwerte der Klasse.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
+        <source>Add digestibility metadata for major dry ingredients.</source>
+        <translation>Ergänzen Sie Verdaulichkeitsmetadaten für die wichtigsten Trockenzutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
+        <source>Nutrition evidence is not available.</source>
+        <translation>Nährwertbelege sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
+        <source>%1% recipe mass with complete macro fields</source>
+        <translation>%1% der Rezeptmasse mit vollständigen Makrofeldern</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
+        <source>Some ingredients lack fat or related macro fields.</source>
+        <translation>Einigen Zutaten fehlen Fett- oder verwandte Makrofelder.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
+        <source>Complete fat and macro fields for major ingredients.</source>
+        <translation>Vervollständigen Sie Fett- und Makrofelder für die wichtigsten Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
+        <source>%1 evidence is not available for this recipe.</source>
+        <translation>Belege zu %1 sind für dieses Rezept nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
+        <source>%1% recipe mass with functional intelligence</source>
+        <translation>%1% der Rezeptmasse mit Funktionsdaten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
+        <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
+        <translation>Funktionales Bindungsprofil mit den Achsen Teigzusammenhalt, Elastizität und Hitzeverfestigung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
+        <source>Fresh egg structural signal detected.</source>
+        <translation>Strukturelles Signal von frischen Eiern erkannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
+        <source>Some structural effects use category or profile inference.</source>
+        <translation>Einige strukturelle Wirkungen beruhen auf Ableitungen aus Kategorie oder Profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
+        <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
+        <translation>Sorgen Sie dafür, dass wichtige Binder und Strukturzutaten mit Funktionsdaten abgedeckt sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
+        <source>Hardness evidence is not available.</source>
+        <translation>Härtebelege sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
+        <source>%1% dry mass with explicit hardness-related metadata</source>
+        <translation>%1% der Trockenmasse mit ausdrücklichen härtebezogenen Metadaten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
+        <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
+        <translation>Härtebilanz der Rezeptur mit Zusammenhalts-, Hitzeverfestigungs- und Eianteilen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
+        <source>Egg system is known.</source>
+        <translation>Das Eisystem ist bekannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
+        <source>Thermal-set contributors detected.</source>
+        <translation>Beiträge zur Hitzeverfestigung erkannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
+        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
+        <translation>Härtespezifische Metadaten sind für einen Teil der Trockenmatrix unvollständig.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
+        <source>Add hardness or structural metadata for major binders and meals.</source>
+        <translation>Ergänzen Sie Härte- oder Strukturmetadaten für die wichtigsten Binder und Mehle.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
+        <source>%1% amino-profile coverage</source>
+        <translation>%1% Abdeckung mit Aminoprofilen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
+        <source>Amino-profile coverage from protein-contributing ingredients.</source>
+        <translation>Abdeckung mit Aminoprofilen aus den proteinliefernden Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
+        <source>Amino evidence is not available for this bait type.</source>
+        <translation>Aminobelege sind für diesen Ködertyp nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
+        <source>%1% recipe mass with amino data</source>
+        <translation>%1% der Rezeptmasse mit Aminodaten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
+        <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
+        <translation>Die Aminoabdeckung ist unvollständig — Aussagen zu limitierenden Aminosäuren sind vorläufig.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Ergänzen Sie Aminoprofile für die wichtigsten Proteinzutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
+        <source>Amino sources rely on estimates or class fallbacks.</source>
+        <translation>Aminoquellen stützen sich auf Schätzungen oder Ersatzwerte der Klasse.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
+        <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
+        <translation>Die Löslichkeitsbilanz nutzt Anteile löslicher Gruppen und Signale der Funktionsdaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
+        <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
+        <translation>Die Auslaugungsbilanz verbindet Belege zu löslichen Anteilen, Offenheit, Hydratation und Rückhaltung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
+        <source>Some ingredients use neutral functional defaults.</source>
+        <translation>Einige Zutaten nutzen neutrale funktionale Standardwerte.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
+        <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
+        <translation>Ergänzen Sie Funktionsdaten für Zutaten, die das Freisetzungsverhalten beeinflussen.</translation>
     </message>
 </context>
 <context>
     <name>MetricExplanation</name>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="34"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
         <translation>Eialbumin stärkt beim Kochen das hitzefestigende Proteinnetz.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="36"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
         <translation>Weizengluten trägt hauptsächlich über Teigzusammenhalt und Elastizität bei.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
         <translation>Blutplasma unterstützt Hitzefestigung und den strukturellen Rückhalt im fertigen Köder.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
         <translation>Volleipulver wirkt als funktionelles Volleisystem mit mäßigem Zusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
         <translation>Kaseinproteine unterstützen den Teigzusammenhalt mehr als die Gelstärke bei Hitze.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
         <translation>Proteine der Molkenfamilie tragen beim Kochen über Zusammenhalt und Hitzefestigung bei.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
         <translation>Getreidestärke und Proteinfeststoffe unterstützen Teigzusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
         <translation>Pflanzenprotein gibt eine zweitrangige Strukturunterstützung — nützlich, aber in diesem Modell kein primärer hitzefestigender Binder.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
         <translation>Pflanzenprotein mit Bindermerkmalen gibt zweitrangigen Zusammenhalt und begrenzte Hitzefestigung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
         <translation>Dieses intakte Protein ist nicht als Strukturbinder für die Bindung modelliert und liefert hier daher keinen nennenswerten Bindungsbeitrag.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
         <translation>Für diese Zutat ist im aktuellen Modell kein struktureller Bindungsmechanismus belegt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="66"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
         <translation>Frische Eier geben strukturellen Zusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
         <translation>Vorgekochte Getreide- / Vogelfutterfeststoffe geben begrenzten Zusammenhalt und Hitzefestigung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="74"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
         <translation>Als Binder markierte Feststoffe tragen über den Ersatzweg für Binder zur Struktur bei.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
+        <source>Fresh eggs</source>
+        <translation>Frische Eier</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
+        <source>Dough Cohesion</source>
+        <translation>Teigzusammenhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="159"/>
+        <source>Thermal Set</source>
+        <translation>Hitzefestigung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="161"/>
+        <source>Elasticity</source>
+        <translation>Elastizität</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
+        <translation>Hydrolysiertes / lösliches Peptidmaterial erhöht den löslich-mobilen Anteil und damit das Freisetzungspotenzial.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
+        <translation>Betain ist sehr gut wasserlöslich, daher erhöht sein Anteil den löslichen/mobilen Anteil des Rezepts.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
+        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
+        <translation>Hefeextrakte liefern lösliche Fresssignale und mobiles Material, die das Freisetzungspotenzial erhöhen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="179"/>
+        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
+        <translation>Diese Zutat erhöht die Fett- &amp; Öllast und kann bei höheren Anteilen den strukturellen Zusammenhalt schwächen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="196"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
+        <translation>Konzentriertes hitzefestigendes Protein stärkt das gegarte Proteinnetz.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
+        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
+        <translation>Glutenproteine geben Zusammenhalt und unterstützen auch die hitzegefestigte Struktur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="201"/>
+        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
+        <translation>Getreideprotein und Stärkefeststoffe geben etwas hitzegefestigte Strukturunterstützung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="202"/>
+        <source>Its functional profile contributes heat-set structural support during cooking.</source>
+        <translation>Ihr funktionelles Profil trägt beim Kochen zur hitzegefestigten Struktur bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
+        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
+        <translation>Weizengluten bildet ein elastisches Proteinnetz, das den ungekochten Teig zusammenhält.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="209"/>
+        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
+        <translation>Das Mehl liefert bindende Getreidefeststoffe, die den ungekochten Teig zusammenhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="210"/>
+        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
+        <translation>Sie liefert bindende Feststoffe, die den Teig vor dem Kochen zusammenhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="214"/>
+        <source>Gluten provides elastic extensibility in the dough network.</source>
+        <translation>Gluten gibt dem Teignetz elastische Dehnbarkeit.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
+        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
+        <translation>Ihr funktionelles Profil gibt im Vergleich zu reinen Glutenbindern nur begrenzte Elastizität.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="218"/>
+        <source>%1 contributes through %2.</source>
+        <translation>%1 trägt über %2 bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="239"/>
+        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
+        <translation>Gibt starken Teigzusammenhalt und Hitzefestigung, dazu zusätzliche Elastizität.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
+        <source>Provides strong dough-cohesion and heat-set support.</source>
+        <translation>Gibt starken Teigzusammenhalt und Hitzefestigung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
+        <translation>Getreideproteine und Stärken unterstützen die Hitzefestigung und den Zusammenhalt des ungekochten Teigs. Die Elastizität ist im Vergleich zu reinen Glutenbindern begrenzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="244"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
+        <translation>Getreideproteine und Stärken unterstützen die Hitzefestigung und den Zusammenhalt des ungekochten Teigs.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="246"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
+        <translation>Konzentriertes hitzefestigendes Protein stärkt das gegarte Proteinnetz und unterstützt den Teigzusammenhalt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="249"/>
+        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
+        <translation>Weizengluten bildet ein elastisches Proteinnetz mit Zusammenhalt und Hitzefestigung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
+        <source>dough cohesion</source>
+        <translation>Teigzusammenhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
+        <source>heat-set support</source>
+        <translation>Hitzefestigung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="256"/>
+        <source>elastic support</source>
+        <translation>Elastizität</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="258"/>
+        <source>Provides %1.</source>
+        <translation>Liefert %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="259"/>
+        <source>Contributes structural support at the current inclusion.</source>
+        <translation>Trägt beim aktuellen Anteil zur Struktur bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <source>Whole Egg Powder</source>
+        <translation>Volleipulver</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <source>Mechanisms:</source>
+        <translation>Mechanismen:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="170"/>
+        <source>Near-neutral</source>
+        <translation>Nahezu neutral</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
+        <translation>WIRKUNG: Einfluss auf die Bindung (Zuordnung nach Mechanismus — keine genauen Punkte der Bindungsbewertung).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
+        <translation>WARUM: Nahezu neutral bedeutet einen sehr kleinen Einfluss auf die Bindung beim aktuellen Anteil — nicht, dass die Zutat nutzlos oder ernährungsphysiologisch leer ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
+        <translation>Die kombinierte Strukturunterstützung über mehrere Mechanismen ergibt insgesamt einen starken Einfluss auf die Bindung. Genaue Punkte der Bindungsbewertung werden dieser Zutat nicht zugeordnet.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
+        <translation>Die Gesamtstärke fasst die Achsen Teigzusammenhalt, Hitzefestigung und Elastizität für diese Zutat zusammen (Darstellung — keine genauen Punkte der Bindungsbewertung).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
+        <translation>ANTEIL: Der aktuelle Anteil im Rezept beträgt %1. Die Stärkeangaben richten sich nach Dosis und Mechanismus.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
+        <translation>WIRKUNG: Einfluss auf die Härte durch Hitzefestigung / Zusammenhalt (keine genauen Härtepunkte).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <source>EFFECT: Structure — %1</source>
+        <translation>WIRKUNG: Struktur — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <source>Strong support</source>
+        <translation>Starke Unterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <source>Moderate support</source>
+        <translation>Mittlere Unterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <source>Support</source>
+        <translation>Unterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
+        <translation>WARUM: Diese Zutat unterstützt die Struktur über Bindungs- / Härtemechanismen (hitzefestigendes Protein und, wo zutreffend, Teigzusammenhalt).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <source>Strong structural support</source>
+        <translation>Starke Strukturunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <source>Moderate structural support</source>
+        <translation>Mittlere Strukturunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <source>Structural support</source>
+        <translation>Strukturunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>MECHANISM: %1</source>
+        <translation>MECHANISMUS: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>WHY: %1</source>
+        <translation>WARUM: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <source>%1 — %2
+%3</source>
+        <translation>%1 — %2
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
+        <translation>KONTEXT: Die endgültige Strukturbewertung enthält auch begrenzende Faktoren auf Rezeptebene (teilweise Gewichtung von Bindung/Härte, Dichte, Wasseraufnahme und Offenheit der Löslichkeit). Der Beitrag dieser Zutat ist keine genaue Zuteilung von Strukturpunkten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
+        <translation>KONTEXT: Das Rezept hat bereits eine starke Strukturunterstützung, daher werden weitere Gewinne durch Sättigung teilweise gemindert.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Overall</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Contribution</source>
         <translation>Beitrag</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding Effect</source>
         <translation>Wirkung auf die Bindung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness Effect</source>
         <translation>Wirkung auf die Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="100"/>
+        <source>Aggregate influence</source>
+        <translation>Gesamteinfluss</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="125"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
+        <translation>Diese Zutat trägt zur gesamten Flüssigkeitsmenge des Rezepts bei. Die Schwächung der Bindung durch Flüssigkeit wird auf Rezeptebene berechnet und nicht dieser einzelnen Flüssigkeit zugeordnet.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="130"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
+        <translation>Diese Zutat trägt zur gesamten Flüssigkeitsmenge des Rezepts bei. Das aktuelle Modell berechnet die Schwächung von Struktur / Härte auf Rezeptebene und ordnet die daraus folgende Härteminderung nicht dieser einzelnen Flüssigkeit zu.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="136"/>
+        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
+        <translation>Die Flüssigkeitsmenge kann die fertige Matrix auf Rezeptebene öffnen oder schwächen (Gesamteffekt).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
+        <source>Raises</source>
+        <translation>Erhöht</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="150"/>
+        <source>EFFECT: Leakage — raises
+
+WHY: %1
+
+CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
+        <translation>WIRKUNG: Auslaugung — erhöht
+
+WARUM: %1
+
+KONTEXT: Die Richtung bedeutet mehr Auslaugung, nicht dass mehr Auslaugung wünschenswert ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="153"/>
+        <source>EFFECT: Solubility — raises
+
+WHY: %1
+
+ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
+        <translation>WIRKUNG: Löslichkeit — erhöht
+
+WARUM: %1
+
+ZUORDNUNG: Dies zeigt die Richtung des Einflusses, nicht ob höhere Löslichkeit für das aktuelle Köderziel besser ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="164"/>
+        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
+        <translation>Öl kann die Auslaugung über Rückhalt- / Ölterme auf Rezeptebene verändern. Das Modell ordnet diese Änderung nicht eindeutig dieser Zutat zu.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="195"/>
+        <source>EFFECT: Digestibility — %1
+
+WHY: %2
+
+ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
+        <translation>WIRKUNG: Verdaulichkeit — %1
+
+WARUM: %2
+
+ZUORDNUNG: Relativer Beitrag zum Verdaulichkeitsindex (nicht % verdaut).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="212"/>
+        <source>Strong increase</source>
+        <translation>Starke Erhöhung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="213"/>
+        <source>Moderate increase</source>
+        <translation>Mittlere Erhöhung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="214"/>
+        <source>Weak increase</source>
+        <translation>Schwache Erhöhung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="217"/>
+        <source>EFFECT: Fat &amp; Oil Load — %1
+
+WHY: %2
+
+CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
+        <translation>WIRKUNG: Fett- &amp; Öllast — %1
+
+WARUM: %2
+
+KONTEXT: Diese Zelle zeigt die Nährwert-Fettgramm, die dieser Zeile zugeordnet sind. Die Einstufung der Öllast nutzt das getrennte Öllast-Intensitätssignal.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
+        <source>No direct attribution</source>
+        <translation>Keine direkte Zuordnung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="229"/>
+        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
+        <translation>Dies sieht nach einer Öl-/Fettzutat aus, aber die Nährwert-Fettbilanz hat dieser Zeile im aktuellen Rezeptstand keine messbaren Fettgramm zugeteilt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="252"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="253"/>
+        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
+        <translation>Struktur — Hitzefestigung / Zusammenhalt unterstützen die Strukturstufe.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
+        <source>Nutrition</source>
+        <translation>Nährwert</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
+        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
+        <translation>Nährwert — Ihr Protein-/Nährwertprofil trägt zur Nährwertstufe bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Fett &amp; Öl</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
+        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
+        <translation>Fett &amp; Öl — Ihr Eigenfettgehalt trägt zur Stufe Fett &amp; Öl bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
+        <source>Attraction</source>
+        <translation>Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
+        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
+        <translation>Lockwirkung — Lösliche/mobile Fresssignale tragen zur Stufe Lockwirkung bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="277"/>
+        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
+        <translation>Diese Zutat kann Stufen der Rezeptqualität beeinflussen, aber QVN kann ihr keine genauen Rezeptqualitätspunkte sicher zuordnen. Die Stufensummen bleiben auf Rezeptebene.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="286"/>
+        <source>EFFECT: Recipe Quality stage influence
+
+%1
+
+ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
+        <translation>WIRKUNG: Einfluss auf Stufen der Rezeptqualität
+
+%1
+
+ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zutaten aufgeteilt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure Effect</source>
         <translation>Wirkung auf die Struktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="35"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Löslichkeit &amp; Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Solubility Effect</source>
         <translation>Wirkung auf die Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
         <translation>Wirkung auf die Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Digestibility Effect</source>
         <translation>Wirkung auf die Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="41"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="42"/>
         <source>Fat &amp; Oil Effect</source>
         <translation>Wirkung auf Fett &amp; Öl</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>Recipe Quality</source>
         <translation>Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>RQ Effect</source>
         <translation>Wirkung auf die RQ</translation>
     </message>
     <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
+        <source>Strong downward influence</source>
+        <translation>Starker Einfluss nach unten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="135"/>
+        <source>Moderate downward influence</source>
+        <translation>Mittlerer Einfluss nach unten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="137"/>
+        <source>Weak downward influence</source>
+        <translation>Schwacher Einfluss nach unten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
+        <source>Raises Leakage</source>
+        <translation>Erhöht die Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <source>Slightly raises Leakage</source>
+        <translation>Erhöht die Auslaugung leicht</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
+        <source>Strong upward influence</source>
+        <translation>Starker Einfluss nach oben</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="152"/>
+        <source>Moderate upward influence</source>
+        <translation>Mittlerer Einfluss nach oben</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="154"/>
+        <source>Weak upward influence</source>
+        <translation>Schwacher Einfluss nach oben</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="161"/>
+        <source>Strong contributor</source>
+        <translation>Starker Beitrag</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="163"/>
+        <source>Moderate contributor</source>
+        <translation>Mittlerer Beitrag</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="165"/>
+        <source>Weak contributor</source>
+        <translation>Schwacher Beitrag</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="172"/>
+        <source>Near-neutral contributor</source>
+        <translation>Nahezu neutraler Beitrag</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
+        <source>weak</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="184"/>
+        <source>moderate</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="186"/>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>Weak positive adjustment</source>
+        <translation>Schwache positive Anpassung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>%1 positive</source>
+        <translation>%1 positiv</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="190"/>
+        <source>%1 negative</source>
+        <translation>%1 negativ</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="241"/>
+        <source>No relevant effect</source>
+        <translation>Keine relevante Wirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="247"/>
+        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
+        <translation>Keine relevante Wirkung auf diese gewählte Eigenschaft in der aktuellen Analyse. Dies gilt nur für diese Eigenschaft — die Zutat kann weiterhin zu Nährwert, Lockwirkung, Verdaulichkeit oder anderen Rollen beitragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
+        <source>Ingredient knowledge</source>
+        <translation>Zutatenwissen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
+        <source>+ %1 additional contributors</source>
+        <translation>+ %1 weitere Beitragende</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="273"/>
+        <source>Why is %1 %2?</source>
+        <translation>Warum ist %1 %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="288"/>
+        <source>Current result</source>
+        <translation>Aktuelles Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="292"/>
+        <source>Main ingredient contributors</source>
+        <translation>Wichtigste beitragende Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="296"/>
+        <source>What limits Structure</source>
+        <translation>Was die Struktur begrenzt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="297"/>
+        <source>What limits this result</source>
+        <translation>Was dieses Ergebnis begrenzt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="302"/>
+        <source>Other influences</source>
+        <translation>Weitere Einflüsse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
+        <source>Mechanisms</source>
+        <translation>Mechanismen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
+        <source>Interpretation</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
+        <source>Attribution note</source>
+        <translation>Hinweis zur Zuordnung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="316"/>
+        <source>Confidence: %1%</source>
+        <translation>Sicherheit: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="332"/>
+        <source>Metric explanation</source>
+        <translation>Erklärung der Kennzahl</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
+        <translation>Bindung beschreibt, wie gut der Mix zusammenhält. Sie ist weder die fertige Härte noch die Matrixintegrität. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder Härte.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <source>Ingredient binding intelligence</source>
+        <translation>Bindungswerte der Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <source>Weighted binding intelligence from formulation ingredients.</source>
+        <translation>Gewichtete Bindungswerte der Rezepturzutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <source>Structural group mass</source>
+        <translation>Masse der Strukturgruppen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <source>Binder, cereal and fibre structural mass share.</source>
+        <translation>Strukturanteil von Binder, Getreide und Fasern.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <source>Egg system support</source>
+        <translation>Beitrag des Eisystems</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <source>Aggregate egg-system structural signal.</source>
+        <translation>Gesamtes Struktursignal des Eisystems.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <source>Liquid weakening</source>
+        <translation>Schwächung durch Flüssigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <source>Dilutive liquids reduce binding retention.</source>
+        <translation>Verdünnende Flüssigkeiten mindern den Bindungsrückhalt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
+        <translation>Die Zutatenbeiträge fassen die funktionellen Bindungsmechanismen zusammen (Zusammenhalt / Hitze / Elastizität). Genaue Punkte der Bindungsbewertung werden nicht pro Zutat verteilt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Härte steht für das Härtepotenzial der Rezeptur — die Neigung des Zutatensystems, eine feste Matrix zu bilden. Die tatsächliche Härte des fertigen Köders hängt auch von Kochen, Trocknen, Feuchtigkeitsverlust und Lagerung ab. Härte ist nicht dasselbe wie Bindung — Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <source>Cohesion term</source>
+        <translation>Zusammenhaltsterm</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <source>Dry dough cohesion contribution.</source>
+        <translation>Beitrag des trockenen Teigzusammenhalts.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <source>Thermal set term</source>
+        <translation>Hitzefestigungsterm</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <source>Heat-set contribution.</source>
+        <translation>Beitrag der Hitzefestigung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <source>Fresh egg term</source>
+        <translation>Term für frische Eier</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <source>Fresh eggs as a dedicated Hardness term.</source>
+        <translation>Frische Eier als eigener Härteterm.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <source>Liquid softening</source>
+        <translation>Erweichung durch Flüssigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <source>Liquids soften the finished firmness estimate.</source>
+        <translation>Flüssigkeiten verringern die geschätzte Endfestigkeit.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
+        <translation>Die Härte wird über Zusammenhalt/Hitzefestigung erklärt. Härtepunkte pro Zutat zeigen nur den Einfluss.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
+        <translation>Stark bindende Zutaten unterstützen die Struktur, aber die Struktur ist eine gewichtete Mischung aus Bindung, Härte, Dichte und Wasseraufnahme — keine Summe der Binderstärken. Eine hohe Strukturbewertung ist bereits eine starke Intensität; der bevorzugte Bereich ist ein eigenes Ziel für den Ködertyp.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <source>Binding contribution</source>
+        <translation>Beitrag der Bindung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
+        <translation>Unterstützt Zusammenhalt und Integrität der Matrix. Die Struktur nutzt nur einen Teil der Bindungsbewertung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <source>Hardness contribution</source>
+        <translation>Beitrag der Härte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
+        <translation>Unterstützt Festigkeit und Widerstand der gekochten Struktur. Die Struktur nutzt nur einen Teil der Härtebewertung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <source>Density contribution</source>
+        <translation>Beitrag der Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
+        <translation>Die funktionelle Dichte liefert neben Bindung und Härte einen eigenen Strukturanteil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <source>Water-absorption contribution</source>
+        <translation>Beitrag der Wasseraufnahme</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <source>Absorption capacity contributes a smaller Structure share.</source>
+        <translation>Die Aufnahmefähigkeit liefert einen kleineren Strukturanteil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <source>Partial Binding / Hardness weighting</source>
+        <translation>Teilweise Gewichtung von Bindung / Härte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
+        <translation>Auch starke Bindungs- und Härtelieferanten bestimmen die Struktur nur teilweise; Dichte und Wasseraufnahme teilen sich den Rest der Bewertung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <source>Limited density share</source>
+        <translation>Begrenzter Dichteanteil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
+        <translation>Die funktionelle Dichte liefert in diesem Rezept nur einen mäßigen Strukturanteil, daher kann die Binderunterstützung allein die Struktur nicht in den bevorzugten Bereich heben.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <source>Limited water-absorption share</source>
+        <translation>Begrenzter Anteil der Wasseraufnahme</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <source>Water-absorption contributes only a small Structure share here.</source>
+        <translation>Die Wasseraufnahme liefert hier nur einen kleinen Strukturanteil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <source>Higher Solubility / more open matrix</source>
+        <translation>Höhere Löslichkeit / offenere Matrix</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
+        <translation>Höhere Löslichkeit verringert den Term der geschlossenen Matrix in der Struktur, daher bewertet ein freisetzungsaktiverer Mix die Struktur niedriger, auch wenn die Binder stark sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <source>Liquid weakening (via Binding)</source>
+        <translation>Schwächung durch Flüssigkeit (über die Bindung)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
+        <translation>Verdünnende Flüssigkeiten mindern den Bindungsrückhalt auf Rezeptebene; die schwächere Bindung begrenzt auch die Struktur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <source>Below preferred Structure band</source>
+        <translation>Unter dem bevorzugten Strukturbereich</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
+        <translation>Für einen normalen Futterboilie liegt die bevorzugte Struktur höher als dieses Ergebnis. Unterstützende Binder können stark sein, während die fertige Strukturbewertung unter diesem Bereich bleibt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <source>Above preferred Structure band</source>
+        <translation>Über dem bevorzugten Strukturbereich</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
+        <translation>Diese Strukturintensität ist im Vergleich zum bevorzugten Bereich für normale Futterboilies bereits sehr hoch. Über dem Bereich heißt stärker als dieses Ziel — nicht, dass der Köder strukturell schwach ist. Die Struktur ist ein Gesamtwert und muss sich nicht 100 nähern.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
+        <translation>Die Struktur ist eine Gesamtbewertung auf Rezeptebene. Die Zutatenzeilen zeigen Bindungs-/Härtemechanismen, die die Struktur stützen; genaue Strukturpunkte werden nicht auf einzelne Zutaten verteilt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
+        <translation>Höhere Löslichkeit ist nicht automatisch besser; das Ziel hängt vom Zweck des Köders ab.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <source>Solubility intelligence</source>
+        <translation>Löslichkeitswerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <source>Ingredient solubility intelligence blend.</source>
+        <translation>Mischung der Löslichkeitswerte der Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <source>Soluble group share</source>
+        <translation>Anteil löslicher Gruppen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <source>Mass share of soluble functional groups.</source>
+        <translation>Massenanteil löslicher Funktionsgruppen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <source>Liquid / powder soluble contribution</source>
+        <translation>Löslicher Beitrag von Flüssigkeiten / Pulvern</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <source>Liquid and soluble powder contribution.</source>
+        <translation>Beitrag von Flüssigkeiten und löslichen Pulvern.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
+        <translation>Die Einflüsse der Zutaten sind Richtungsschätzungen aus der Einstufung löslich/mobil. Genaue Punkte der Löslichkeitsbewertung werden nicht pro Zutat verteilt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
+        <translation>Auslaugung ist das Auswaschungs- / Freisetzungspotenzial. Mehr Auslaugung ist eine Richtung, nicht automatisch wünschenswert.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <source>Soluble component</source>
+        <translation>Lösliche Komponente</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <source>Soluble material driving release.</source>
+        <translation>Lösliches Material, das die Freisetzung treibt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <source>Matrix openness</source>
+        <translation>Offenheit der Matrix</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <source>Open matrix increases escape potential.</source>
+        <translation>Eine offene Matrix erhöht das Austrittspotenzial.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <source>Matrix Integrity / retention</source>
+        <translation>Matrixintegrität / Rückhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <source>Retention reduces washout at recipe level (aggregate influence).</source>
+        <translation>Rückhalt mindert die Auswaschung auf Rezeptebene (Gesamteinfluss).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <source>Oil load</source>
+        <translation>Öllast</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
+        <translation>Öl verändert das Auslaugungsverhalten auf Rezeptebene (Gesamteinfluss).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
+        <translation>Die Einflüsse der Zutaten auf die Auslaugung sind Richtungen. Matrixrückhalt und Ölanpassungen bleiben Gesamteffekte auf Rezeptebene.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
+        <translation>Der Verdaulichkeitsindex ist ein relativer Rezepturindex, kein physikalischer Verdauungsprozentsatz.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <source>Processing bonus</source>
+        <translation>Verarbeitungsbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <source>Processing adjustment on the index.</source>
+        <translation>Verarbeitungsanpassung des Index.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
+        <translation>Die Beiträge zum Verdaulichkeitsindex sind relative Rezepturgewichte, kein physikalischer Verdauungsprozentsatz.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
+        <translation>Intensität der Fett- &amp; Öllast aus Nähr-/Eigenfett und Ölen. Intensitätsangaben (z. B. Mittel) sind getrennt von der Eignung für den bevorzugten Bereich.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
+        <translation>Die Zutatenbeiträge werden aus der Nährwert-Fettbilanz geschätzt. Genaue Punkte der Fett- &amp; Öllast werden nicht pro Zutat verteilt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
+        <translation>Die Rezeptqualität ist die öffentliche QVN-Bewertung dieses Rezepts. Sie fasst die Ausgewogenheit der Rezeptur aus kalibrierten öffentlichen Kennzahlen zusammen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
+        <translation>Diese Erklärung nutzt nur öffentliche Kennzahlen der Rezeptqualität. Interne Punkte der Leistungsstufen werden nicht gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
+        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
+        <translation>Hydrolysiertes Meeres-/Planktonprotein und Peptidmaterial tragen bei %1 stark zum relativen Verdaulichkeitsindex bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
+        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
+        <translation>Hydrolysiertes Meeresprotein/Peptidmaterial ist leichter verfügbar als intaktes Protein und trägt bei %1 stark bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
+        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
+        <translation>Ihr Protein-/Nährwertprofil liefert bei %1 einen mittleren verdaulichen Beitrag.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="68"/>
+        <source>High-quality marine protein with strong digestibility support at %1.</source>
+        <translation>Hochwertiges Meeresprotein mit starker Verdaulichkeit bei %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
+        <source>Provides a moderately digestible protein contribution at %1.</source>
+        <translation>Liefert bei %1 einen mittel verdaulichen Proteinbeitrag.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="72"/>
+        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
+        <translation>Konzentrierte Proteinzutat mit starker Verdaulichkeit bei %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="74"/>
+        <source>Provides a small plant/cereal protein contribution at %1.</source>
+        <translation>Liefert bei %1 einen kleinen Pflanzen-/Getreideproteinbeitrag.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="75"/>
+        <source>Provides a digestible protein/nutritional contribution at %1.</source>
+        <translation>Liefert bei %1 einen verdaulichen Protein-/Nährwertbeitrag.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="83"/>
+        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
+        <translation>Zugesetztes Öl trägt direkt zur Fett- &amp; Öllast bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="85"/>
+        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
+        <translation>Hoher Eigenfettgehalt erhöht die ernährungsbezogene Fett- &amp; Öllast.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="87"/>
+        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Dieses Vogelfutter enthält beim aktuellen Anteil einen nennenswerten Eigenfettanteil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="89"/>
+        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Dieses Meeresmehl enthält beim aktuellen Anteil einen nennenswerten Eigenfettanteil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="91"/>
+        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
+        <translation>Diese Sojazutat liefert beim aktuellen Anteil Eigenfett.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="93"/>
+        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
+        <translation>Das Eigenfett der Zutat trägt zur Fett- &amp; Öllast bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="97"/>
+        <source>About %1 g fat from %2.</source>
+        <translation>Etwa %1 g Fett aus %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
+        <translation>Hydrolysierte Meeres-/Planktonpeptide erhöhen bei %1 den löslichen und mobilen Anteil und damit das Auswaschungs- / Freisetzungspotenzial.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="110"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
+        <translation>Hydrolysierte Meeres-/Planktonpeptide erhöhen bei %1 den löslichen und mobilen Anteil des Mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="114"/>
+        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
+        <translation>Vorverdautes Fischprotein liefert lösliche Peptide, die bei %1 das Freisetzungspotenzial erhöhen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="117"/>
+        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
+        <translation>Hydrolysiertes Meeresprotein und Peptide erhöhen bei %1 den löslichen/mobilen Anteil und das Freisetzungspotenzial.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="121"/>
+        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
+        <translation>Lösliche Hefebestandteile liefern bei %1 mobile Fresssignale und freisetzungsaktives Material.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="124"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
+        <translation>Hydrolysiertes / lösliches Peptidmaterial erhöht bei %1 den löslich-mobilen Anteil und das Freisetzungspotenzial.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="128"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Betain ist sehr gut wasserlöslich, daher erhöht sein Anteil bei %1 den löslichen/mobilen Anteil des Rezepts.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="131"/>
+        <source>Soluble/mobile material increases washout and release potential at %1.</source>
+        <translation>Lösliches/mobiles Material erhöht bei %1 das Auswaschungs- und Freisetzungspotenzial.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="132"/>
+        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Diese Zutat erhöht bei %1 den löslichen/mobilen Anteil des Rezepts.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <source>Digestibility</source>
+        <translation>Verdaulichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <source>Increases Fat &amp; Oil Load.</source>
+        <translation>Erhöht die Fett- &amp; Öllast.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <source>Release</source>
+        <translation>Freisetzung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
+        <translation>Erhöht lösliches/mobiles Material und das Freisetzungspotenzial. Die Richtung bedeutet mehr Auslaugung, nicht dass Auslaugung wünschenswert ist.</translation>
     </message>
 </context>
 <context>
@@ -21077,7 +20082,7 @@ Zielquelle: %6
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
         <source>Preferred %1–%2</source>
         <translation>Bevorzugt %1–%2</translation>
     </message>
@@ -21122,92 +20127,92 @@ Zielquelle: %6
         <translation>Die Simulation des ganzen Rezepts und die Erkennung der relevanten Zutaten stützen diese Vorhersage.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="257"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatenmetadaten ist mittel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat für Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Optimizer profile</source>
         <translation>Optimiererprofil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Es ist kein Optimiererkandidat zum Erklären verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="304"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Die erwarteten Werte vergleichen das aktuelle Rezept mit dem Optimiererkandidaten über dieselbe Analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="318"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Die Rezeptänderungen des Optimiererkandidaten anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="337"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Als der Optimiererkandidat gewählt, der das aktive Profilziel unter den aktuellen Vorgaben am besten voranbringt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="342"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Der Kandidat wurde vom Optimierer erzeugt und als ganzes Rezept neu analysiert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Structure / Hardness</source>
         <translation>Struktur / Härte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
         <source>Release / Lipid balance</source>
         <translation>Gleichgewicht Freisetzung / Lipide</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Recipe improvement</source>
         <translation>Rezeptverbesserung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="383"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Für diese Erklärung war keine maßgebliche Rezeptanalyse verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Ihr Amino-/Protein- oder Funktionsprofil verbessert voraussichtlich die begrenzenden Belege bei annehmbaren Nebenwirkungen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Ihr Profil geht voraussichtlich die begrenzenden Belege an und hält die Nebenwirkungen im Vergleich zu den anderen betrachteten Möglichkeiten annehmbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Dieser Vorschlag ist ein Hinweis. Für diese Art von Aktion war keine genaue Simulation des ganzen Rezepts verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Die erwarteten Werte stammen aus einer Simulation des ganzen Rezepts mit der vorgeschlagenen Änderung. Sie sind keine Bewertungspunkte pro Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Formulation note</source>
         <translation>Hinweis zur Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="612"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eialbumin wird hier für eine stärkere hitzegefestigte Struktur erwogen. Es gilt nicht als ernährungsphysiologisch gleichwertig zu Kasein oder Calciumkaseinat.</translation>
     </message>
@@ -21267,12 +20272,12 @@ Zielquelle: %6
         <translation>Die Simulation wurde abgebrochen, weil sich das Ausgangsrezept unerwartet geändert hat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
         <source>Current %1: %2</source>
         <translation>Aktuell %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
         <source>Not selected: %1</source>
         <translation>Nicht gewählt: %1</translation>
     </message>
@@ -21365,37 +20370,37 @@ Zielquelle: %6
         <translation>Keine nennenswerte Änderung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
         <source>Predicted change: %1</source>
         <translation>Erwartete Änderung: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
         <source>Fast Release Trade-off</source>
         <translation>Zielkonflikt schnelle Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
         <source>Structural Durability Trade-off</source>
         <translation>Zielkonflikt strukturelle Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Zielkonflikt Öl / kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
         <source>Nutrition Trade-off</source>
         <translation>Zielkonflikt Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Zielkonflikt Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
         <source>Formulation Trade-off</source>
         <translation>Zielkonflikt Rezeptur</translation>
     </message>
@@ -22040,7 +21045,7 @@ Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht übersc
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Selected preservation target already met.</source>
         <translation>Das gewählte Haltbarkeitsziel ist bereits erreicht.</translation>
     </message>
@@ -22116,38 +21121,38 @@ Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht übersc
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
         <source>Preservation target support</source>
         <translation>Unterstützung des Haltbarkeitsziels</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Missing preservation ingredient:</source>
         <translation>Fehlende Konservierungszutat:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>replaces</source>
         <translation>ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>net liquid increases</source>
         <translation>Flüssigkeit nimmt netto zu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Der Ersatz von Flüssigei wurde übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>bait-performance score.</source>
         <translation>Köderleistungsbewertung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>score-safe</source>
         <translation>bewertungssicher</translation>
     </message>
@@ -22234,12 +21239,12 @@ Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht übersc
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Evidence required</source>
-        <translation>Nachweis erforderlich</translation>
+        <translation>Beleg erforderlich</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Currency mismatch</source>
-        <translation>Währung abweichend</translation>
+        <translation>Währung passt nicht</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
@@ -22347,6 +21352,61 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Preise werden aktualisiert… %1 / %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Price check complete</source>
+        <translation>Preisprüfung abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Checked: %1</source>
+        <translation>Geprüft: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>No change: %1</source>
+        <translation>Keine Änderung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Price changed: %1</source>
+        <translation>Preis geändert: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Evidence required: %1</source>
+        <translation>Nachweis erforderlich: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Needs review: %1</source>
+        <translation>Prüfung nötig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Währung abweichend: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Checked successfully: %1</source>
+        <translation>Erfolgreich geprüft: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Other: %1</source>
+        <translation>Sonstige: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="221"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Abgebrochen / nicht geprüft: %1</translation>
     </message>
 </context>
 <context>
@@ -22597,24 +21657,125 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Preisumrechnung</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
-        <translation>Packungsgröße ist erforderlich.</translation>
+        <translation>Die Packungsgröße ist erforderlich.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation>Der Lieferantenpreis verwendet %1, Ihr QVN-Lager dagegen %2. Preise werden nicht automatisch umgerechnet.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <source>A price check is in progress.</source>
+        <translation>Eine Preisprüfung läuft.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <source>Enter a package size before applying.</source>
+        <translation>Geben Sie vor dem Übernehmen eine Packungsgröße ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
         <translation>Packungspreis kann nicht normalisiert werden.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation>Bestätigen Sie vor dem Übernehmen die Währung des Lieferanten.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
         <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <source>Apply supplier price?</source>
+        <translation>Lieferantenpreis übernehmen?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <source>Supplier: %1</source>
+        <translation>Lieferant: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Product: %1</source>
+        <translation>Produkt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Package: %1</source>
+        <translation>Packung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <source>Variant: %1</source>
+        <translation>Variante: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Supplier price: %1</source>
+        <translation>Lieferantenpreis: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>Normalized: %1/%2</source>
+        <translation>Normalisiert: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation>Aktuelle Lagerkosten: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation>Neue Lagerkosten: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <source>Difference: %1%</source>
+        <translation>Differenz: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <source>Source: Manual entry</source>
+        <translation>Quelle: manuelle Eingabe</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <source> (unavailable)</source>
+        <translation> (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <source>Applied</source>
+        <translation>Angewendet</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -23402,7 +22563,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
         <source>Confidence</source>
-        <translation>Konfidenz</translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
@@ -24127,6 +23288,46 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wählen Sie einen Produktionslauf, um die beobachtete Produktionsrückmeldung zu sehen.</translation>
     </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <source>LOT: %1</source>
+        <translation>LOS: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Recipe: %1</source>
+        <translation>Rezept: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Chargengewicht: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Produced at: %1</source>
+        <translation>Hergestellt am: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Operator: %1</source>
+        <translation>Bearbeiter: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <source>Authorized Signature</source>
+        <translation>Autorisierte Unterschrift</translation>
+    </message>
 </context>
 <context>
     <name>ProductionObservation</name>
@@ -24464,7 +23665,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Extra water</source>
-        <translation>Zusätzliches Wasser</translation>
+        <translation>Zusatzwasser</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
@@ -24865,7 +24066,719 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
 </context>
 <context>
-    <name>ProductionSheetBuilder</name>
+    <name>ProfileUsageScan</name>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
+        <source>The file holds neither a list nor an object.</source>
+        <translation>Die Datei enthält weder eine Liste noch ein Objekt.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
+        <source>Could not read the recipe file %1: %2</source>
+        <translation>Die Rezeptdatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyContribution</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
+        <source>Coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
+        <source>Protein</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
+        <source>Oil / fat</source>
+        <translation>Öl / Fett</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
+        <source>Amino</source>
+        <translation>Amino</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
+        <source>Liquid contribution</source>
+        <translation>Beitrag der Flüssigkeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
+        <source>Exact decomposition</source>
+        <translation>Genaue Zerlegung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
+        <source>Partial decomposition</source>
+        <translation>Teilweise Zerlegung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
+        <source>Influence only</source>
+        <translation>Nur Einfluss</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
+        <source>Incomplete data</source>
+        <translation>Unvollständige Daten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
+        <source>%1 of %2 ingredients provide %3 data.</source>
+        <translation>%1 von %2 Zutaten liefern %3-Daten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
+        <source>%1 data is unavailable for %2 ingredients.</source>
+        <translation>%1-Daten sind für %2 Zutaten nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <source>Residual</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <source>Contribution</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <source>Top contributors</source>
+        <translation>Wichtigste Beitragende</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyMetricSemantics</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <source>Very Low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <source>Very Soft</source>
+        <translation>Sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <source>Soft</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <source>Firm</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <source>Hard</source>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <source>Very Hard</source>
+        <translation>Sehr hart</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <source>Normal Food Boilie</source>
+        <translation>Normaler Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <source>Durable Hookbait</source>
+        <translation>Haltbarer Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <source>Fast Release</source>
+        <translation>Schnelle Freisetzung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>Below preferred range</source>
+        <translation>Unter dem bevorzugten Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>%1: Below preferred range</source>
+        <translation>%1: Unter dem bevorzugten Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>Within preferred range</source>
+        <translation>Im bevorzugten Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>%1: Within preferred range</source>
+        <translation>%1: Im bevorzugten Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>Above preferred range</source>
+        <translation>Über dem bevorzugten Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>%1: Above preferred range</source>
+        <translation>%1: Über dem bevorzugten Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <source>Target depends on bait objective</source>
+        <translation>Das Ziel hängt vom Zweck des Köders ab</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <source>Preferred range not yet calibrated</source>
+        <translation>Bevorzugter Bereich noch nicht kalibriert</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <source>Above preferred range — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
+        <source>Above preferred range for %1 — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für %1 — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <source>Preferred range for %1: %2–%3</source>
+        <translation>Bevorzugter Bereich für %1: %2–%3</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Gibt die Festigkeit des Köders nach dem Festigen an. Höhere Werte bedeuten einen härteren Köder, nicht unbedingt bessere Leistung. Härte ist nicht dasselbe wie Bindung; Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
+        <translation>Gibt den Zusammenhalt der Matrix an. Höhere Werte bedeuten einen stärker gebundenen Köder, nicht automatisch einen besseren. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder maximale Härte.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
+        <translation>Gibt die strukturelle Geschlossenheit der Ködermatrix an. Höhere Werte bedeuten eine stärkere / geschlossenere Struktur, keine Qualitäts- oder Schulnote. Die Struktur verbindet Bindung, Härte, Dichte, Wasseraufnahme und Matrixschluss — sie ist keine Summe der Binderstärken.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
+        <translation>Gibt das Lösungs- / Freisetzungspotenzial an. Höhere Werte bedeuten mehr Freisetzungspotenzial. Die bevorzugte Stufe hängt vom Zweck des Köders ab.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
+        <translation>Gibt den erwarteten Austritt mobilen Materials durch die Ködermatrix an. Höhere Werte bedeuten schnellere oder stärkere Freisetzung.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
+        <translation>Die Fett- &amp; Öllast misst den Lipiddruck der Rezeptur aus dem Trockenmix (Eigenöle/-fette in Mehlen und Pulvern plus zugesetzte Öle). Sie ist eine andere Bilanz als der Nährwert-Fettanteil auf den Karten Trockenmix oder Fertiger Köder. Intensitätsempfehlungen nutzen die Öllast, nicht allein den Nährwert-Fettanteil. Höhere Werte bedeuten mehr Lipiddruck, nicht automatisch bessere Leistung.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <source>Target depends on bait objective.</source>
+        <translation>Das Ziel hängt vom Zweck des Köders ab.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <source>Preferred range not yet calibrated for this bait type.</source>
+        <translation>Der bevorzugte Bereich ist für diesen Ködertyp noch nicht kalibriert.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
+        <translation>Über dem bevorzugten Bereich heißt stärker als das aktuelle Köderziel — nicht automatisch ein Mangel. Intensität und bevorzugter Bereich sind getrennte Begriffe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <source>Suitability is separate from the measured intensity.</source>
+        <translation>Die Eignung ist getrennt von der gemessenen Intensität.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
+        <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <source>Locks this version to prevent further editing.</source>
+        <translation>Sperrt diese Version gegen weitere Bearbeitung.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <source>Unlocks the recipe to allow editing.</source>
+        <translation>Entsperrt das Rezept zur Bearbeitung.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <source>Creates a new immutable version of this recipe.</source>
+        <translation>Legt eine neue unveränderliche Version dieses Rezepts an.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <source>Adjusts liquid balance relative to dry ingredients.</source>
+        <translation>Passt das Flüssigkeitsverhältnis zu den trockenen Zutaten an.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <source>Defines the number of eggs used per kilogram.</source>
+        <translation>Legt die Anzahl Eier pro Kilogramm fest.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <source>Adds additional water to adjust hydration.</source>
+        <translation>Fügt zusätzliches Wasser hinzu, um die Befeuchtung anzupassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <source>Shows the scaling ratio relative to the base recipe.</source>
+        <translation>Zeigt das Skalierungsverhältnis zum Basisrezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <source>Switches between cost per gram and per kilogram.</source>
+        <translation>Wechselt zwischen Kosten pro Gramm und pro Kilogramm.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <source>Defines the minimum stock level warning threshold.</source>
+        <translation>Legt die Warnschwelle für den Mindestbestand fest.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <source>Exports a production-ready sheet for this recipe.</source>
+        <translation>Exportiert ein produktionsfertiges Blatt für dieses Rezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <source>Indicates ingredients contributing most to total cost.</source>
+        <translation>Zeigt die Zutaten, die am meisten zu den Gesamtkosten beitragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <source>Protein level of the dry mix.</source>
+        <translation>Proteingehalt des Trockenmix.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <source>Liquid-to-dry ratio affecting dough consistency.</source>
+        <translation>Verhältnis von Flüssigkeit zu Trockenmasse, das die Teigkonsistenz bestimmt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <source>This version is approved for production use.</source>
+        <translation>Diese Version ist für die Produktion freigegeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <source>Displays buoyancy behavior based on liquid load.
+
+Popup:
+  Higher level = stronger lift
+
+Wafter:
+  Center level = neutral balance
+
+Liquid load combines:
+• liquid ingredients
+• egg liquid
+• extra water</source>
+        <translation>Zeigt das Auftriebsverhalten nach der Flüssigkeitsmenge.
+
+Pop-up:
+  Höhere Stufe = stärkerer Auftrieb
+
+Wafter:
+  Mittlere Stufe = neutrale Ausbalancierung
+
+Die Flüssigkeitsmenge umfasst:
+• flüssige Zutaten
+• Eiflüssigkeit
+• Zusatzwasser</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
+        <source>Ingredient &quot;%1&quot; is typically classified as:
+
+%2
+
+You selected:
+
+%3
+
+This may affect recipe analysis.
+
+Continue anyway?</source>
+        <translation>Die Zutat „%1“ wird üblicherweise eingestuft als:
+
+%2
+
+Sie haben gewählt:
+
+%3
+
+Das kann die Rezeptanalyse beeinflussen.
+
+Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
+        <source>Category mismatch</source>
+        <translation>Kategorie passt nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
+        <source>Ingredient: %1 (currently %2%3)</source>
+        <translation>Zutat: %1 (derzeit %2%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
+        <source>Ingredient: %1</source>
+        <translation>Zutat: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
+        <source>Suggested amount: %1 → %2</source>
+        <translation>Vorgeschlagene Menge: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
+        <source>Suggested range: %1</source>
+        <translation>Vorgeschlagener Bereich: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
+        <source>Why: %1</source>
+        <translation>Warum: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
+        <source>Trade-off: %1</source>
+        <translation>Zielkonflikt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
+        <source>Confidence: High</source>
+        <translation>Sicherheit: Hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
+        <source>Confidence: Medium</source>
+        <translation>Sicherheit: Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
+        <source>Confidence: Low</source>
+        <translation>Sicherheit: Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
+        <source>Recommended action: %1</source>
+        <translation>Empfohlene Aktion: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
+        <source>Exact match available</source>
+        <translation>Genauer Treffer verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
+        <source>Strong identity candidate</source>
+        <translation>Starker Identitätskandidat</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
+        <source>Comparable profiles available</source>
+        <translation>Vergleichbare Profile verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
+        <source>Ambiguous</source>
+        <translation>Mehrdeutig</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
+        <source>Insufficient data</source>
+        <translation>Zu wenige Daten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="135"/>
+        <source>No safe match</source>
+        <translation>Kein sicherer Treffer</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
+        <source>Already mapped</source>
+        <translation>Bereits zugeordnet</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
+        <source>Not applicable</source>
+        <translation>Nicht zutreffend</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="123"/>
+        <source>Exact catalog identity</source>
+        <translation>Genaue Katalogidentität</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="125"/>
+        <source>Exact alias identity</source>
+        <translation>Genaue Identität über Alias</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="127"/>
+        <source>Strong catalog identity</source>
+        <translation>Starke Katalogidentität</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="129"/>
+        <source>Comparable reference profile</source>
+        <translation>Vergleichbares Referenzprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="131"/>
+        <source>Review required</source>
+        <translation>Prüfung nötig</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="142"/>
+        <source>Very high</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="144"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="146"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="148"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="152"/>
+        <source>Below threshold</source>
+        <translation>Unter der Schwelle</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="162"/>
+        <source>Suggestion: %1</source>
+        <translation>Vorschlag: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
+        <source>%1. Confidence %2 (%3).</source>
+        <translation>%1. Sicherheit %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="166"/>
+        <source>Evidence: %1</source>
+        <translation>Belege: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="167"/>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="171"/>
+        <source>Conflicts: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
+        <source>Missing data: %1</source>
+        <translation>Fehlende Daten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
+        <source>Limitations: %1</source>
+        <translation>Einschränkungen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="179"/>
+        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
+        <translation>Nährwertabdeckung %1 · Ähnlichkeit %2 · Amino-Abdeckung %3 · Ähnlichkeit %4</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="184"/>
+        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
+        <translation>Dass dieses Produkt mit der Katalogzutat identisch ist, ist nicht belegt. Ein Referenzprofil übernimmt nur ausgewählte analytische Felder.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <source>Changelog</source>
+        <translation>Änderungsprotokoll</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <source>Changes in version %1</source>
+        <translation>Änderungen in Version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
+        <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Partikelauswaschung und sichtbare Masse passen zu aktivem Fressen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
+        <translation>DNA-Scan: bindemittelstarke Struktur — langsameres Auswaschen, Grundköder für längere Kampagnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
+        <translation>DNA-Scan: Proteinbasis mit starken löslichen Reizen — sofortiges Signal über einem Futterköder-Kern.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
+        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
+        <translation>DNA-Scan: getreidebetonte Füllstoffbasis — preiswerte Masse mit Spielraum zum Abstimmen der Lockwirkung.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
+        <translation>DNA-Scan: ausgewogene funktionelle Verteilung, typisch für einen Allround-Grundboilie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
+        <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Flavour-Trägern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
+        <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Flavour und Löslichkeit am Haar abzustimmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
+        <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Flavours.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
+        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
+        <translation>Hohe Last löslicher Lockstoffe — rechnen Sie mit einem deutlichen Auswaschungshof um eine schwimmende Matrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
+        <translation>Mäßige lösliche Schicht — gleichmäßige Auswaschung ohne vollständiges Instant-Mix-Verhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
+        <translation>Die Auftriebsauswertung ist hoch — die Katalogphysik deutet darauf hin, dass die Mischung auf auftriebsfördernde / dichtearme Anteile setzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
+        <translation>Das Auftriebssignal liegt im mittleren Bereich — stimmen Sie mit Pop-up-Mehlen, Schaum oder Kork fein ab, um zuverlässig aufzutreiben.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
+        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
+        <translation>Das Auftriebssignal ist gering — prüfen Sie spezielle Pop-up-Zutaten; Anteile von Grundmehlen ziehen den Auftrieb nach unten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
+        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
+        <translation>Wafter-DNA: Getreide-/Binder-„Körper“ und lösliches/Zusatz-/Öl-„Signal“ liegen in einem ähnlichen Bereich — ein brauchbarer Ausgangspunkt für die Feinabstimmung der kritischen Balance über Grund.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
+        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
+        <translation>Wafter-DNA: dichte Basis (Getreide/Binder) überwiegt leichte Signalschichten — Sie brauchen eventuell mehr lösliche Anteile, Flüssigkeit oder dichtearmes Mehl für neutralen Auftrieb.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
+        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
+        <translation>Wafter-DNA: Signalschichten (löslich/Zusatz/Öl) überwiegen die dichte Basis — achten Sie auf Aufweichen oder zu starken Auftrieb; etwas mehr Binder oder Grieß kann die Ausbalancierung stabilisieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
+        <translation>Prüfen Sie zum Vergleich die Soak-Physikleiste (Auftrieb / Dichte / Balance), um zu sehen, wie sich die Ausbalancierung nach Wassereintritt verschiebt.</translation>
+    </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
@@ -25055,1020 +24968,6 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Produktionsblatt aus Quorvane erstellt. Prüfen Sie vor der Produktion alle Maße.</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionSheetWorkbook</name>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
-        <source>No notes.</source>
-        <translation>Keine Notizen.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Unvollständig (eine Zeile hat keinen Lagerpreis)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe Summary</source>
-        <translation>Rezeptübersicht</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe type</source>
-        <translation>Rezepttyp</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Dry mix total</source>
-        <translation>Trockenmix gesamt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Liquid ingredients</source>
-        <translation>Flüssige Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Eggs per kg</source>
-        <translation>Eier pro kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Eggs total (batch)</source>
-        <translation>Eier gesamt (Charge)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Extra water ml/kg</source>
-        <translation>Zusatzwasser ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Extra water total</source>
-        <translation>Zusatzwasser gesamt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <source>Wet dough mass</source>
-        <translation>Nasse Teigmasse</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Finished bait mass</source>
-        <translation>Masse fertiger Köder</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
-        <source>Yield %</source>
-        <translation>Ausbeute %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Rolling hydration %</source>
-        <translation>Befeuchtung zum Rollen %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Hydration interpretation</source>
-        <translation>Deutung der Befeuchtung</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Total cost per kg</source>
-        <translation>Gesamtkosten pro kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Batch cost</source>
-        <translation>Chargenkosten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Unit note</source>
-        <translation>Hinweis zu Einheiten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Flüssige Zeilen werden eventuell in den Mengeneinheiten des Rezepts gezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Nutrition</source>
-        <translation>Nährwert</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Nährwerte Trockenmix</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Nur aus den trockenen Zutaten vor Eiern, Wasser und Flüssigkeiten.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Protein %</source>
-        <translation>Protein %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fat %</source>
-        <translation>Fett %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
-        <source>Fiber %</source>
-        <translation>Faser %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Nährwerte fertiger Köder</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Geschätzt nach Korrektur für Eier/Flüssigkeiten/Trocknung/Ausbeute.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Protein % </source>
-        <translation>Protein % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Fat % </source>
-        <translation>Fett % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Fiber % </source>
-        <translation>Faser % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf Life</source>
-        <translation>Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Drying profile</source>
-        <translation>Trocknungsprofil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Luftgetrocknet (etwa %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
-        <source>Residual moisture</source>
-        <translation>Restfeuchte</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Estimated shelf life</source>
-        <translation>Geschätzte Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Spoilage risk</source>
-        <translation>Verderbsrisiko</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Shelf-stable score</source>
-        <translation>Haltbarkeitswert</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Not available</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Behaviour</source>
-        <translation>Verhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Breakdown speed</source>
-        <translation>Zerfallsgeschwindigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
-        <source>Leakage profile</source>
-        <translation>Auslaugungsprofil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <source>Hardness</source>
-        <translation>Härte</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Cold water suitability</source>
-        <translation>Eignung für kaltes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <source>Summer stability</source>
-        <translation>Sommerstabilität</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Rolling behaviour</source>
-        <translation>Rollverhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Band</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Data Confidence</source>
-        <translation>Datensicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Methodology</source>
-        <translation>Methode</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
-        <source>Data gap</source>
-        <translation>Datenlücke</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
-        <source>Carp Attraction score</source>
-        <translation>Lockwert für Karpfen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Köderstil / DNA-Einstufung</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
-        <source>Version %1  •  %2</source>
-        <translation>Version %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Production Approved</source>
-        <translation>Für die Produktion freigegeben</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Draft</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
-        <source>Generated:</source>
-        <translation>Erstellt:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Batch size (kg):</source>
-        <translation>Chargengröße (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
-        <source>Scale factor:</source>
-        <translation>Skalierungsfaktor:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Ingredient</source>
-        <translation>Zutat</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Base (g)</source>
-        <translation>Basis (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Scaled (g)</source>
-        <translation>Skaliert (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Cost</source>
-        <translation>Kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Eier (%1 pro kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
-        <source>Total Cost/kg:</source>
-        <translation>Gesamtkosten/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
-        <source>Batch Cost:</source>
-        <translation>Chargenkosten:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
-        <source>Incomplete</source>
-        <translation>Unvollständig</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Befeuchtung %:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
-        <source>Recipe Notes</source>
-        <translation>Rezeptnotizen</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileUsageScan</name>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
-        <source>The file holds neither a list nor an object.</source>
-        <translation>Die Datei enthält weder eine Liste noch ein Objekt.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
-        <source>Could not read the recipe file %1: %2</source>
-        <translation>Die Rezeptdatei %1 konnte nicht gelesen werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyContribution</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
-        <source>Coverage</source>
-        <translation>Abdeckung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
-        <source>Cost</source>
-        <translation>Kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
-        <source>Protein</source>
-        <translation>Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
-        <source>Oil / fat</source>
-        <translation>Öl / Fett</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
-        <source>Amino</source>
-        <translation>Amino</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
-        <source>Liquid contribution</source>
-        <translation>Beitrag der Flüssigkeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
-        <source>Exact decomposition</source>
-        <translation>Genaue Zerlegung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
-        <source>Partial decomposition</source>
-        <translation>Teilweise Zerlegung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
-        <source>Influence only</source>
-        <translation>Nur Einfluss</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
-        <source>Not available</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
-        <source>Incomplete data</source>
-        <translation>Unvollständige Daten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 von %2 Zutaten liefern %3-Daten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>%1-Daten sind für %2 Zutaten nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
-        <source>Other</source>
-        <translation>Sonstige</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
-        <source>Residual</source>
-        <translation>Rest</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
-        <source>Contribution</source>
-        <translation>Beitrag</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
-        <source>Top contributors</source>
-        <translation>Wichtigste Beitragende</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
-        <source>Share</source>
-        <translation>Anteil</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyMetricSemantics</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
-        <source>Normal Food Boilie</source>
-        <translation>Normaler Futterboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
-        <source>Durable Hookbait</source>
-        <translation>Haltbarer Hakenköder</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
-        <source>Fast Release</source>
-        <translation>Schnelle Freisetzung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>Below preferred range</source>
-        <translation>Unter dem bevorzugten Bereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>%1: Below preferred range</source>
-        <translation>%1: Unter dem bevorzugten Bereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>Within preferred range</source>
-        <translation>Im bevorzugten Bereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>%1: Within preferred range</source>
-        <translation>%1: Im bevorzugten Bereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>Above preferred range</source>
-        <translation>Über dem bevorzugten Bereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>%1: Above preferred range</source>
-        <translation>%1: Über dem bevorzugten Bereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
-        <source>Target depends on bait objective</source>
-        <translation>Das Ziel hängt vom Zweck des Köders ab</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
-        <source>Preferred range not yet calibrated</source>
-        <translation>Bevorzugter Bereich noch nicht kalibriert</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
-        <source>Above preferred range — already strong for this target</source>
-        <translation>Über dem bevorzugten Bereich — für dieses Ziel bereits stark</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Über dem bevorzugten Bereich für %1 — für dieses Ziel bereits stark</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Bevorzugter Bereich für %1: %2–%3</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
-        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Gibt die Festigkeit des Köders nach dem Festigen an. Höhere Werte bedeuten einen härteren Köder, nicht unbedingt bessere Leistung. Härte ist nicht dasselbe wie Bindung; Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
-        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation>Gibt den Zusammenhalt der Matrix an. Höhere Werte bedeuten einen stärker gebundenen Köder, nicht automatisch einen besseren. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder maximale Härte.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
-        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation>Gibt die strukturelle Geschlossenheit der Ködermatrix an. Höhere Werte bedeuten eine stärkere / geschlossenere Struktur, keine Qualitäts- oder Schulnote. Die Struktur verbindet Bindung, Härte, Dichte, Wasseraufnahme und Matrixschluss — sie ist keine Summe der Binderstärken.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
-        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation>Gibt das Lösungs- / Freisetzungspotenzial an. Höhere Werte bedeuten mehr Freisetzungspotenzial. Die bevorzugte Stufe hängt vom Zweck des Köders ab.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
-        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation>Gibt den erwarteten Austritt mobilen Materials durch die Ködermatrix an. Höhere Werte bedeuten schnellere oder stärkere Freisetzung.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
-        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation>Die Fett- &amp; Öllast misst den Lipiddruck der Rezeptur aus dem Trockenmix (Eigenöle/-fette in Mehlen und Pulvern plus zugesetzte Öle). Sie ist eine andere Bilanz als der Nährwert-Fettanteil auf den Karten Trockenmix oder Fertiger Köder. Intensitätsempfehlungen nutzen die Öllast, nicht allein den Nährwert-Fettanteil. Höhere Werte bedeuten mehr Lipiddruck, nicht automatisch bessere Leistung.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
-        <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
-        <source>Target depends on bait objective.</source>
-        <translation>Das Ziel hängt vom Zweck des Köders ab.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
-        <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation>Der bevorzugte Bereich ist für diesen Ködertyp noch nicht kalibriert.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
-        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation>Über dem bevorzugten Bereich heißt stärker als das aktuelle Köderziel — nicht automatisch ein Mangel. Intensität und bevorzugter Bereich sind getrennte Begriffe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
-        <source>Suitability is separate from the measured intensity.</source>
-        <translation>Die Eignung ist getrennt von der gemessenen Intensität.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication::Text</name>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
-        <source>Ingredient knowledge</source>
-        <translation>Zutatenwissen</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
-        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
-        <source>Locks this version to prevent further editing.</source>
-        <translation>Sperrt diese Version gegen weitere Bearbeitung.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
-        <source>Unlocks the recipe to allow editing.</source>
-        <translation>Entsperrt das Rezept zur Bearbeitung.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
-        <source>Creates a new immutable version of this recipe.</source>
-        <translation>Legt eine neue unveränderliche Version dieses Rezepts an.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
-        <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation>Passt das Flüssigkeitsverhältnis zu den trockenen Zutaten an.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
-        <source>Defines the number of eggs used per kilogram.</source>
-        <translation>Legt die Anzahl Eier pro Kilogramm fest.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
-        <source>Adds additional water to adjust hydration.</source>
-        <translation>Fügt zusätzliches Wasser hinzu, um die Befeuchtung anzupassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
-        <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation>Zeigt das Skalierungsverhältnis zum Basisrezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
-        <source>Switches between cost per gram and per kilogram.</source>
-        <translation>Wechselt zwischen Kosten pro Gramm und pro Kilogramm.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
-        <source>Defines the minimum stock level warning threshold.</source>
-        <translation>Legt die Warnschwelle für den Mindestbestand fest.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
-        <source>Exports a production-ready sheet for this recipe.</source>
-        <translation>Exportiert ein produktionsfertiges Blatt für dieses Rezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
-        <source>Indicates ingredients contributing most to total cost.</source>
-        <translation>Zeigt die Zutaten, die am meisten zu den Gesamtkosten beitragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
-        <source>Protein level of the dry mix.</source>
-        <translation>Proteingehalt des Trockenmix.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
-        <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation>Verhältnis von Flüssigkeit zu Trockenmasse, das die Teigkonsistenz bestimmt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
-        <source>This version is approved for production use.</source>
-        <translation>Diese Version ist für die Produktion freigegeben.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
-        <source>Displays buoyancy behavior based on liquid load.
-
-Popup:
-  Higher level = stronger lift
-
-Wafter:
-  Center level = neutral balance
-
-Liquid load combines:
-• liquid ingredients
-• egg liquid
-• extra water</source>
-        <translation>Zeigt das Auftriebsverhalten nach der Flüssigkeitsmenge.
-
-Pop-up:
-  Höhere Stufe = stärkerer Auftrieb
-
-Wafter:
-  Mittlere Stufe = neutrale Ausbalancierung
-
-Die Flüssigkeitsmenge umfasst:
-• flüssige Zutaten
-• Eiflüssigkeit
-• Zusatzwasser</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
-        <source>Ingredient &quot;%1&quot; is typically classified as:
-
-%2
-
-You selected:
-
-%3
-
-This may affect recipe analysis.
-
-Continue anyway?</source>
-        <translation>Die Zutat „%1“ wird üblicherweise eingestuft als:
-
-%2
-
-Sie haben gewählt:
-
-%3
-
-Das kann die Rezeptanalyse beeinflussen.
-
-Trotzdem fortfahren?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
-        <source>Category mismatch</source>
-        <translation>Kategorie passt nicht</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
-        <source>Ingredient: %1 (currently %2%3)</source>
-        <translation>Zutat: %1 (derzeit %2%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
-        <source>Ingredient: %1</source>
-        <translation>Zutat: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
-        <source>Suggested amount: %1 → %2</source>
-        <translation>Vorgeschlagene Menge: %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
-        <source>Suggested range: %1</source>
-        <translation>Vorgeschlagener Bereich: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
-        <source>Why: %1</source>
-        <translation>Warum: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
-        <source>Trade-off: %1</source>
-        <translation>Zielkonflikt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
-        <source>Confidence: High</source>
-        <translation>Sicherheit: Hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
-        <source>Confidence: Medium</source>
-        <translation>Sicherheit: Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
-        <source>Confidence: Low</source>
-        <translation>Sicherheit: Niedrig</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
-        <source>Recommended action: %1</source>
-        <translation>Empfohlene Aktion: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
-        <source>Available</source>
-        <translation>Verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
-        <source>Exact match available</source>
-        <translation>Genauer Treffer verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
-        <source>Strong identity candidate</source>
-        <translation>Starker Identitätskandidat</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
-        <source>Comparable profiles available</source>
-        <translation>Vergleichbare Profile verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
-        <source>Ambiguous</source>
-        <translation>Mehrdeutig</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
-        <source>Insufficient data</source>
-        <translation>Zu wenige Daten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
-        <source>No safe match</source>
-        <translation>Kein sicherer Treffer</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
-        <source>Already mapped</source>
-        <translation>Bereits zugeordnet</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
-        <source>Not applicable</source>
-        <translation>Nicht zutreffend</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
-        <source>Exact catalog identity</source>
-        <translation>Genaue Katalogidentität</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
-        <source>Exact alias identity</source>
-        <translation>Genaue Identität über Alias</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
-        <source>Strong catalog identity</source>
-        <translation>Starke Katalogidentität</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
-        <source>Comparable reference profile</source>
-        <translation>Vergleichbares Referenzprofil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
-        <source>Review required</source>
-        <translation>Prüfung nötig</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
-        <source>Very high</source>
-        <translation>Sehr hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
-        <source>Below threshold</source>
-        <translation>Unter der Schwelle</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
-        <source>Suggestion: %1</source>
-        <translation>Vorschlag: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
-        <source>%1. Confidence %2 (%3).</source>
-        <translation>%1. Sicherheit %2 (%3).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
-        <source>Evidence: %1</source>
-        <translation>Belege: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
-        <source>(none)</source>
-        <translation>(keines)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
-        <source>Conflicts: %1</source>
-        <translation>Konflikte: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
-        <source>Missing data: %1</source>
-        <translation>Fehlende Daten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
-        <source>Limitations: %1</source>
-        <translation>Einschränkungen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
-        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation>Nährwertabdeckung %1 · Ähnlichkeit %2 · Amino-Abdeckung %3 · Ähnlichkeit %4</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
-        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation>Dass dieses Produkt mit der Katalogzutat identisch ist, ist nicht belegt. Ein Referenzprofil übernimmt nur ausgewählte analytische Felder.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
-        <source>Changelog</source>
-        <translation>Änderungsprotokoll</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
-        <source>Changes in version %1</source>
-        <translation>Änderungen in Version %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
-        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Partikelauswaschung und sichtbare Masse passen zu aktivem Fressen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
-        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation>DNA-Scan: bindemittelstarke Struktur — langsameres Auswaschen, Grundköder für längere Kampagnen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
-        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation>DNA-Scan: Proteinbasis mit starken löslichen Reizen — sofortiges Signal über einem Futterköder-Kern.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
-        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation>DNA-Scan: getreidebetonte Füllstoffbasis — preiswerte Masse mit Spielraum zum Abstimmen der Lockwirkung.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
-        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation>DNA-Scan: ausgewogene funktionelle Verteilung, typisch für einen Allround-Grundboilie.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
-        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Flavour-Trägern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
-        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Flavour und Löslichkeit am Haar abzustimmen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
-        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Flavours.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
-        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation>Hohe Last löslicher Lockstoffe — rechnen Sie mit einem deutlichen Auswaschungshof um eine schwimmende Matrix.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
-        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Mäßige lösliche Schicht — gleichmäßige Auswaschung ohne vollständiges Instant-Mix-Verhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
-        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation>Die Auftriebsauswertung ist hoch — die Katalogphysik deutet darauf hin, dass die Mischung auf auftriebsfördernde / dichtearme Anteile setzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
-        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation>Das Auftriebssignal liegt im mittleren Bereich — stimmen Sie mit Pop-up-Mehlen, Schaum oder Kork fein ab, um zuverlässig aufzutreiben.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
-        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation>Das Auftriebssignal ist gering — prüfen Sie spezielle Pop-up-Zutaten; Anteile von Grundmehlen ziehen den Auftrieb nach unten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
-        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation>Wafter-DNA: Getreide-/Binder-„Körper“ und lösliches/Zusatz-/Öl-„Signal“ liegen in einem ähnlichen Bereich — ein brauchbarer Ausgangspunkt für die Feinabstimmung der kritischen Balance über Grund.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
-        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation>Wafter-DNA: dichte Basis (Getreide/Binder) überwiegt leichte Signalschichten — Sie brauchen eventuell mehr lösliche Anteile, Flüssigkeit oder dichtearmes Mehl für neutralen Auftrieb.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
-        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation>Wafter-DNA: Signalschichten (löslich/Zusatz/Öl) überwiegen die dichte Basis — achten Sie auf Aufweichen oder zu starken Auftrieb; etwas mehr Binder oder Grieß kann die Ausbalancierung stabilisieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
-        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation>Prüfen Sie zum Vergleich die Soak-Physikleiste (Auftrieb / Dichte / Balance), um zu sehen, wie sich die Ausbalancierung nach Wassereintritt verschiebt.</translation>
     </message>
 </context>
 <context>
@@ -27359,18 +26258,18 @@ Trotzdem fortfahren?</translation>
         <translation>Diese Änderung entfernt %1% dieser Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Diese Änderung betrifft eine der Hauptzutaten des Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Diese Zutat gehört derzeit zu den fünf größten trockenen Bestandteilen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
         <translation>Dieser Ersatz ändert die Zutatenfamilie von %1 zu %2.</translation>
     </message>
@@ -27423,102 +26322,102 @@ Trotzdem fortfahren?</translation>
         <translation>Kontrollierte Analyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>View performance breakdown</source>
         <translation>Leistungsaufschlüsselung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>Analyze ingredient impact…</source>
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View functional systems</source>
         <translation>Funktionssysteme anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>View amino intelligence</source>
         <translation>Aminowissen anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
         <source>Open optimizer preview</source>
         <translation>Optimierervorschau öffnen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
         <source>View improvement advice</source>
         <translation>Verbesserungshinweise anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
         <source>Review recipe</source>
         <translation>Rezept prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>No direct action</source>
         <translation>Keine direkte Aktion</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
         <source>Previewed</source>
         <translation>In der Vorschau gesehen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Controlled analysis completed</source>
         <translation>Kontrollierte Analyse abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>Applied</source>
         <translation>Angewendet</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
         <source>Dismissed</source>
         <translation>Verworfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
         <source>Not investigated</source>
         <translation>Nicht untersucht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
         <source>Low confidence</source>
         <translation>Geringe Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Medium confidence</source>
         <translation>Mittlere Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
         <source>High confidence</source>
         <translation>Hohe Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
         <source>Unknown confidence</source>
         <translation>Sicherheit unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
         <source>Expected effect not quantified</source>
         <translation>Erwartete Wirkung nicht beziffert</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
         <source>Measured benefit: %1 points</source>
         <translation>Gemessener Nutzen: %1 Punkte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Erwarteter Nutzen: %1–%2 Punkte</translation>
     </message>
@@ -27550,7 +26449,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
         <source>Fast leakage</source>
-        <translation>Schnelle Auswaschung</translation>
+        <translation>Schnelle Auslaugung</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
@@ -28803,13 +27702,360 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="81"/>
+        <source>Base mix is not 1000 g</source>
+        <translation>Der Basismix ist nicht 1000 g</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
+        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
+        <translation>Die trockenen Zeilen ergeben %1 g statt 1000 g; die Analyse rechnet sie um und beschreibt daher eventuell nicht die eingegebenen Mengen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
+        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
+        <translation>Korrigieren Sie die Mengen, sodass die trockenen Zeilen 1000 g ergeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>Unresolved ingredient</source>
+        <translation>Nicht aufgelöste Zutat</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="97"/>
+        <source>Link custom rows to catalog ingredients or complete their data.</source>
+        <translation>Verknüpfen Sie eigene Zeilen mit Katalogzutaten oder vervollständigen Sie ihre Daten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="104"/>
+        <source>Neutral intelligence defaults</source>
+        <translation>Neutrale Standardwerte der Zutatendaten</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="93"/>
+        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation>
+            <numerusform>%n Zutat mit %1% des Mix ist nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</numerusform>
+            <numerusform>%n Zutaten mit %1% des Mix sind nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="105"/>
+        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation>
+            <numerusform>%n Zutat mit %1% des Mix nutzt neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</numerusform>
+            <numerusform>%n Zutaten mit %1% des Mix nutzen neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="109"/>
+        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
+        <translation>Sorgen Sie dafür, dass die Zutaten in der Zutatendatenbank oder im Katalog stehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
+        <source>Missing amino profile</source>
+        <translation>Aminoprofil fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="116"/>
+        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
+        <translation>Für proteinliefernde Zutaten ist kaum oder keine verwertbare Aminoprofil-Abdeckung vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Ergänzen Sie Aminoprofile für die wichtigsten Proteinzutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="121"/>
+        <source>Partial amino coverage</source>
+        <translation>Teilweise Amino-Abdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="122"/>
+        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
+        <translation>Die Abdeckung mit Aminodaten beträgt %1%. Aussagen zu limitierenden Aminosäuren sind vorläufig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
+        <source>Improve amino profiles for the largest protein sources.</source>
+        <translation>Verbessern Sie die Aminoprofile der größten Proteinquellen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="128"/>
+        <source>Low-confidence amino source</source>
+        <translation>Aminoquelle mit geringer Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="129"/>
+        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
+        <translation>Die Aminoquellen beruhen stark auf Schätzungen oder Gruppenwerten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
+        <source>Prefer measured or referenced amino data for key proteins.</source>
+        <translation>Bevorzugen Sie gemessene oder belegte Aminodaten für die wichtigsten Proteine.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
+        <source>Missing macro fields</source>
+        <translation>Makrowerte fehlen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
+        <source>Some ingredients lack protein, fat, or fiber values.</source>
+        <translation>Einigen Zutaten fehlen Protein-, Fett- oder Faserwerte.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
+        <source>Complete macro fields for major dry ingredients.</source>
+        <translation>Vervollständigen Sie die Makrowerte der wichtigsten trockenen Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
+        <source>Missing buoyancy data</source>
+        <translation>Auftriebsdaten fehlen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
+        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
+        <translation>Für diesen Hakenköder gibt es kaum explizite Auftriebsfaktoren. Die Auftriebsanalyse nutzt eventuell Schätzungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="145"/>
+        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
+        <translation>Setzen Sie explizite Auftriebsfaktoren bei den für den Auftrieb wichtigen Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="148"/>
+        <source>Estimated buoyancy</source>
+        <translation>Geschätzter Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="149"/>
+        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
+        <translation>Nur ein Teil des Mix hat explizite Auftriebsfaktoren; das übrige Auftriebsverhalten wird eventuell geschätzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
+        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
+        <translation>Ergänzen Sie explizite Auftriebsfaktoren, wo der Auftrieb des Hakenköders wichtig ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="156"/>
+        <source>Missing density</source>
+        <translation>Dichte fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="157"/>
+        <source>Density is unavailable for a substantial share of the mix.</source>
+        <translation>Für einen erheblichen Teil des Mix ist keine Dichte verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
+        <source>Add density values for major dry ingredients.</source>
+        <translation>Ergänzen Sie Dichtewerte für die wichtigsten trockenen Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
+        <source>Duplicate ingredient identity</source>
+        <translation>Doppelte Zutat</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
+        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
+        <translation>Dieselbe Zutat kommt mehr als einmal vor. Belege werden nur einmal gezählt; die Massen werden addiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="168"/>
+        <source>Merge duplicate rows if they were not intentional.</source>
+        <translation>Führen Sie doppelte Zeilen zusammen, wenn sie nicht beabsichtigt sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
+        <source>Missing usage purpose</source>
+        <translation>Verwendungszweck fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="173"/>
+        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
+        <translation>Es ist kein Verwendungszweck für den Boilie gesetzt. Hinweise zum Kontext sind daher eventuell weniger genau.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="174"/>
+        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
+        <translation>Setzen Sie Futterboilie, Hakenköder oder harter Hakenköder.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
+        <source>Water-only hydration metadata</source>
+        <translation>Nur Wasser zur Befeuchtung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
+        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
+        <translation>Dieses Rezept nutzt Wasser statt Eiern zur Befeuchtung. Das betrifft die Deutung der Zubereitung, ist aber kein Faktor der Leistungsbewertung.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="182"/>
+        <source>Confirm water-only hydration is intentional.</source>
+        <translation>Bestätigen Sie, dass nur Wasser beabsichtigt ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="187"/>
+        <source>Reference Profile unavailable</source>
+        <translation>Referenzprofil nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="188"/>
+        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
+        <translation>Ein Referenzprofil ist gewählt, aber nicht verfügbar. Dies ist nur ein Hinweis und ändert die Hauptbewertungen nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="190"/>
+        <source>Clear or re-select a valid reference profile.</source>
+        <translation>Entfernen Sie das Referenzprofil oder wählen Sie ein gültiges erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="205"/>
+        <source>Full catalog recognition</source>
+        <translation>Vollständige Katalogerkennung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
+        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
+        <translation>100% der positiven Rezeptmasse sind Katalogzutaten zugeordnet.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
+        <source>Complete macro coverage</source>
+        <translation>Vollständige Makroabdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
+        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
+        <translation>Protein-, Fett- und Faserwerte sind für fast die gesamte Masse vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
+        <source>High amino-profile coverage</source>
+        <translation>Hohe Aminoprofil-Abdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="216"/>
+        <source>Amino coverage and source confidence are strong for this recipe.</source>
+        <translation>Amino-Abdeckung und Sicherheit der Quellen sind für dieses Rezept hoch.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
+        <source>Referenced amino sources</source>
+        <translation>Belegte Aminoquellen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="220"/>
+        <source>Major protein amino data includes source references.</source>
+        <translation>Die Aminodaten der wichtigsten Proteine enthalten Quellenangaben.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="223"/>
+        <source>Explicit buoyancy coverage</source>
+        <translation>Explizite Auftriebsabdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
+        <source>Most of the mix carries explicit buoyancy factors.</source>
+        <translation>Der Großteil des Mix hat explizite Auftriebsfaktoren.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="227"/>
+        <source>No neutral intelligence fallbacks</source>
+        <translation>Keine neutralen Standardwerte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="228"/>
+        <source>All positive-mass ingredients have intelligence entries.</source>
+        <translation>Alle Zutaten mit positiver Masse haben Einträge in der Zutatendatenbank.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="232"/>
+        <source>Strong Functional Systems evidence</source>
+        <translation>Starke Belege der Funktionssysteme</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="233"/>
+        <source>Functional Systems overall evidence confidence is high.</source>
+        <translation>Die Gesamtsicherheit der Belege der Funktionssysteme ist hoch.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
+        <source>Complete preparation metadata</source>
+        <translation>Vollständige Zubereitungsangaben</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
+        <source>Bait type and preparation context fields are populated.</source>
+        <translation>Ködertyp und Zubereitungskontext sind ausgefüllt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="292"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="114"/>
         <source>Recipe Confidence</source>
         <translation>Rezeptsicherheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
+        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
+        <translation>Die Sicherheit gibt Vollständigkeit der Daten und Qualität der Belege wieder, nicht den erwarteten Angelerfolg.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="54"/>
+        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
+        <translation>Die Datensicherheit ist getrennt von der Sicherheit der Kennzahlen (Warum-Belege) und der Sicherheit der Aminoschätzung.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
+        <source>Methodology: %1</source>
+        <translation>Methode: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="59"/>
+        <source>Analysis reliability</source>
+        <translation>Zuverlässigkeit der Analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="62"/>
+        <source>- %1: %2% (%3)</source>
+        <translation>- %1: %2% (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="68"/>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="73"/>
+        <source>Data strengths</source>
+        <translation>Stärken der Daten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="82"/>
+        <source>Data gaps</source>
+        <translation>Datenlücken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="90"/>
+        <source>  (%1 g affected)</source>
+        <translation>  (%1 g betroffen)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -28817,43 +28063,218 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
 <context>
     <name>RecipeDiagnosis</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <source>Recommended action is available. It has not been applied.</source>
+        <translation>Eine empfohlene Aktion ist verfügbar. Sie wurde nicht angewendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="129"/>
+        <source>Solubility</source>
+        <translation>Löslichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="87"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="137"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <source>Protein quality</source>
+        <translation>Proteinqualität</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <source>No recommended adjustments</source>
+        <translation>Keine empfohlenen Anpassungen</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
+        <source>The current analysis has no actionable recommendation to display.</source>
+        <translation>Die aktuelle Analyse hat keine umsetzbare Empfehlung anzuzeigen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Löslichkeit &amp; Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="80"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <source>Informational</source>
+        <translation>Zur Information</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
+        <translation>Ernährungsbezogene Fett- und Öllast — kein Kalorienwert</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <source>Fat and oil indicators only — not calories.</source>
+        <translation>Nur Fett- und Ölindikatoren — keine Kalorien.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <source>Analysis confidence limited</source>
+        <translation>Sicherheit der Analyse begrenzt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
+        <translation>Informative Größe der Aminoabdeckung — kein bestätigtes Ziel für die Proteinqualität.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <source>Protein (finished bait)</source>
+        <translation>Protein (fertiger Köder)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <source>Amino coverage</source>
+        <translation>Amino-Abdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <source>Confidence</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <source>Limiting amino acid</source>
+        <translation>Limitierende Aminosäure</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <source>Not enough data</source>
+        <translation>Nicht genug Daten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <source>Amino coverage informational bar</source>
+        <translation>Informationsbalken zur Aminoabdeckung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <source>Marker shows amino coverage magnitude, not a quality verdict</source>
+        <translation>Die Markierung zeigt die Größe der Aminoabdeckung, kein Qualitätsurteil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <source>No calibrated target range is available for this metric.</source>
+        <translation>Für diese Kennzahl ist kein kalibrierter Zielbereich verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <source>Leakage is below the preferred Wafter range.</source>
+        <translation>Die Auslaugung liegt unter dem bevorzugten Wafter-Bereich.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <source>Leakage is within the preferred Wafter range.</source>
+        <translation>Die Auslaugung liegt im bevorzugten Wafter-Bereich.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <source>Very high leakage exceeds the preferred Wafter range.</source>
+        <translation>Sehr hohe Auslaugung überschreitet den bevorzugten Wafter-Bereich.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <source>Nutritional Fat</source>
+        <translation>Ernährungsbezogenes Fett</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <source>Finished fat</source>
+        <translation>Fett im fertigen Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <source>Predicted hardness is below target.</source>
+        <translation>Die vorhergesagte Härte liegt unter dem Ziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <source>Predicted hardness is within target.</source>
+        <translation>Die vorhergesagte Härte liegt im Ziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <source>Predicted hardness is above target.</source>
+        <translation>Die vorhergesagte Härte liegt über dem Ziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <source>Relative soluble/release potential — not laboratory water solubility.</source>
+        <translation>Relatives Lösungs-/Freisetzungspotenzial — keine Wasserlöslichkeit aus dem Labor.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -28896,13 +28317,40 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Das Mixgleichgewicht zeigt das Rezeptprofil über Struktur, Auslaugung, Verdaulichkeitsindex und Fett- &amp; Öllast. Farbige Abschnitte zeigen die relative Profilstufe — kein Gesamturteil mit Bestanden/Nicht bestanden.</translation>
     </message>
-</context>
-<context>
-    <name>RecipeDiagnosisMetricRow</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
-        <source>Confidence</source>
-        <translation>Sicherheit</translation>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="56"/>
+        <source>Current: %1</source>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <source>Preferred: %1 or higher</source>
+        <translation>Bevorzugt: %1 oder höher</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
+        <source>Target %1–%2</source>
+        <translation>Ziel %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
+        <source>Moisture / Drying</source>
+        <translation>Feuchte / Trocknung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
+        <source>Digestibility</source>
+        <translation>Verdaulichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
+        <source>No critical issues detected</source>
+        <translation>Keine kritischen Probleme erkannt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
+        <source>No major diagnostic warning is currently available for this recipe.</source>
+        <translation>Für dieses Rezept liegt derzeit keine wichtige Diagnosewarnung vor.</translation>
     </message>
 </context>
 <context>
@@ -29330,92 +28778,92 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeExplainability</name>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="29"/>
         <source>Attraction-focused</source>
         <translation>Auf Lockwirkung ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="30"/>
         <source>Nutritional</source>
         <translation>Nährwertorientiert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Digestibility-focused</source>
         <translation>Auf Verdaulichkeit ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Structure-focused</source>
         <translation>Auf Struktur ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Shelf-stable</source>
         <translation>Haltbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Instant response</source>
         <translation>Sofortige Wirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Long-term feed</source>
         <translation>Langzeitfutter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
         <translation>Hohe Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>High oil</source>
         <translation>Ölreich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>Hookbait technical</source>
         <translation>Technischer Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>Buoyancy-focused</source>
         <translation>Auf Auftrieb ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Mixed or unclear</source>
         <translation>Gemischt oder unklar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="52"/>
         <source>Primary</source>
         <translation>Primär</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="53"/>
         <source>Secondary</source>
         <translation>Sekundär</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Evidence needed</source>
         <translation>Belege nötig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Not recommended</source>
         <translation>Nicht empfohlen</translation>
     </message>
@@ -29458,166 +28906,166 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Sekundäre Strategien: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="82"/>
         <source>Primary strategy</source>
         <translation>Primäre Strategie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>%1 is %2 in this recipe.</source>
         <translation>%1 ist in diesem Rezept %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="98"/>
         <source>Strength: %1</source>
         <translation>Stärke: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="112"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="113"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
         <translation>Mit den verfügbaren Belegen wurde keine einzelne vorherrschende Einschränkung ermittelt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="123"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
         <translation>%1 ist stark, aber die Ausprägung ist %2, was die Wirkung des Systems im Einsatz begrenzen kann.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>%1 is assessed as %2.</source>
         <translation>%1 wird als %2 bewertet.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="129"/>
         <source>Primary limitation: %1</source>
         <translation>Haupteinschränkung: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="149"/>
         <source>%1 %2 %3 (%4).</source>
         <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
         <source>How %1 relates to %2</source>
         <translation>Wie %1 mit %2 zusammenhängt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
         <source>A documented ingredient relationship was detected (%1).</source>
         <translation>Ein dokumentierter Zusammenhang zwischen Zutaten wurde erkannt (%1).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <source>%1 — %2.</source>
         <translation>%1 — %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
         <translation>Status der Belege: experimentell.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="186"/>
         <source>Interaction: %1</source>
         <translation>Wechselwirkung: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="211"/>
         <source>See suggestion %1.</source>
         <translation>Siehe Vorschlag %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
         <translation>Einschränkung: Die Ausprägung von Auslaugung/Freisetzung ist eingeschränkt, daher wirkt mehr lösliche Lockwirkung eventuell nicht voll, ohne die Freisetzungsgrenzen der Matrix anzugehen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
         <source>%1 recommendation: %2</source>
         <translation>Empfehlung %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="232"/>
         <source>Trade-off: %1</source>
         <translation>Zielkonflikt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="245"/>
         <source>Functional systems uncertainty</source>
         <translation>Unsicherheit der Funktionssysteme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Interaction uncertainty</source>
         <translation>Unsicherheit der Wechselwirkungen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="252"/>
         <source>Finished protein coverage</source>
         <translation>Proteinabdeckung des fertigen Köders</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="253"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
         <translation>Die Proteinabdeckung des fertigen Köders liegt unter 0,5 (%1), was die Sicherheit der Nährwerte begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
         <source>Preservation metadata</source>
         <translation>Konservierungsmetadaten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
         <translation>Die Konservierungsmetadaten scheinen begrenzt; die Haltbarkeit sollte vorsichtig gedeutet werden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
         <translation>Referenzprofil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="271"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
         <translation>Das zugeordnete Referenzprofil %1 ist für den Vergleichskontext verwendbar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>This recipe is explained primarily as %1.</source>
         <translation>Dieses Rezept wird hauptsächlich als %1 erklärt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="286"/>
         <source>Strongest systems in evidence: %1.</source>
         <translation>Stärkste Systeme in den Belegen: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="290"/>
         <source>Primary limitation centers on %1 (%2).</source>
         <translation>Die Haupteinschränkung betrifft %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="297"/>
         <source>Primary recommendation: %1.</source>
         <translation>Hauptempfehlung: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="299"/>
         <source>Overall explanatory confidence is approximately %1.</source>
         <translation>Die gesamte Erklärungssicherheit beträgt etwa %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
@@ -29646,111 +29094,111 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Belegabdeckung: Beide Rezepte haben die Abdeckung %1 (Sicherheit %2).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="80"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
         <translation>Belegabdeckung: %1 bietet eine stärkere Belegabdeckung (%2 / %3) als %4 (%5 / %6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="85"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
         <translation>Belegabdeckung: %1 — %2 (%3); %4 — %5 (%6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe A</source>
         <translation>Rezept A</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="94"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="147"/>
         <source>Recipe B</source>
         <translation>Rezept B</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="112"/>
         <source>Strongest capability</source>
         <translation>Stärkste Fähigkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
         <translation>Systemübergreifende Wirkungen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="119"/>
         <source>Interactions</source>
         <translation>Wechselwirkungen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <source>Ingredient roles</source>
         <translation>Rollen der Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="122"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
         <translation>Zielkonflikte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="124"/>
         <source>Reference profile fit</source>
         <translation>Passung zum Referenzprofil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
         <translation>Der Vergleich erklärt nur Unterschiede; er reiht keine Rezepte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="134"/>
         <source>Current evidence label: live Insights.</source>
         <translation>Aktuelle Belegangabe: Live-Einblicke.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Compare Explanation (current evidence)</source>
         <translation>Vergleichserklärung (aktuelle Belege)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Eingefrorener Bericht zur Rezepterklärbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Für diesen historischen Eintrag wurde kein Bericht zur Rezepterklärbarkeit gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Aktueller Bericht zur Rezepterklärbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -29929,7 +29377,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -29955,7 +29403,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Strengthen nutritional profile</source>
         <translation>Nährwertprofil stärken</translation>
     </message>
@@ -29970,52 +29418,52 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Es war nur eine positive Anpassung verfügbar, daher hat QVN diese Menge verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>Die Öllast verbessert sich, bleibt aber hoch. Keine der verfügbaren Anpassungen erreicht den mittleren Bereich, daher hat QVN die kleinere positive Anpassung gewählt, um die Rezeptänderung gering zu halten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
         <source>Why this amount?</source>
         <translation>Warum diese Menge?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>Recipe impact:</source>
         <translation>Wirkung auf das Rezept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Diese Änderung macht etwa %1% des Trockenmix aus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Diese Änderung entfernt etwa %1% der aktuellen Menge %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
         <source>Very Low</source>
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
     </message>
@@ -30025,11 +29473,25 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Verbesserungsmöglichkeiten werden geprüft…</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <source>Binding improvement options could not be evaluated for this recipe.</source>
+        <translation>Verbesserungsoptionen für die Bindung konnten für dieses Rezept nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
         <source>Improve soluble attraction</source>
         <translation>Lösliche Lockwirkung verbessern</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
+        <translation>Verbesserungsoptionen für Löslichkeit und Härte konnten für dieses Rezept nicht bewertet werden.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -30039,18 +29501,20 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="178"/>
         <source>Reduce oil load</source>
         <translation>Öllast senken</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune oil load</source>
         <translation>Öllast feinjustieren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
         <source>Review oil load trade-off</source>
         <translation>Zielkonflikt der Öllast prüfen</translation>
     </message>
@@ -30061,7 +29525,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="321"/>
         <source>Stabilize breakdown</source>
         <translation>Zerfall stabilisieren</translation>
     </message>
@@ -30072,25 +29537,30 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="73"/>
         <source>Improve amino balance</source>
         <translation>Aminogleichgewicht verbessern</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <source>Fine-tune amino balance</source>
         <translation>Aminogleichgewicht feinjustieren</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="133"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="402"/>
         <source>Improve Binding</source>
         <translation>Bindung verbessern</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="135"/>
         <source>Fine-tune Binding</source>
         <translation>Bindung feinjustieren</translation>
     </message>
@@ -30112,19 +29582,21 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Increase energy signal</source>
         <translation>Energiesignal erhöhen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="149"/>
         <source>Fine-tune energy signal</source>
         <translation>Energiesignal feinjustieren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
         <source>Reduce Hardness</source>
         <translation>Härte senken</translation>
     </message>
@@ -30146,7 +29618,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Auftrieb und Auslaugung ausgleichen</translation>
     </message>
@@ -30156,82 +29628,134 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Auftrieb und Auslaugung feinjustieren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
         <translation>Hinweis zu Wechselwirkungen: Dieses Rezept zeigt bereits aktive Zusammenhänge löslicher Lockzutaten. Mehr lösliches Hydrolysat ist für das Lockgleichgewicht eventuell überflüssig — prüfen Sie den Bedarf, bevor Sie erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="137"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
         <translation>Hinweis zu Wechselwirkungen: Ein Zusammenhang dichter Binder ist bereits aktiv. Mehr Albumin kann die Binderunterstützung auf Kosten der Freisetzung stärken — wägen Sie die Zielkonflikte ab.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="142"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
         <translation>Hinweis zu Wechselwirkungen: Zwischen Strukturzutaten ist ein Konflikt-/Überflusszusammenhang aktiv. Prüfen Sie das Bindergleichgewicht, bevor Sie mehr hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="151"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
         <translation>Hinweis zu Wechselwirkungen: Die Unterstützung für Verteilung/Emulgierung des Öls ist bei diesem Rezept schwach oder nicht bewertbar. Mehr Öl braucht eventuell passende Emulgierung.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="176"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
         <translation>Systemhinweis: Die lösliche Lockwirkung scheint bereits stark, aber die Freisetzung ist eventuell eingeschränkt. Eine offenere Matrix oder weniger dichte Binder helfen der Ausprägung eventuell mehr als ein weiterer Lockstoff.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
         <translation>Systemhinweis: Die Ausprägung von Auslaugung/Freisetzung scheint durch das Bindungs- oder Struktursystem eingeschränkt. Gehen Sie die Ausprägung an, bevor Sie die lösliche Last erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Schrittweise feinjustieren und das Rezept erneut prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
+        <source>Consider varied egg or marine proteins in small steps.</source>
+        <translation>Erwägen Sie in kleinen Schritten abwechslungsreichere Ei- oder Meeresproteine.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
+        <source>Consider marine or milk protein variety in small steps.</source>
+        <translation>Erwägen Sie in kleinen Schritten mehr Vielfalt bei Meeres- oder Milchproteinen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
+        <source>Consider a broader animal protein mix in small steps.</source>
+        <translation>Erwägen Sie in kleinen Schritten eine breitere Mischung tierischer Proteine.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
+        <source>Consider marine, yeast, or varied protein sources in small steps.</source>
+        <translation>Erwägen Sie in kleinen Schritten Meeres-, Hefe- oder abwechslungsreiche Proteinquellen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
+        <source>Consider broader high-quality protein diversity in small steps.</source>
+        <translation>Erwägen Sie in kleinen Schritten eine größere Vielfalt hochwertiger Proteine.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
+        <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
+        <translation>Hochwertigeres Protein kann das Aminogleichgewicht verbessern, aber die Kosten erhöhen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
+        <translation>Sein Amino-/Proteinprofil verbessert voraussichtlich die Belege zur limitierenden Aminosäure bei vertretbaren Nebenwirkungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
+        <translation>Die Protein-/Aminozusammensetzung des aktuellen Rezepts stützt dieses limitierende Aminosäurepaar nicht ausreichend.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
+        <translation>Mehr Katalogzutaten mit bekannten Aminoprofilen können die Analysequalität verbessern.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
+        <translation>Die Sicherheit der Aminoanalyse ist derzeit begrenzt, weil die meisten Proteinquellen aus groben Zutatenklassen geschätzt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Nach den verfügbaren Aminoprofilen der Zutaten ist %1 eventuell das wichtigste geschätzte limitierende Aminosignal.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>Die geschätzte Aminoanalyse deutet an, dass %1 relativ begrenzt sein könnte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Geschätztes limitierendes Aminosignal: %1 ist in diesem Näherungsprofil eventuell relativ begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Einige Zutaten in diesem Rezept nutzen derzeit geschätzte Aminoprofile.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Erwägen Sie Fischmehl, Milchproteinkonzentrat, Molkenprotein oder Laktalbumin</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg proteinreiche Komponente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Das Nährwert-Proteinsignal ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Mehr Protein kann das Nährwertsignal stärken, aber die Kosten erhöhen und die Textur ändern.</translation>
     </message>
@@ -30246,7 +29770,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>+10–20 g/kg lösliche verdauliche Quelle</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>Die Verdaulichkeit scheint unter dem ausgewogenen Bereich zu liegen.</translation>
     </message>
@@ -30266,6 +29790,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Erwägen Sie Feuchthaltemittel oder Konservierungsstoffe für den fertigen Köder</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Rezeptabhängig, kleine schrittweise Anpassungen verwenden</translation>
@@ -30276,122 +29801,227 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Die Stabilitätssignale des fertigen Köders deuten auf ein mögliches Konservierungsrisiko hin.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Konservierung kann die Haltbarkeit verbessern, aber Geschmack und Kosten beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Die Haltbarmachung ist für dieses Feuchteprofil des fertigen Köders noch nicht vollständig gesichert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Verhältnis Binder/Lösliches in kleinen Schritten anpassen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Köder an der Oberfläche profitieren oft von einer genaueren Abstimmung von Struktur und Freisetzung.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Die Anpassung von Auftrieb und Auslaugung kann die Präsentation verbessern, aber das Gleichgewicht von Struktur und Freisetzung verschieben.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Zur Eiquelle passender Vorschlag</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Treat albumin as structural support only</source>
         <translation>Albumin nur als strukturelle Unterstützung betrachten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin unterstützt die Struktur, ist aber kein vollständiger Volleiersatz.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin kann die Proteinmatrix stärken und den Umgang mit Feuchtigkeit beeinflussen, ersetzt aber kein Vollei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Suggested physical extra water</source>
         <translation>Vorgeschlagenes physisches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Zusätzliches physisches Wasser kann die Rollbarkeit verbessern. Der Wert ist ein Hinweis und wurde nicht angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Das Wasser zum Anrühren ist ein Hinweis. Das tatsächliche Wasser wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Das Anwenden des verbleibenden Wassers ist eine ausdrückliche Aktion des Eisystems, keine automatische Änderung des Beraters.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
         <source>Mixed egg system</source>
         <translation>Gemischtes Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Beiträge von frischen Eiern und Pulver getrennt halten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Frische Eier und Volleipulver tragen getrennt bei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Zählen Sie Pulveräquivalente nicht zu physischen Eiern hinzu und zählen Sie Wasser nicht doppelt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Haltbares Rezept enthält frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Review preservation and drying</source>
         <translation>Konservierung und Trocknung prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Frische Eier bringen in haltbaren Rezepturen ein Risiko durch physisches Wasser; prüfen Sie Trocknung und Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Dies ist ein Risikohinweis im Kontext, kein unbedingtes Verbot.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
+        <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
+        <translation>Die Intensität der Öllast liegt nicht über dem Band „Mittel“. Die Öllast bewertet den Lipiddruck der Rezeptur und ist nicht dasselbe wie der ernährungsbezogene Fettanteil (%) des fertigen Köders.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
+        <source>Oil Load is only slightly above the Moderate intensity band.</source>
+        <translation>Die Öllast liegt nur leicht über dem Intensitätsband „Mittel“.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <source>Oil Load remains clearly above the Moderate intensity band.</source>
+        <translation>Die Öllast bleibt deutlich über dem Intensitätsband „Mittel“.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <source>Oil Load remains well above the Moderate intensity band.</source>
+        <translation>Die Öllast bleibt weit über dem Intensitätsband „Mittel“.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
+        <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
+        <translation>Die Öllast bewertet den Lipiddruck der Rezeptur. Sie ist nicht dasselbe wie der ernährungsbezogene Fettanteil (%) des fertigen Köders.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
+        <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
+        <translation>Eine weitere Senkung kann den beabsichtigten Meeres-/Krillcharakter des Rezepts schwächen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <source>optional consideration</source>
+        <translation>optionale Überlegung</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
+        <translation>Eine höhere Öllast kann die Auslaugung in kälterem Wasser verlangsamen, aber „Hoch“ ist nicht automatisch ein Mangel — bewerten Sie sie zusammen mit Freisetzung, Verdaulichkeit, Struktur und Verwendungszweck.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
+        <translation>Weniger Öl kann die Freisetzung in kaltem Wasser verbessern, aber die Energiedichte senken und das Köderprofil verändern.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
+        <source>Consider reducing fish oil or high-fat meals</source>
+        <translation>Erwägen Sie, Fischöl oder fettreiche Mehle zu reduzieren</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
+        <source>about %1–%2 ml/kg</source>
+        <translation>etwa %1–%2 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
+        <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
+        <translation>Vorhergesagtes wirksames Fett der Öllast: %1% → %2% (Intensität %3 → %4).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
+        <translation>Wenn etwa %1 g/kg von %2 durch eine ölärmere Trockenbasis ersetzt werden, bewegt sich die Öllast voraussichtlich Richtung „Mittel“.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
+        <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
+        <translation>Eine Senkung von %1 ändert die Öllast voraussichtlich kaum. Senken Sie lieber ölreichere Mehle oder zugesetzte Öle, wenn die Öllast Aufmerksamkeit braucht.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
+        <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
+        <translation>Die Öllast bleibt hoch, aber eine weitere Senkung wichtiger Meereszutaten kann den beabsichtigten Charakter des Rezepts beeinträchtigen. Betrachten Sie dies als Abwägung in der Rezeptur, nicht als zwingende Korrektur.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
+        <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
+        <translation>Eine Senkung von %1 um etwa %2 g/kg (ersetzt durch eine ölärmere Trockenbasis) kann die Öllast senken, führt aber voraussichtlich nicht aus dem Band „Hoch“.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
+        <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
+        <translation>Ausgewählt, weil ihr Beitrag zur Öllast höher ist als der der anderen bewerteten Trockenzutaten, bei gleichbleibender Masse des Trockenmix.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>Consider fish oil, salmon oil, or hemp oil</source>
+        <translation>Erwägen Sie Fischöl, Lachsöl oder Hanföl</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>+3–8 ml/kg</source>
+        <translation>+3–8 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <source>Oil contribution appears low for long-session energy signal.</source>
+        <translation>Der Ölanteil wirkt für ein Energiesignal bei langen Sitzungen niedrig.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
+        <translation>Mehr Öl kann die Energiedichte erhöhen, aber zu viel kann die Auslaugung in kaltem Wasser verlangsamen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -30412,144 +30042,337 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Geschätzte manuelle Hinweise nach den aktuellen Kennzahlen der Einblicke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="249"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="403"/>
         <source>about %1 g/kg</source>
         <translation>etwa %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
+        <translation>Gezielte Verbesserung — Abwägung: Die Rezeptqualität kann leicht sinken.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie, harte Binder zu reduzieren oder teilweise durch lösliche Milch-/Hefebestandteile zu ersetzen (−20–40 g/kg).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie Hefeextrakt, hydrolysiertes Fischprotein oder Leberpulver (+10–25 g/kg).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie Hartweizengrieß oder Eiklarpulver, um den Zerfall zu verlangsamen (+10–30 g/kg).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
+        <translation>Es gab keine geeigneten Kandidaten zur Härtesenkung oder zum Ersatz durch Milch/Hefe, daher konnte QVN keine genaue Härte-Empfehlung bewerten.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <source>Hardness improvement options could not be evaluated for this recipe.</source>
+        <translation>Verbesserungsoptionen für die Härte konnten für dieses Rezept nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation>Kein getesteter Trockenersatz ergab bei 20–40 g/kg eine nennenswerte Senkung der Härte.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
+        <translation>Die Rezeptur hat ein hohes Härtepotenzial und begünstigt stark eine feste Matrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
+        <translation>Weniger harte Binder können die Auslaugung verbessern, aber zu starke Senkung kann die Haltbarkeit im Wasser verringern.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
+        <translation>Senkt die Härte voraussichtlich um %1 (simulierte Analyse des ganzen Rezepts).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
+        <translation>Es gab keinen geeigneten löslichen Kandidaten, daher konnte QVN keine genaue Löslichkeits-Empfehlung bewerten.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <source>Solubility improvement options could not be evaluated for this recipe.</source>
+        <translation>Verbesserungsoptionen für die Löslichkeit konnten für dieses Rezept nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
+        <translation>Kein getesteter Trockenersatz ergab bei 10–25 g/kg eine nennenswerte vorhergesagte Erhöhung der Löslichkeit.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <source>Soluble / release potential looks weak.</source>
+        <translation>Das Lösungs-/Freisetzungspotenzial wirkt schwach.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
+        <translation>Lösliche Lockstoffe können das Freisetzungspotenzial verbessern, aber den Köder weicher machen und den Zerfall beschleunigen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
+        <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
+        <translation>Vorhergesagte Erhöhung der Löslichkeit: +%1 (simulierte Analyse des ganzen Rezepts).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
+        <source>Improve early release</source>
+        <translation>Frühe Freisetzung verbessern</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
+        <translation>Erwägen Sie eine maßvolle lösliche Flüssigkeit oder ein Hydrolysat, wenn die Matrix es zulässt</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>+5–15 g/kg</source>
+        <translation>+5–15 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <source>Leakage / matrix escape looks low for early attraction.</source>
+        <translation>Auslaugung / Austritt aus der Matrix wirkt für frühe Lockwirkung gering.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
+        <translation>Mehr Auslaugung kann das frühe Signal verstärken, aber übertrieben die Haltbarkeit im Wasser verringern.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
+        <translation>Es gab keinen geeigneten Binder-Kandidaten, daher konnte QVN keine genaue Empfehlung zur Freisetzungskontrolle bewerten.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
+        <source>Release-control improvement options could not be evaluated for this recipe.</source>
+        <translation>Optionen zur Freisetzungskontrolle konnten für dieses Rezept nicht bewertet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
+        <translation>Kein getesteter Trockenersatz ergab bei den bewerteten Dosierungen eine nennenswerte vorhergesagte Senkung der übermäßigen Freisetzung.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
+        <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
+        <translation>Senkt die Löslichkeit voraussichtlich um %1 (simulierte Analyse des ganzen Rezepts). Die Auslaugung blieb stabil.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
+        <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
+        <translation>Senkt die Auslaugung voraussichtlich um %1 (simulierte Analyse des ganzen Rezepts). Die Löslichkeit blieb stabil.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
+        <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
+        <translation>Stabilisiert die Freisetzung voraussichtlich (Löslichkeit und Auslaugung verbessert; simulierte Analyse des ganzen Rezepts).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
+        <source>Breakdown may be too fast for longer sessions.</source>
+        <translation>Der Zerfall kann für längere Sitzungen zu schnell sein.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
+        <translation>Mehr Struktur kann den Zerfall verlangsamen, aber die schnelle Lockwirkung verringern.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>Die Bindungsunterstützung reicht bei höherer Flüssigkeitsmenge eventuell nicht aus, sodass der Köder schneller zerfallen kann.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>Die Bindung scheint mittel; prüfen Sie das Bindergleichgewicht, wenn Flüssigkeiten erhöht werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Mehr Binder kann Rollen und Haltbarkeit im Wasser verbessern, aber zu viel kann die Auslaugung verlangsamen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="420"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Erwartete Verbesserung der Bindung: +%1 (simulierte Analyse des ganzen Rezepts).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="427"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Labkasein nutzt im aktuellen Modell den allgemeinen Funktionsweg für Binderproteine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
+        <source>Review amino balance using a protein source that does not increase hardness.</source>
+        <translation>Prüfen Sie das Aminogleichgewicht mit einer Proteinquelle, die die Härte nicht erhöht.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
         <translation>Testen Sie zuerst die Zerfallszeit. Zerfällt der Köder zu schnell, geben Sie etwas neutralen Strukturstoff statt starker Binder hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="210"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
         <translation>Starke Binder können die Freisetzung verlangsamen und die Härte erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
         <translation>Fügen Sie keine weiteren Eizutaten hinzu; testen Sie die Textur des fertigen Köders und passen Sie stattdessen andere Bestandteile an.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="219"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
         <translation>Mehr Eizutaten können Dichte, gummiartige Textur und Wasserbindung erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Fix broken ingredient lines</source>
         <translation>Fehlerhafte Zutatenzeilen beheben</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="234"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
         <translation>Prüfen Sie die Zutatentabelle und ersetzen oder entfernen Sie fehlerhafte Zeilen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="236"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
         <translation>Fehlerhafte Zutatenverweise können Analyse, Kostenrechnung und Produktionsmengen unzuverlässig machen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="238"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
         <translation>Kein Zielkonflikt der Rezeptur; dies sollte vor der Produktion behoben werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="240"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
         <translation>Dieses Rezept enthält Zutatenzeilen, die nicht mehr zum Katalog passen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Review inventory changes</source>
         <translation>Lageränderungen prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="245"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
         <translation>Prüfen Sie die aktualisierten Lagerkosten und -mengen und übernehmen Sie die Lageränderungen, wenn sie stimmen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="247"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
         <translation>Veraltete Lagerstände können Rezeptkosten und Verfügbarkeit für die Produktion ungenau machen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="249"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
         <translation>Das Übernehmen der Lageränderungen aktualisiert die Ausgangslage des Rezepts für künftige Vergleiche.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="253"/>
         <source>Review egg level</source>
         <translation>Eianteil prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Test the finished bait texture before changing egg level.</source>
         <translation>Testen Sie die Textur des fertigen Köders, bevor Sie den Eianteil ändern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="255"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
         <translation>Mehr Ei kann die Bindung verbessern, den Köder aber dichter oder gummiartiger machen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
         <translation>Weniger Ei kann Textur und Auslaugung verbessern, aber Bindung und Haltbarkeit im Wasser verringern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Review drying profile</source>
         <translation>Trocknungsprofil prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="264"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
         <translation>Verlängern Sie die Trockenzeit oder passen Sie das Trocknungsprofil an, wenn Sie einen härteren fertigen Köder brauchen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
         <translation>Wasserbindende Rezepte bleiben eventuell weicher und brauchen für dieselbe Endfestigkeit länger zum Trocknen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
         <translation>Längeres Trocknen kann die Auslaugung verringern und den Köder härter machen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
         <translation>Der erwartete Trocknungsverlust ist für dieses Trocknungsprofil geringer als üblich.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
+        <translation>Es gab keinen geeigneten Binder-Kandidaten, daher konnte QVN keine zusätzliche Empfehlung zum Binderersatz für diese Warnung bewerten.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
+        <translation>Keine getestete Zutatenänderung ergab bei der aktuell vorgeschlagenen Dosierung eine nennenswerte Verbesserung der Bindung.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
+        <translation>Keine geeignete Zutat konnte sicher entfernt werden, um die Rezeptmasse bei dieser Änderung gleich zu halten.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
+        <source>%1 by %2</source>
+        <translation>%1 mit %2</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
+        <source>Consider adding</source>
+        <translation>Erwägen Sie die Zugabe von</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
+        <source>Reduce</source>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>
@@ -32511,9 +32334,51 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Rezeptqualität</translation>
     </message>
     <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Für dieses Rezept ist keine Aufschlüsselung der Rezeptleistung verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="93"/>
+        <source>Show fewer</source>
+        <translation>Weniger zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="94"/>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
+        <source>Recipe A</source>
+        <translation>Rezept A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="143"/>
+        <source>Recipe B</source>
+        <translation>Rezept B</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="153"/>
+        <source>Recipe-type difference</source>
+        <translation>Unterschied im Rezepttyp</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="171"/>
+        <source>Recipe Performance Compare</source>
+        <translation>Vergleich der Rezeptleistung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
+        <source>Recipe Performance Breakdown</source>
+        <translation>Aufschlüsselung der Rezeptleistung</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -32733,29 +32598,144 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeScoreContext</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
+        <source>At display total</source>
+        <translation>Bei Anzeigesumme</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
+        <source>Below display total</source>
+        <translation>Unter Anzeigesumme</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
+        <source>Total Dry Formulation</source>
+        <translation>Gesamte Trockenrezeptur</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
+        <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
+        <translation>Prozentmodus · %1% der Trockenmix-Anzeige (%2 g von %3 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
+        <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
+        <translation>Summe aller Trockenzutaten der Tabelle (%1 g). Nicht dasselbe wie der Basismix, der die Trockenmasse des Eisystems ausschließt, wenn diese Berechnungsart aktiv ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
+        <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
+        <translation>Da sich die Trockensumme geändert hat, haben sich auch die Anteile der übrigen Zutaten geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
+        <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
+        <translation>Optimierungsziel: %1. Die Gesamtleistungsbewertung bleibt die technische Standardbewertung.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="110"/>
         <source>solubility</source>
         <translation>Löslichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
+        <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
+        <translation>Spezialisiertes Profil: %1 wird über die ausgewogene technische Mitte hinaus betont.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
+        <source>Score context</source>
+        <translation>Kontext der Bewertung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
+        <source>A: %1 g dry · B: %2 g dry</source>
+        <translation>A: %1 g trocken · B: %2 g trocken</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
+        <source>Totals differ by %1 g</source>
+        <translation>Die Summen unterscheiden sich um %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
+        <source>Part of any score difference may result from changed ingredient proportions.</source>
+        <translation>Ein Teil eines Bewertungsunterschieds kann aus geänderten Zutatenanteilen stammen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
+        <source>Dry totals are equivalent.</source>
+        <translation>Die Trockensummen sind gleichwertig.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
+        <source>Attraction</source>
+        <translation>Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="152"/>
+        <source>Structural Robustness</source>
+        <translation>Strukturelle Robustheit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="154"/>
+        <source>Digestibility</source>
+        <translation>Verdaulichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="156"/>
+        <source>Hardness</source>
+        <translation>Härte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="158"/>
+        <source>High protein</source>
+        <translation>Proteinreich</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="160"/>
+        <source>Shelf stable</source>
+        <translation>Haltbar</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
+        <source>Freezer</source>
+        <translation>Tiefkühler</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
     </message>
 </context>
 <context>
@@ -33376,278 +33356,386 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
         <translation>Keine Warnungen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>Broken ingredient lines</source>
         <translation>Fehlerhafte Zutatenzeilen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="68"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
         <translation>Dieses Rezept enthält eine oder mehrere Zutatenzeilen, die nicht mehr zum Zutatenkatalog passen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
         <translation>Prüfen Sie die Rezeptzutaten und ersetzen oder entfernen Sie fehlerhafte Zeilen vor der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="71"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="84"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>Base mix is far from 1000 g</source>
         <translation>Der Basismix weicht stark von 1000 g ab</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="79"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
         <translation>Die trockenen Zeilen ergeben %1 g statt 1000 g (%2 % der Basis). Die Analyse rechnet sie auf 1000 g um, daher beschreiben ihre Werte eventuell nicht die eingegebenen Mengen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="83"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
         <translation>Prüfen Sie die Mengen auf Tippfehler und bringen Sie die trockenen Zeilen auf 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="88"/>
         <source>Base mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="92"/>
         <source>Target: 1000 g</source>
         <translation>Ziel: 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="102"/>
         <source>Inventory data may be outdated</source>
         <translation>Lagerdaten sind eventuell veraltet</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
         <translation>Lagerkosten oder -mengen haben sich eventuell geändert, seit dieses Rezept zuletzt übernommen wurde.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="106"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
         <translation>Prüfen Sie Lagerkosten und -mengen und klicken Sie dann auf Lageränderungen übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="107"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Recipe version is editable</source>
         <translation>Die Rezeptversion ist bearbeitbar</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="114"/>
         <source>This recipe version is still editable and may change before production.</source>
         <translation>Diese Rezeptversion ist noch bearbeitbar und kann sich vor der Produktion ändern.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="115"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
         <translation>Sperren und freigeben Sie diese Rezeptversion erst, wenn die Rezeptur endgültig ist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="116"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Cost calculation is incomplete</source>
         <translation>Die Kostenberechnung ist unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Some ingredients may be missing inventory cost data.</source>
         <translation>Für einige Zutaten fehlen eventuell Lagerkosten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="122"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
         <translation>Prüfen Sie die Lagerkosten aller Zutaten dieses Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="123"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Recipe warning</source>
         <translation>Rezeptwarnung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Conflict</source>
         <translation>Konflikt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Ingredient conflict</source>
         <translation>Zutatenkonflikt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Balance</source>
         <translation>Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Mix balance warning</source>
         <translation>Warnung zum Mixgleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio warning</source>
         <translation>Warnung zum Verhältnis</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="139"/>
         <source>Usage</source>
         <translation>Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="140"/>
         <source>Usage note</source>
         <translation>Hinweis zur Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="141"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
         <translation>Prüfen Sie diesen Hinweis und passen Sie das Rezept nur an, wenn er Ihrem Ziel widerspricht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="191"/>
         <source>Finished bait</source>
         <translation>Fertiger Köder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="201"/>
         <source>Finished yield: %1%</source>
         <translation>Endausbeute: %1%</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="205"/>
         <source>Typical target: up to 95% finished yield</source>
         <translation>Übliches Ziel: bis 95% Endausbeute</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="211"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
         <translation>Dieses Signal zeigt, wie viel Nassteigmasse nach dem Trocknen bleibt — ein Feuchtebindungsfaktor, kein zugesetztes freies Wasser.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="215"/>
         <source>Moisture sources (not Extra Water): %1</source>
         <translation>Feuchtequellen (kein Zusatzwasser): %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="218"/>
         <source>Retention factors: %1</source>
         <translation>Bindungsfaktoren: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
         <translation>Erwarteter Trocknungsverlust: %1 g/kg Trockenmasse</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="228"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
         <translation>Die Restfeuchte nach dem Trocknen wird auf %1% geschätzt (eigene Kennzahl).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="233"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Bevorzugt: 60 g/kg Trockenmasse oder mehr</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <source>Trade-off</source>
+        <translation>Zielkonflikt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <source>Process note</source>
+        <translation>Verarbeitungshinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <source>Review note</source>
+        <translation>Prüfhinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <source>Cooking swelling note</source>
+        <translation>Hinweis zum Quellen beim Kochen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <source>Oil and attraction</source>
+        <translation>Öl und Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <source>Structure and release</source>
+        <translation>Struktur und Freisetzung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <source>High egg content</source>
+        <translation>Hoher Eianteil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <source>High moisture retention factor</source>
+        <translation>Hoher Feuchterückhaltefaktor</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <source>Low drying loss</source>
+        <translation>Geringer Trocknungsverlust</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
+        <translation>Testen Sie die Zerfallszeit im Wasser und passen Sie lösliche Zutaten nur an, wenn der Köder schneller zerfällt als beabsichtigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
+        <translation>Prüfen Sie dies bei Tests mit kleinen Chargen und passen Sie Binder nur an, wenn das Quellen Probleme bei der Handhabung macht.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
+        <translation>Prüfen Sie den Ölanteil für den Einsatz in kaltem Wasser; weniger Öl oder ein Ausgleich mit löslichen Lockstoffen kann die Freisetzung verbessern.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <source>Check whether starch binders and oil level match your intended leakage profile.</source>
+        <translation>Prüfen Sie, ob Stärkebinder und Ölanteil zu Ihrem gewünschten Auslaugungsprofil passen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
+        <translation>Testen Sie Härte und Auslaugungszeit des fertigen Köders; reduzieren Sie harte Binder nur, wenn die Freisetzung zu langsam ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
+        <translation>Prüfen Sie den Eianteil nur, wenn sich der Köder nach dem Test zu gummiartig oder zu dicht anfühlt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
+        <translation>Prüfen Sie das Trocknungsprofil oder die Trocknungszeit, wenn Sie weniger Restfeuchte oder einen härteren fertigen Köder brauchen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <source>Review this note during recipe testing.</source>
+        <translation>Prüfen Sie diesen Hinweis beim Testen des Rezepts.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <source>Moisture warning</source>
+        <translation>Feuchtewarnung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <source>Yield warning</source>
+        <translation>Ausbeutewarnung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <source>Binding warning</source>
+        <translation>Bindungswarnung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Warnung zum fertigen Köder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Hinweis zum fertigen Köder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="268"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Amino profile coverage is limited</source>
         <translation>Die Aminoprofil-Abdeckung ist begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="274"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
         <translation>Nur ein Teil der Proteinmasse des Rezepts hat verwendbare Aminoprofildaten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="275"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
         <translation>Erwägen Sie vollständigere Proteinquellen oder eine bessere Amino-Abdeckung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino contributor detail is limited</source>
         <translation>Details zu Aminobeitragenden sind begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
         <translation>Eine detaillierte Aufschlüsselung der Beitragenden zu limitierenden Aminosäuren ist für diesen Mix nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="283"/>
         <source>Review amino insights with caution until more profile data is available.</source>
         <translation>Betrachten Sie die Amino-Einblicke vorsichtig, bis mehr Profildaten verfügbar sind.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino profile confidence is limited</source>
         <translation>Die Sicherheit der Aminoprofile ist begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Amino profile confidence: %1</source>
         <translation>Sicherheit der Aminoprofile: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="292"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
         <translation>Betrachten Sie die Amino-Einblicke als Schätzungen, nicht als genaue Messungen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="300"/>
         <source>Amino intelligence note</source>
         <translation>Hinweis zum Aminowissen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Prüfen Sie diese Warnung vor der Produktion.</translation>
     </message>
@@ -33927,6 +34015,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Dry Mix Nutrition</source>
         <translation>Nährwerte Trockenmix</translation>
     </message>
@@ -33980,6 +34069,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Feeding boilie</source>
         <translation>Futterboilie</translation>
     </message>
@@ -34083,11 +34173,13 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Long-session food bait</source>
         <translation>Futterköder für lange Sessions</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Prebaiting bait</source>
         <translation>Köder zum Vorfüttern</translation>
     </message>
@@ -34098,6 +34190,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="173"/>
         <source>Freezer bait</source>
         <translation>Tiefkühlköder</translation>
     </message>
@@ -34159,6 +34252,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
         <translation>Kein Ziel</translation>
     </message>
@@ -34426,8 +34520,10 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
         <translation>Sparsam</translation>
     </message>
@@ -34436,6 +34532,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
@@ -34521,11 +34618,13 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
         <source>Whole egg powder + water</source>
         <translation>Volleipulver + Wasser</translation>
     </message>
@@ -34537,8 +34636,45 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Schritt 1 von 4 — Rezeptziel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Schritt 2 von 4 — Kategorien des Basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Schritt 3 von 4 — Funktionsschichten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Schritt 4 von 4 — Prüfen &amp; Erstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Referenzwarnung: Die aufgelöste Trockensumme beträgt %1 g/kg; erwartet werden 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>Das Budget ist derzeit eine Orientierung für Vorschläge, kein echter Kostenoptimierer.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Ein ausgewogenes Budget ist eine neutrale Orientierung.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -34801,6 +34937,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -34842,6 +34980,9 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
@@ -34859,6 +35000,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Nut / seed</source>
         <translation>Nuss / Saaten</translation>
     </message>
@@ -35105,6 +35248,11 @@ Flüssigkeitsmenge: %2 %
         <translation>die Härte sollte nicht jede Auslaugung unterbinden</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <source>Budget:</source>
+        <translation>Budget:</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
@@ -35125,6 +35273,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>
@@ -35698,6 +35847,10 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Base / structure</source>
         <translation>Basis / Struktur</translation>
     </message>
@@ -35721,6 +35874,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
         <source>Binder / structure</source>
         <translation>Binder / Struktur</translation>
     </message>
@@ -35742,6 +35896,9 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Cereal / carrier</source>
         <translation>Getreide / Träger</translation>
     </message>
@@ -35754,6 +35911,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Fishmeal / marine meal</source>
         <translation>Fischmehl / Meeresmehl</translation>
     </message>
@@ -35767,6 +35926,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Digestible bulk</source>
         <translation>Verdauliche Masse</translation>
     </message>
@@ -35952,6 +36112,46 @@ Flüssigkeitsmenge: %2 %
         <translation>Akzent für Schmackhaftigkeit</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Modus: Freies Experimentieren</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN führt dieses Rezept nicht zu einem festen Ziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Nutzen Sie diesen Modus, um frei mit Katalogzutaten zu experimentieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Ziel: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Das Budget wird für diese Hinweise nicht berücksichtigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Günstigere Basiszutaten bevorzugen und teure Lockstoffe nur wenn nötig einsetzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Leistung und realistische Zutatenkosten ausgleichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Teurere Zutaten zulassen, wo sie einen klaren funktionellen Nutzen bringen.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
         <translation>Schwerpunkt:</translation>
@@ -36036,9 +36236,302 @@ Flüssigkeitsmenge: %2 %
         <translation>Trocken</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Keine Notizen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Unvollständig (eine Zeile hat keinen Lagerpreis)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Rezeptübersicht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Rezepttyp</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Trockenmix gesamt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
         <translation>Flüssige Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Eier pro kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Eier gesamt (Charge)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Zusatzwasser ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Zusatzwasser gesamt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Nasse Teigmasse</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masse fertiger Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Ausbeute %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Befeuchtung zum Rollen %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Deutung der Befeuchtung</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Gesamtkosten pro kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Hinweis zu Einheiten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Flüssige Zeilen werden eventuell in den Mengeneinheiten des Rezepts gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Nährwert</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Nur aus den trockenen Zutaten vor Eiern, Wasser und Flüssigkeiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Protein %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Fett %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Faser %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Nährwerte fertiger Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Geschätzt nach Korrektur für Eier/Flüssigkeiten/Trocknung/Ausbeute.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Protein % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Fett % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Faser % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Trocknungsprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Luftgetrocknet (etwa %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Restfeuchte</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Geschätzte Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Verderbsrisiko</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Haltbarkeitswert</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Zerfallsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Auslaugungsprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Härte</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Eignung für kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Sommerstabilität</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Rollverhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Datenlücke</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Lockwert für Karpfen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Köderstil / DNA-Einstufung</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Version %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Chargengröße (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Skalierungsfaktor:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Basis (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Skaliert (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Eier (%1 pro kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Gesamtkosten/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Chargenkosten:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Befeuchtung %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -36115,6 +36608,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Rezeptanalyse</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
@@ -36276,6 +36770,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Schreibgeschützte Version</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
@@ -36300,6 +36795,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Neues Laborrezept</translation>
@@ -36745,6 +37241,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Fertiger Köder zeigt die Nassteigmasse; Trocknungsschätzung nicht verfügbar.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
         <translation>Chargenkosten</translation>
@@ -36755,6 +37252,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>%1 / kg</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
@@ -36831,6 +37329,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>v%1 • %2</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
@@ -36841,6 +37340,9 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
@@ -36896,6 +37398,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
@@ -37518,6 +38021,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>g</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
@@ -37584,6 +38088,8 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wie vollständig und zuverlässig die verfügbaren Zutaten- und Rezeptdaten sind. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Datensicherheit</translation>
@@ -37859,6 +38365,9 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Milk protein</source>
         <translation>Milchprotein</translation>
     </message>
@@ -37882,6 +38391,11 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Protein base</source>
         <translation>Proteinbasis</translation>
     </message>
@@ -37932,6 +38446,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
         <translation>Ziel: %1</translation>
     </message>
@@ -38407,6 +38922,208 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Optimierungsvorschläge
 
 Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept dann mit Einblicke und Ihrer eigenen Angelerfahrung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <source>Preservation target support:</source>
+        <translation>Unterstützung des Haltbarkeitsziels:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <source>Recipe Character</source>
+        <translation>Rezeptcharakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <source>Primary character</source>
+        <translation>Hauptcharakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <source>Supporting</source>
+        <translation>Unterstützend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <source>Functional Context</source>
+        <translation>Funktioneller Kontext</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <source>Character Clarity</source>
+        <translation>Charakterklarheit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Complexity</source>
+        <translation>Charakterkomplexität</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Confidence</source>
+        <translation>Charaktersicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <source>Base evidence coverage</source>
+        <translation>Abdeckung der Basisbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Abdeckung der Sensorikbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <source>Functional evidence coverage</source>
+        <translation>Abdeckung der Funktionsbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <source>Evidence and Limitations</source>
+        <translation>Belege und Einschränkungen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <source>Generated at export</source>
+        <translation>Beim Export erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceLayoutFile</name>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <source>unsupported schema</source>
+        <translation>nicht unterstütztes Schema</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <source>profile missing required keys</source>
+        <translation>dem Profil fehlen Pflichtschlüssel</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <source>profile ratios must be finite numbers</source>
+        <translation>Profilverhältnisse müssen endliche Zahlen sein</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <source>profile ratios invalid or sum out of range</source>
+        <translation>Profilverhältnisse ungültig oder Summe außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <source>profile expanded widths invalid</source>
+        <translation>aufgeklappte Breiten des Profils ungültig</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <source>profile pin fields must be booleans</source>
+        <translation>Fixierungsfelder des Profils müssen Wahrheitswerte sein</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <source>invalid ratios</source>
+        <translation>ungültige Verhältnisse</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <source>invalid expanded widths</source>
+        <translation>ungültige aufgeklappte Breiten</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <source>%1 (recipes workspace layout file %2)</source>
+        <translation>%1 (Layoutdatei des Rezeptbereichs %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationMutationPresentation</name>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="19"/>
+        <source>Review this warning before production.</source>
+        <translation>Prüfen Sie diese Warnung vor der Produktion.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="97"/>
+        <source>Checking improvement options…</source>
+        <translation>Verbesserungsmöglichkeiten werden geprüft…</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
+        <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
+        <translation>Keine getestete Zutatenänderung ergab bei den bewerteten Dosierungen eine nennenswerte vorhergesagte Verbesserung der Bindung.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation>Kein getesteter Trockenersatz ergab bei 20–40 g/kg eine nennenswerte Senkung der Härte.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
+        <source>Same change as recommended under &quot;%1&quot;.</source>
+        <translation>Dieselbe Änderung wie unter „%1“ empfohlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
+        <source>Unknown ingredient</source>
+        <translation>Unbekannte Zutat</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
+        <source>Add %1 g %2</source>
+        <translation>%1 g %2 hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
+        <source>Reduce %1 by %2 g</source>
+        <translation>%1 um %2 g verringern</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
+        <source>Prediction assumes this exact replacement.</source>
+        <translation>Die Vorhersage setzt genau diesen Ersatz voraus.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Erwägen Sie, %1 hinzuzufügen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Erwägen Sie, %1 hinzuzufügen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Erwägen Sie, %1 zu erhöhen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Erwägen Sie, %1 zu erhöhen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <source>the suggested range</source>
+        <translation>vorgeschlagener Bereich</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
 </context>
 <context>
@@ -38969,6 +39686,49 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     </message>
 </context>
 <context>
+    <name>ReferenceProfileJson</name>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="28"/>
+        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
+        <translation>Die Referenzprofildaten haben die Schemaversion %1, die diese Programmversion nicht lesen kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="35"/>
+        <source>No place was given for the profiles read.</source>
+        <translation>Es wurde kein Ort für die gelesenen Profile angegeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="132"/>
+        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
+        <translation>Ein Ziel nennt die Eigenschaft „%1“, die keine gültige Kennung ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="142"/>
+        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
+        <translation>Das Ziel „%1“ hat eine negative oder ungültige Toleranz.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <source>The profile &quot;%1&quot; was not read: %2</source>
+        <translation>Das Profil „%1“ wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>Das Profil „%1“ ist ungültig (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <source>Entry %1 of the profile list is not a profile object.</source>
+        <translation>Eintrag %1 der Profilliste ist kein Profilobjekt.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <source>Entry %1 of the profile list: %2</source>
+        <translation>Eintrag %1 der Profilliste: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileLibrary</name>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
@@ -39061,9 +39821,359 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Der Import wurde abgebrochen.</translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Referenzprofil-Bibliothek</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <source>All origins</source>
+        <translation>Alle Herkünfte</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>User-created</source>
+        <translation>Vom Benutzer erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>New Profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <source>Duplicate Profile</source>
+        <translation>Profil duplizieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <source>Archive</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Import Profiles</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <source>Export Profiles</source>
+        <translation>Profile exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <source>Delete impact</source>
+        <translation>Auswirkungen des Löschens</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <source>Permanently delete</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <source>Unsupported schema</source>
+        <translation>Nicht unterstütztes Schema</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <source>ID collision</source>
+        <translation>ID-Konflikt</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
+        <translation>Ein Profil mit der ID „%1“ ist bereits in Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
+        <translation>Das Profil der Datei als neues Profil importieren oder Ihr Profil ersetzen lassen?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <source>Import as new</source>
+        <translation>Als neues importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <source>Replace user profile</source>
+        <translation>Benutzerprofil ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Profiles imported successfully</source>
+        <translation>Profile erfolgreich importiert</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <source>Archive profile</source>
+        <translation>Profil archivieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
+        <source>Permanently delete (unreferenced)</source>
+        <translation>Endgültig löschen (nicht verwendet)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="32"/>
+        <source>Permanently delete (historical snapshots preserved)</source>
+        <translation>Endgültig löschen (historische Stände bleiben erhalten)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Target completeness</source>
+        <translation>Vollständigkeit der Ziele</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="123"/>
+        <source>Provenance</source>
+        <translation>Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
+        <source>Profile identity</source>
+        <translation>Profilidentität</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
+        <source>Active references</source>
+        <translation>Aktive Verweise</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="138"/>
+        <source>Historical references</source>
+        <translation>Historische Verweise</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
+        <source>Snapshot-preserved references</source>
+        <translation>Verweise mit gesichertem Stand</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
+        <source>Broken-reference risk</source>
+        <translation>Risiko defekter Verweise</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="143"/>
+        <source>Affected objects</source>
+        <translation>Betroffene Objekte</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="154"/>
+        <source>Recommended action</source>
+        <translation>Empfohlene Aktion</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="162"/>
+        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
+        <translation>Nicht jede Rezeptdatei konnte gelesen werden, daher wird das Profil eventuell noch verwendet. Endgültiges Löschen wird abgelehnt; Archivieren wird empfohlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="165"/>
+        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
+        <translation>Endgültiges Löschen ist gesperrt, solange aktive Verweise bestehen. Archivieren wird empfohlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="171"/>
+        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
+        <translation>Das Quellprofil wird nicht mehr verfügbar sein. Kopierte historische Ziele bleiben verfügbar. Es wird nichts neu berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
+        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
+        <translation>Ihre Referenzprofildatei und ihre Sicherung konnten nicht gelesen werden. Ihre eigenen Profile werden nicht angezeigt; die unlesbare Datei bleibt erhalten und wird vor der nächsten Änderung beiseitegelegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="185"/>
+        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
+        <translation>Ihre Referenzprofildatei konnte nicht gelesen werden. Die neueste Sicherung wurde wiederhergestellt; Änderungen nach dieser Sicherung fehlen eventuell.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
+        <source>The unreadable file was kept as: %1</source>
+        <translation>Die unlesbare Datei wurde behalten als: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Canonical ID</source>
+        <translation>Kanonische ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Profile category</source>
+        <translation>Profilkategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <source>Analytical targets</source>
+        <translation>Analytische Ziele</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
+        <translation>Keine Zahl: Verwenden Sie Ziffern mit „.“ als Dezimaltrennzeichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <source>Invalid target</source>
+        <translation>Ungültiges Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <source>Validation</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <source>Save anyway?</source>
+        <translation>Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
@@ -39092,6 +40202,162 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Vorschlag verwenden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show fewer properties</source>
+        <translation>Weniger Eigenschaften zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show all properties</source>
+        <translation>Alle Eigenschaften zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
+        <source>Actual %1 · Target %2</source>
+        <translation>Ist %1 · Ziel %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="205"/>
+        <source>What drives this value?</source>
+        <translation>Was bestimmt diesen Wert?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
+        <source>No reference profile selected</source>
+        <translation>Kein Referenzprofil gewählt</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
+        <source>Choose profile</source>
+        <translation>Profil wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="114"/>
+        <source>Suggested: %1</source>
+        <translation>Vorschlag: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
+        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
+        <translation>Dieses Profil ist archiviert. Die aktuelle Analyse bleibt unverändert. Stellen Sie es wieder her oder wählen Sie ein anderes Profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
+        <source>%1 · %2 strengths · %3 outside target</source>
+        <translation>%1 · %2 Stärken · %3 außerhalb des Ziels</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="137"/>
+        <source>Change profile</source>
+        <translation>Profil ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
+        <source>Strengths relative to this profile</source>
+        <translation>Stärken gegenüber diesem Profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="143"/>
+        <source>No matching strengths for comparable targets.</source>
+        <translation>Keine passenden Stärken bei vergleichbaren Zielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
+        <source>Areas outside the selected target</source>
+        <translation>Bereiche außerhalb des gewählten Ziels</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="147"/>
+        <source>No major deviations for comparable targets.</source>
+        <translation>Keine größeren Abweichungen bei vergleichbaren Zielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="150"/>
+        <source>Data needed for a fuller comparison</source>
+        <translation>Für einen vollständigeren Vergleich benötigte Daten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="151"/>
+        <source>No missing-data gaps for this profile.</source>
+        <translation>Keine Datenlücken für dieses Profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
+        <source>Source profile unavailable</source>
+        <translation>Quellprofil nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="160"/>
+        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
+        <translation>Das Quellprofil ist nicht verfügbar; kopierte historische Ziele bleiben verfügbar. Es wurde nichts neu berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
+        <source>Selected profile unavailable</source>
+        <translation>Gewähltes Profil nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="164"/>
+        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
+        <translation>Die ursprünglichen Zielbelege sind nicht verfügbar; Vergleich oder Erklärung sind eventuell unvollständig. Wählen Sie einen Ersatz oder heben Sie die Auswahl auf.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="168"/>
+        <source>Choose replacement</source>
+        <translation>Ersatz wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
+        <source>Actual value: %1</source>
+        <translation>Istwert: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="190"/>
+        <source>Target range: %1</source>
+        <translation>Zielbereich: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="191"/>
+        <source>Preferred / delta: %1</source>
+        <translation>Bevorzugt / Abweichung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="192"/>
+        <source>Calculation source: %1</source>
+        <translation>Berechnungsquelle: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="193"/>
+        <source>Profile source: %1</source>
+        <translation>Profilquelle: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="217"/>
+        <source>Support: evidence only — not an automatic recommendation.</source>
+        <translation>Stützung: nur Belege — keine automatische Empfehlung.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="226"/>
+        <source>Related limiting factor</source>
+        <translation>Zugehöriger begrenzender Faktor</translation>
     </message>
 </context>
 <context>
@@ -39125,6 +40391,64 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profil nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
+        <source> (selected)</source>
+        <translation> (gewählt)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="86"/>
+        <source>Suggested profiles</source>
+        <translation>Vorgeschlagene Profile</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="96"/>
+        <source>All profiles</source>
+        <translation>Alle Profile</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
+        <source>Version %1 · %2</source>
+        <translation>Version %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="114"/>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="115"/>
+        <source>Key target properties</source>
+        <translation>Wichtige Zieleigenschaften</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation>Dieses Profil ist ein Vergleichsziel, kein Rezept. QVN ändert Ihr Rezept nicht automatisch.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileSet</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <source>Could not read the built-in reference profile %1: %2</source>
+        <translation>Das eingebaute Referenzprofil %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <source>The file is missing or cannot be opened.</source>
+        <translation>Die Datei fehlt oder lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>Das Profil „%1“ ist ungültig (%2).</translation>
     </message>
 </context>
 <context>
@@ -39299,6 +40623,127 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
         <translation>Für diesen Besitzer ist keine Speicherung verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
+        <source>Reassign active selection to another profile</source>
+        <translation>Aktive Auswahl einem anderen Profil zuordnen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
+        <source>Acknowledge and refresh copied target snapshot</source>
+        <translation>Bestätigen und kopierten Zielstand aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="53"/>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
+        <source>Profile name</source>
+        <translation>Profilname</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
+        <source>Canonical ID</source>
+        <translation>Kanonische ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
+        <source>Previous profile ID</source>
+        <translation>Vorherige Profil-ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
+        <source>Stored fingerprint</source>
+        <translation>Gespeicherter Fingerabdruck</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
+        <source>Current fingerprint</source>
+        <translation>Aktueller Fingerabdruck</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>
+        <source>Changed targets</source>
+        <translation>Geänderte Ziele</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="61"/>
+        <source>Unchanged targets</source>
+        <translation>Unveränderte Ziele</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="63"/>
+        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
+        <translation>Dies ändert nur die aktiven analytischen Referenzziele. Zutatenwerte und Rezepturen bleiben unverändert. Historische und eingefrorene Objekte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="66"/>
+        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
+        <translation>Künftige Analysen dieser aktiven Auswahl nutzen den aktualisierten Stand. Historische und eingefrorene Objekte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Reassign reference profile</source>
+        <translation>Referenzprofil neu zuweisen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Acknowledge profile update</source>
+        <translation>Profilaktualisierung bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <source>Reassign active selection</source>
+        <translation>Aktive Auswahl neu zuordnen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <source>Keep current stored snapshot</source>
+        <translation>Aktuellen gespeicherten Stand behalten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <source>Acknowledge and refresh snapshot</source>
+        <translation>Bestätigen und Stand aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -40046,6 +41491,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>%1–%2 Wochen</translation>
     </message>
     <message>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ Monate</translation>
@@ -40781,6 +42227,29 @@ Verbindliche Schwelle bestanden: %8</translation>
     </message>
 </context>
 <context>
+    <name>WafterProposals</name>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <source>No recipe was given to change.</source>
+        <translation>Es wurde kein Rezept zum Ändern übergeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <source>A change names no ingredient.</source>
+        <translation>Eine Änderung nennt keine Zutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <source>The change of %1 would leave a negative amount.</source>
+        <translation>Die Änderung von %1 würde eine negative Menge ergeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <source>%1 cannot be reduced: the recipe does not hold it.</source>
+        <translation>%1 kann nicht verringert werden: Das Rezept enthält es nicht.</translation>
+    </message>
+</context>
+<context>
     <name>WafterRecommendationExplanationBlock</name>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
@@ -40960,13 +42429,13 @@ Verbindliche Schwelle bestanden: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Excel-Datei %1 konnte nicht gespeichert werden: Die Arbeitsmappe konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Excel-Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>

@@ -2,4185 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name></name>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
-        <source>Weak</source>
-        <translation>Débil</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="51"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
-        <source>Moderate</source>
-        <translation>Moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
-        <source>Strong</source>
-        <translation>Fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
-        <source>Neutral</source>
-        <translation>Neutro</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
-        <source>Fresh eggs</source>
-        <translation>Huevos frescos</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
-        <source>Dough Cohesion</source>
-        <translation>Cohesión de la masa</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
-        <source>Thermal Set</source>
-        <translation>Fraguado térmico</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
-        <source>Elasticity</source>
-        <translation>Elasticidad</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation>El material peptídico hidrolizado / soluble aumenta la fracción soluble-móvil y, por tanto, el potencial de liberación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation>La betaína es muy soluble en agua, por lo que su inclusión aumenta la fracción soluble/móvil de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
-        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation>Los extractos de levadura aportan señales alimentarias solubles y material móvil que aumentan el potencial de liberación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
-        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation>Este ingrediente aumenta la carga de grasa y aceite y puede debilitar la retención estructural con inclusiones altas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation>La proteína concentrada que fragua con el calor refuerza la red proteica cocida.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
-        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation>Las proteínas del gluten aportan cohesión y también favorecen la estructura fraguada por calor.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
-        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation>La proteína y los sólidos de almidón del cereal aportan algo de soporte estructural fraguado por calor.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
-        <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation>Su perfil funcional aporta soporte estructural fraguado por calor durante la cocción.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
-        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation>El gluten de trigo forma una red proteica elástica que mantiene unida la masa cruda.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
-        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation>La harina aporta sólidos de cereal cohesivos que mantienen unida la masa cruda.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
-        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation>Aporta sólidos cohesivos que mantienen la integridad de la masa antes de la cocción.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
-        <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation>El gluten da extensibilidad elástica a la red de la masa.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
-        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation>Su perfil funcional da un soporte elástico limitado en comparación con los aglutinantes de gluten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
-        <source>%1 contributes through %2.</source>
-        <translation>%1 contribuye mediante %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
-        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation>Aporta fuerte cohesión de la masa y fraguado térmico, con soporte elástico adicional.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
-        <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation>Aporta fuerte cohesión de la masa y fraguado térmico.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation>Las proteínas y almidones del cereal favorecen el fraguado térmico y la cohesión de la masa cruda. El soporte elástico es limitado en comparación con los aglutinantes de gluten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation>Las proteínas y almidones del cereal favorecen el fraguado térmico y la cohesión de la masa cruda.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation>La proteína concentrada que fragua con el calor refuerza la red proteica cocida y favorece la cohesión de la masa.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
-        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation>El gluten de trigo forma una red proteica elástica con cohesión y fraguado térmico.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
-        <source>dough cohesion</source>
-        <translation>cohesión de la masa</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
-        <source>heat-set support</source>
-        <translation>fraguado térmico</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
-        <source>elastic support</source>
-        <translation>soporte elástico</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
-        <source>Provides %1.</source>
-        <translation>Aporta %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
-        <source>Contributes structural support at the current inclusion.</source>
-        <translation>Aporta soporte estructural con la inclusión actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
-        <source>Whole Egg Powder</source>
-        <translation>Huevo entero en polvo</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
-        <source>Mechanisms:</source>
-        <translation>Mecanismos:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="142"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
-        <source>Near-neutral</source>
-        <translation>Casi neutro</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
-        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation>EFECTO: influencia en la aglutinación (atribución por mecanismo — no son puntos exactos de la puntuación de aglutinación).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
-        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation>POR QUÉ: casi neutro significa una influencia mínima en la aglutinación con la inclusión actual — no que el ingrediente sea inútil o vacío nutricionalmente.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
-        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation>El soporte estructural combinado de varios mecanismos produce una fuerte influencia global en la aglutinación. No se asignan a este ingrediente puntos exactos de la puntuación de aglutinación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
-        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation>La fuerza global combina las magnitudes de los ejes cohesión de la masa, fraguado térmico y elasticidad de este ingrediente (agregación de presentación — no son puntos exactos de la puntuación de aglutinación).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
-        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation>INCLUSIÓN: la inclusión actual en la receta es %1. Las etiquetas de fuerza dependen de la dosis y del mecanismo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
-        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation>EFECTO: influencia en la dureza por fraguado térmico / cohesión (no son puntos exactos de dureza).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
-        <source>EFFECT: Structure — %1</source>
-        <translation>EFECTO: estructura — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
-        <source>Strong support</source>
-        <translation>Soporte fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
-        <source>Moderate support</source>
-        <translation>Soporte moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
-        <source>Support</source>
-        <translation>Soporte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
-        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation>POR QUÉ: este ingrediente favorece la estructura mediante mecanismos de aglutinación / dureza (proteína que fragua con el calor y cohesión de la masa cuando corresponde).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
-        <source>Strong structural support</source>
-        <translation>Soporte estructural fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
-        <source>Moderate structural support</source>
-        <translation>Soporte estructural moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
-        <source>Structural support</source>
-        <translation>Soporte estructural</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>MECHANISM: %1</source>
-        <translation>MECANISMO: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>WHY: %1</source>
-        <translation>POR QUÉ: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="218"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
-        <source>%1 — %2
-%3</source>
-        <translation>%1 — %2
-%3</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
-        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation>CONTEXTO: la puntuación final de estructura también incluye factores limitantes a nivel de receta (ponderación parcial de aglutinación/dureza, densidad, absorción y apertura de la solubilidad). El soporte de este ingrediente no es una asignación exacta de puntos de estructura.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
-        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation>CONTEXTO: la receta ya tiene un fuerte soporte estructural, por lo que las ganancias adicionales se reducen en parte por saturación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
-        <source>Aggregate influence</source>
-        <translation>Influencia agregada</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation>Este ingrediente contribuye a la carga líquida total de la receta. El debilitamiento de la aglutinación por líquido se calcula a nivel de receta y no se asigna a este líquido concreto.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation>Este ingrediente contribuye a la carga líquida total de la receta. El modelo actual calcula el debilitamiento de estructura / dureza a nivel de receta y no asigna la reducción de dureza resultante a este líquido concreto.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
-        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation>La carga líquida puede abrir o debilitar la matriz final a nivel de receta (efecto agregado).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
-        <source>Raises</source>
-        <translation>Aumenta</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
-        <source>EFFECT: Leakage — raises
-
-WHY: %1
-
-CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>EFECTO: exudación — aumenta
-
-POR QUÉ: %1
-
-CONTEXTO: la dirección significa más exudación, no que más exudación sea deseable.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
-        <source>EFFECT: Solubility — raises
-
-WHY: %1
-
-ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation>EFECTO: solubilidad — aumenta
-
-POR QUÉ: %1
-
-ATRIBUCIÓN: indica la dirección de la influencia, no si una mayor solubilidad es mejor para el objetivo actual del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
-        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>El aceite puede ajustar la exudación mediante términos de retención / aceite a nivel de receta. El modelo no asigna ese cambio a este ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
-        <source>EFFECT: Digestibility — %1
-
-WHY: %2
-
-ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation>EFECTO: digestibilidad — %1
-
-POR QUÉ: %2
-
-ATRIBUCIÓN: contribución relativa al índice de digestibilidad (no es % digerido).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
-        <source>Strong increase</source>
-        <translation>Aumento fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
-        <source>Moderate increase</source>
-        <translation>Aumento moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
-        <source>Weak increase</source>
-        <translation>Aumento débil</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
-        <source>EFFECT: Fat &amp; Oil Load — %1
-
-WHY: %2
-
-CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation>EFECTO: carga de grasa y aceite — %1
-
-POR QUÉ: %2
-
-CONTEXTO: esta celda refleja los gramos de grasa nutricional atribuidos a esta línea. Las bandas de carga de aceite usan la señal separada de intensidad de carga de aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
-        <source>No direct attribution</source>
-        <translation>Sin atribución directa</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
-        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation>Parece un ingrediente de aceite/grasa, pero el balance de grasa nutricional no asignó gramos de grasa medibles a esta línea en el estado actual de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
-        <source>Structure</source>
-        <translation>Estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
-        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation>Estructura — los mecanismos de fraguado térmico / cohesión favorecen la etapa de estructura.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
-        <source>Nutrition</source>
-        <translation>Nutrición</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
-        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation>Nutrición — su perfil proteico/nutricional contribuye a la etapa de nutrición.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Grasa y aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
-        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation>Grasa y aceite — su contenido lipídico propio contribuye a la etapa de grasa y aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
-        <source>Attraction</source>
-        <translation>Atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
-        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation>Atracción — las señales alimentarias solubles/móviles contribuyen a la etapa de atracción.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
-        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation>Este ingrediente puede influir en las etapas de calidad de la receta, pero QVN no puede asignarle con seguridad puntos exactos de calidad de la receta. Los totales de las etapas siguen a nivel de receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
-        <source>EFFECT: Recipe Quality stage influence
-
-%1
-
-ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation>EFECTO: influencia en las etapas de calidad de la receta
-
-%1
-
-ATRIBUCIÓN: los totales exactos de las etapas de calidad de la receta no se reparten entre ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 ml</source>
-        <translation>%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
-        <source>Strong downward influence</source>
-        <translation>Influencia fuerte a la baja</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
-        <source>Moderate downward influence</source>
-        <translation>Influencia moderada a la baja</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
-        <source>Weak downward influence</source>
-        <translation>Influencia débil a la baja</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
-        <source>Raises Leakage</source>
-        <translation>Aumenta la exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <source>Slightly raises Leakage</source>
-        <translation>Aumenta ligeramente la exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
-        <source>Strong upward influence</source>
-        <translation>Influencia fuerte al alza</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
-        <source>Moderate upward influence</source>
-        <translation>Influencia moderada al alza</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
-        <source>Weak upward influence</source>
-        <translation>Influencia débil al alza</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
-        <source>Strong contributor</source>
-        <translation>Contribuyente fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
-        <source>Moderate contributor</source>
-        <translation>Contribuyente moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
-        <source>Weak contributor</source>
-        <translation>Contribuyente débil</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
-        <source>Near-neutral contributor</source>
-        <translation>Contribuyente casi neutro</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
-        <source>weak</source>
-        <translation>débil</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
-        <source>moderate</source>
-        <translation>moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
-        <source>strong</source>
-        <translation>fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>Weak positive adjustment</source>
-        <translation>Ajuste positivo débil</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>%1 positive</source>
-        <translation>%1 positivo</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
-        <source>%1 negative</source>
-        <translation>%1 negativo</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
-        <source>No relevant effect</source>
-        <translation>Sin efecto relevante</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
-        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation>Sin efecto relevante en esta propiedad seleccionada según el análisis actual. Se limita a esta propiedad — el ingrediente puede seguir aportando nutrición, atracción, digestibilidad u otras funciones.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
-        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation>La proteína y el material peptídico hidrolizados de origen marino/plancton contribuyen fuertemente al índice relativo de digestibilidad con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
-        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation>La proteína/material peptídico marino hidrolizado está más disponible que la proteína intacta y contribuye fuertemente con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
-        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation>Su perfil proteico/nutricional aporta una contribución digestible moderada con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
-        <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation>Proteína marina de alta calidad con fuerte digestibilidad con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
-        <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation>Aporta una contribución proteica moderadamente digestible con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
-        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation>Ingrediente proteico concentrado con fuerte digestibilidad con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
-        <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation>Aporta una pequeña contribución de proteína vegetal/de cereal con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
-        <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation>Aporta una contribución proteica/nutricional digestible con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
-        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation>El aceite añadido contribuye directamente a la carga de grasa y aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
-        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation>Un alto contenido de grasa propia aumenta la carga nutricional de grasa y aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
-        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Esta pasta para pájaros contiene una fracción lipídica propia apreciable con la inclusión actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
-        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Esta harina marina contiene una fracción lipídica propia apreciable con la inclusión actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
-        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation>Este ingrediente de soja aporta lípidos propios con la inclusión actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
-        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation>La grasa propia del ingrediente contribuye a la carga de grasa y aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
-        <source>About %1 g fat from %2.</source>
-        <translation>Unos %1 g de grasa de %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation>Los péptidos hidrolizados marinos/de plancton aumentan la fracción soluble y móvil y, por tanto, el potencial de lavado / liberación con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation>Los péptidos hidrolizados marinos/de plancton aumentan la fracción soluble y móvil del mix con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
-        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation>La proteína de pescado predigerida aporta péptidos solubles que aumentan el potencial de liberación con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
-        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation>La proteína marina hidrolizada y los péptidos aumentan la fracción soluble/móvil y el potencial de liberación con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
-        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation>Los compuestos solubles de levadura aportan señales alimentarias móviles y material activo de liberación con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation>El material peptídico hidrolizado / soluble aumenta la fracción soluble-móvil y el potencial de liberación con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>La betaína es muy soluble en agua, por lo que su inclusión aumenta la fracción soluble/móvil de la receta con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
-        <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation>El material soluble/móvil aumenta el potencial de lavado y liberación con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
-        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Este ingrediente aumenta la fracción soluble/móvil de la receta con %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
-        <source>Digestibility</source>
-        <translation>Digestibilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
-        <source>Increases Fat &amp; Oil Load.</source>
-        <translation>Aumenta la carga de grasa y aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
-        <source>Release</source>
-        <translation>Liberación</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
-        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Aumenta el material soluble/móvil y el potencial de liberación. La dirección significa más exudación, no que la exudación sea deseable.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="87"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="105"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>El soporte de flotación no se puede determinar con los metadatos actuales.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative Wafter buoyancy</source>
-        <translation>Flotabilidad relativa del wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative buoyancy support</source>
-        <translation>Soporte relativo de flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation>El soporte de flotación puede ser insuficiente para el tipo de cebo de anzuelo previsto.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Low buoyancy tendency</source>
-        <translation>Tendencia de flotación baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Weak lift support</source>
-        <translation>Soporte de flotación débil</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <source>Moderate relative lift support is present.</source>
-        <translation>Hay un soporte relativo de flotación moderado.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate buoyancy tendency</source>
-        <translation>Tendencia de flotación moderada</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate lift support</source>
-        <translation>Soporte de flotación moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <source>Strong relative lift support is present.</source>
-        <translation>Hay un soporte relativo de flotación fuerte.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>High buoyancy tendency</source>
-        <translation>Tendencia de flotación alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>Strong lift support</source>
-        <translation>Soporte de flotación fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>Not applicable</source>
-        <translation>No aplicable</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="25"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Confianza baja · metadatos físicos limitados</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
-        <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation>Confianza media · evidencia explícita y estimada mezclada</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Confianza alta · metadatos físicos mayormente explícitos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>La confianza física refleja el respaldo de los metadatos, no la calidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
-        <source>Explicit lift-support ingredient detected.</source>
-        <translation>Se detectó un ingrediente explícito de flotación.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>La predicción se basa principalmente en metadatos físicos estimados.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
-        <source>Physics evidence is incomplete.</source>
-        <translation>La evidencia física está incompleta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Hay evidencia física disponible de metadatos aceptados.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>Informational prediction</source>
-        <translation>Predicción informativa</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
-        <source>Below target</source>
-        <translation>Por debajo del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
-        <source>Within target</source>
-        <translation>Dentro del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
-        <source>Above target</source>
-        <translation>Por encima del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Hookbait Performance</source>
-        <translation>Rendimiento del cebo de anzuelo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Type: %1</source>
-        <translation>Tipo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
-        <source>Current buoyancy %1 percent</source>
-        <translation>Flotabilidad actual %1 por ciento</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
-        <source>Lift class: %1</source>
-        <translation>Clase de flotación: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
-        <source>Physics confidence: %1</source>
-        <translation>Confianza física: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
-        <source>Target compatibility: %1</source>
-        <translation>Compatibilidad con el objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
-        <source>Target source: %1</source>
-        <translation>Origen del objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
-        <source>Target range %1 to %2 percent</source>
-        <translation>Rango objetivo de %1 a %2 por ciento</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>No calibrated target overlay is shown.</source>
-        <translation>No se muestra ninguna superposición de objetivo calibrada.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
-        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation>La predicción es cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
-        <source>Very Low</source>
-        <translation>Muy baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
-        <source>Very High</source>
-        <translation>Muy alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very Soft</source>
-        <translation>Muy blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
-        <source>Soft</source>
-        <translation>Blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
-        <source>Firm</source>
-        <translation>Firme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
-        <source>Very Hard</source>
-        <translation>Muy duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
-        <source>Base mix is not 1000 g</source>
-        <translation>El mix base no suma 1000 g</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
-        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation>Las líneas secas suman %1 g en lugar de 1000 g; el análisis las reescala, por lo que puede no describir las cantidades introducidas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
-        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation>Corrija las cantidades para que las líneas secas sumen 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
-        <source>Unresolved ingredient</source>
-        <translation>Ingrediente sin resolver</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
-        <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation>Vincule las filas personalizadas a ingredientes del catálogo o complete sus datos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
-        <source>Neutral intelligence defaults</source>
-        <translation>Valores funcionales neutros por defecto</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>
-            <numerusform>%n ingrediente que representa el %1% del mix no está totalmente resuelto con datos del catálogo. El análisis relacionado puede usar valores por defecto.</numerusform>
-            <numerusform>%n ingredientes que representan el %1% del mix no están totalmente resueltos con datos del catálogo. El análisis relacionado puede usar valores por defecto.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>
-            <numerusform>%n ingrediente que representa el %1% del mix usa valores funcionales neutros por defecto. Las explicaciones de estructura y digestibilidad son, por tanto, menos seguras.</numerusform>
-            <numerusform>%n ingredientes que representan el %1% del mix usan valores funcionales neutros por defecto. Las explicaciones de estructura y digestibilidad son, por tanto, menos seguras.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
-        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation>Asegúrese de que los ingredientes existan en la base de datos de ingredientes o en el catálogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
-        <source>Missing amino profile</source>
-        <translation>Falta el perfil de aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
-        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation>Hay poca o ninguna cobertura útil de perfiles de aminoácidos para los ingredientes que aportan proteína.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
-        <source>Add amino profiles for major protein ingredients.</source>
-        <translation>Añada perfiles de aminoácidos para los principales ingredientes proteicos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
-        <source>Partial amino coverage</source>
-        <translation>Cobertura parcial de aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
-        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation>La cobertura de datos de aminoácidos es del %1%. Las conclusiones sobre aminoácidos limitantes son provisionales.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
-        <source>Improve amino profiles for the largest protein sources.</source>
-        <translation>Mejore los perfiles de aminoácidos de las mayores fuentes de proteína.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
-        <source>Low-confidence amino source</source>
-        <translation>Fuente de aminoácidos de baja confianza</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
-        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation>Las fuentes de aminoácidos dependen mucho de estimaciones o valores de grupo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
-        <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation>Prefiera datos de aminoácidos medidos o documentados para las proteínas clave.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
-        <source>Missing macro fields</source>
-        <translation>Faltan macronutrientes</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
-        <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation>A algunos ingredientes les faltan valores de proteína, grasa o fibra.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Complete los macronutrientes de los principales ingredientes secos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
-        <source>Missing buoyancy data</source>
-        <translation>Faltan datos de flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
-        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation>Hay pocos datos explícitos de factor de flotabilidad para este cebo de anzuelo. El análisis de flotación puede usar estimaciones.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
-        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation>Indique factores de flotabilidad explícitos en los ingredientes relevantes para la flotación.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
-        <source>Estimated buoyancy</source>
-        <translation>Flotabilidad estimada</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
-        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation>Solo una parte del mix tiene factores de flotabilidad explícitos; el resto del comportamiento de flotación puede estimarse.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
-        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation>Añada factores de flotabilidad explícitos donde importe la flotación del cebo de anzuelo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
-        <source>Missing density</source>
-        <translation>Falta la densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
-        <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation>No hay densidad para una parte importante del mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
-        <source>Add density values for major dry ingredients.</source>
-        <translation>Añada valores de densidad para los principales ingredientes secos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
-        <source>Duplicate ingredient identity</source>
-        <translation>Ingrediente duplicado</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
-        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation>El mismo ingrediente aparece más de una vez. La evidencia se cuenta una sola vez; la masa se suma.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
-        <source>Merge duplicate rows if they were not intentional.</source>
-        <translation>Combine las filas duplicadas si no eran intencionadas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
-        <source>Missing usage purpose</source>
-        <translation>Falta el uso previsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
-        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation>No se ha indicado un uso previsto para el boilie. Los consejos de contexto pueden ser menos específicos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
-        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation>Indique boilie de cebado, cebo de anzuelo o cebo de anzuelo duro.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Hidratación solo con agua</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
-        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation>Esta receta usa agua en lugar de huevos para la hidratación. Afecta a la interpretación de la preparación, pero no es un factor de la puntuación de rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
-        <source>Confirm water-only hydration is intentional.</source>
-        <translation>Confirme que la hidratación solo con agua es intencionada.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
-        <source>Reference Profile unavailable</source>
-        <translation>Perfil de referencia no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
-        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation>Hay un perfil de referencia seleccionado pero no disponible. Es solo orientativo y no cambia las puntuaciones principales.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Clear or re-select a valid reference profile.</source>
-        <translation>Quite el perfil de referencia o vuelva a seleccionar uno válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
-        <source>Full catalog recognition</source>
-        <translation>Reconocimiento completo en el catálogo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
-        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation>El 100% de la masa positiva de la receta corresponde a ingredientes del catálogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
-        <source>Complete macro coverage</source>
-        <translation>Cobertura completa de macronutrientes</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
-        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation>Los valores de proteína, grasa y fibra están disponibles para casi toda la masa.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
-        <source>High amino-profile coverage</source>
-        <translation>Alta cobertura de perfiles de aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
-        <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation>La cobertura de aminoácidos y la confianza de las fuentes son altas para esta receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
-        <source>Referenced amino sources</source>
-        <translation>Fuentes de aminoácidos documentadas</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
-        <source>Major protein amino data includes source references.</source>
-        <translation>Los datos de aminoácidos de las proteínas principales incluyen referencias.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Explicit buoyancy coverage</source>
-        <translation>Cobertura explícita de flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
-        <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation>La mayor parte del mix tiene factores de flotabilidad explícitos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
-        <source>No neutral intelligence fallbacks</source>
-        <translation>Sin valores neutros por defecto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
-        <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation>Todos los ingredientes con masa positiva tienen entrada en la base de datos de ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
-        <source>Strong Functional Systems evidence</source>
-        <translation>Evidencia sólida de los sistemas funcionales</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
-        <source>Functional Systems overall evidence confidence is high.</source>
-        <translation>La confianza global de la evidencia de los sistemas funcionales es alta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
-        <source>Complete preparation metadata</source>
-        <translation>Metadatos de preparación completos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
-        <source>Bait type and preparation context fields are populated.</source>
-        <translation>El tipo de cebo y el contexto de preparación están completos.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
-        <source>No recipe was given to change.</source>
-        <translation>No se indicó ninguna receta que cambiar.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
-        <source>A change names no ingredient.</source>
-        <translation>Un cambio no indica ningún ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
-        <source>The change of %1 would leave a negative amount.</source>
-        <translation>El cambio de %1 dejaría una cantidad negativa.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
-        <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation>%1 no se puede reducir: la receta no lo contiene.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
-        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation>Los datos del perfil de referencia tienen la versión de esquema %1, que esta versión del programa no puede leer.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
-        <source>No place was given for the profiles read.</source>
-        <translation>No se indicó dónde guardar los perfiles leídos.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
-        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation>Un objetivo indica la propiedad «%1», que no es un identificador válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
-        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation>El objetivo «%1» tiene una tolerancia negativa o que no es un número.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
-        <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation>El perfil «%1» no se leyó: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
-        <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation>El perfil «%1» no es válido (%2).</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
-        <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation>La entrada %1 de la lista de perfiles no es un objeto de perfil.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
-        <source>Entry %1 of the profile list: %2</source>
-        <translation>Entrada %1 de la lista de perfiles: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
-        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation>La aglutinación describe la capacidad del mix para mantenerse unido. No es la dureza final ni la integridad de la matriz. Una aglutinación muy alta no significa automáticamente estructura o dureza máximas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
-        <source>Ingredient binding intelligence</source>
-        <translation>Datos de aglutinación de los ingredientes</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
-        <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation>Datos ponderados de aglutinación de los ingredientes de la fórmula.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
-        <source>Structural group mass</source>
-        <translation>Masa de los grupos estructurales</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
-        <source>Binder, cereal and fibre structural mass share.</source>
-        <translation>Proporción de masa estructural de aglutinantes, cereales y fibra.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
-        <source>Egg system support</source>
-        <translation>Aporte del sistema de huevo</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
-        <source>Aggregate egg-system structural signal.</source>
-        <translation>Señal estructural agregada del sistema de huevo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
-        <source>Liquid weakening</source>
-        <translation>Debilitamiento por líquido</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
-        <source>Dilutive liquids reduce binding retention.</source>
-        <translation>Los líquidos diluyentes reducen la retención de la aglutinación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
-        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation>Las contribuciones de los ingredientes resumen los mecanismos funcionales de aglutinación (cohesión / térmico / elasticidad). No se asignan puntos exactos de la puntuación de aglutinación por ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
-        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>La dureza representa el potencial de dureza de la fórmula: la tendencia del sistema de ingredientes a formar una matriz firme. La dureza real del cebo terminado también depende de la cocción, el secado, la pérdida de humedad y el almacenamiento. La dureza no es lo mismo que la aglutinación: el fraguado térmico y el comportamiento de la matriz se evalúan por separado.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
-        <source>Cohesion term</source>
-        <translation>Término de cohesión</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
-        <source>Dry dough cohesion contribution.</source>
-        <translation>Contribución de la cohesión de la masa seca.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
-        <source>Thermal set term</source>
-        <translation>Término de fraguado térmico</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
-        <source>Heat-set contribution.</source>
-        <translation>Contribución del fraguado por calor.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
-        <source>Fresh egg term</source>
-        <translation>Término de huevo fresco</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
-        <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation>Huevos frescos como término propio de dureza.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
-        <source>Liquid softening</source>
-        <translation>Ablandamiento por líquido</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
-        <source>Liquids soften the finished firmness estimate.</source>
-        <translation>Los líquidos ablandan la firmeza final estimada.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
-        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation>La dureza se explica mediante mecanismos de cohesión/térmicos. Los puntos de dureza por ingrediente solo indican influencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
-        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation>Los ingredientes con fuerte aglutinación favorecen la estructura, pero la estructura es una mezcla ponderada de aglutinación, dureza, densidad y absorción de agua, no una suma de las etiquetas de fuerza de los aglutinantes. Una puntuación de estructura alta ya es una intensidad fuerte; el rango preferido es un objetivo aparte para el estilo de cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
-        <source>Binding contribution</source>
-        <translation>Contribución de la aglutinación</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
-        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation>Favorece la cohesión e integridad de la matriz. La estructura usa solo una parte de la puntuación de aglutinación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
-        <source>Hardness contribution</source>
-        <translation>Contribución de la dureza</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
-        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation>Favorece la firmeza y resistencia de la estructura cocida. La estructura usa solo una parte de la puntuación de dureza.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
-        <source>Density contribution</source>
-        <translation>Contribución de la densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
-        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation>La densidad funcional aporta una parte propia de la estructura además de la aglutinación y la dureza.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
-        <source>Water-absorption contribution</source>
-        <translation>Contribución de la absorción de agua</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
-        <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation>La capacidad de absorción aporta una parte menor de la estructura.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
-        <source>Partial Binding / Hardness weighting</source>
-        <translation>Ponderación parcial de aglutinación / dureza</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
-        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation>Incluso los contribuyentes fuertes a aglutinación y dureza solo determinan en parte la estructura; la densidad y la absorción comparten el resto de la puntuación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
-        <source>Limited density share</source>
-        <translation>Parte de densidad limitada</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
-        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation>La densidad funcional aporta una parte modesta de la estructura en esta receta, por lo que el soporte de los aglutinantes por sí solo no puede llevar la estructura al rango preferido.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
-        <source>Limited water-absorption share</source>
-        <translation>Parte de absorción de agua limitada</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
-        <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation>La absorción de agua aporta aquí solo una pequeña parte de la estructura.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
-        <source>Higher Solubility / more open matrix</source>
-        <translation>Mayor solubilidad / matriz más abierta</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
-        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation>Una mayor solubilidad reduce el término de matriz cerrada en la estructura, por lo que un mix más activo en liberación puntúa menos en estructura aunque los aglutinantes sean fuertes.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
-        <source>Liquid weakening (via Binding)</source>
-        <translation>Debilitamiento por líquido (vía aglutinación)</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
-        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation>Los líquidos diluyentes reducen la retención de la aglutinación a nivel de receta; esa aglutinación más débil también limita la estructura.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
-        <source>Below preferred Structure band</source>
-        <translation>Por debajo del rango de estructura preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
-        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation>Para un boilie de cebado normal, la estructura preferida está por encima de este resultado. Los aglutinantes pueden ser fuertes mientras la evaluación final de la estructura queda por debajo de ese rango.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
-        <source>Above preferred Structure band</source>
-        <translation>Por encima del rango de estructura preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
-        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation>Esta intensidad de estructura ya es muy alta respecto al rango preferido del boilie de cebado normal. Por encima del rango significa más fuerte que ese objetivo, no que el cebo sea estructuralmente débil. La estructura es un compuesto, por lo que no tiene que acercarse a 100.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
-        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation>La estructura es una evaluación compuesta a nivel de receta. Las filas de ingredientes muestran los mecanismos de aglutinación/dureza que la favorecen; no se asignan puntos exactos de estructura a ingredientes concretos.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
-        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation>Una mayor solubilidad no es automáticamente mejor; el objetivo depende de la finalidad del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
-        <source>Solubility intelligence</source>
-        <translation>Datos de solubilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
-        <source>Ingredient solubility intelligence blend.</source>
-        <translation>Combinación de los datos de solubilidad de los ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
-        <source>Soluble group share</source>
-        <translation>Proporción de grupos solubles</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
-        <source>Mass share of soluble functional groups.</source>
-        <translation>Proporción en masa de los grupos funcionales solubles.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
-        <source>Liquid / powder soluble contribution</source>
-        <translation>Aporte soluble de líquidos / polvos</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
-        <source>Liquid and soluble powder contribution.</source>
-        <translation>Aporte de líquidos y polvos solubles.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
-        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation>Las influencias de los ingredientes son estimaciones de dirección según la clasificación soluble/móvil. No se asignan puntos exactos de la puntuación de solubilidad por ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
-        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>La exudación es el potencial de lavado / liberación. Aumentar la exudación es una dirección, no algo automáticamente deseable.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
-        <source>Soluble component</source>
-        <translation>Componente soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
-        <source>Soluble material driving release.</source>
-        <translation>Material soluble que impulsa la liberación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
-        <source>Matrix openness</source>
-        <translation>Apertura de la matriz</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
-        <source>Open matrix increases escape potential.</source>
-        <translation>Una matriz abierta aumenta el potencial de salida.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
-        <source>Matrix Integrity / retention</source>
-        <translation>Integridad de la matriz / retención</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
-        <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation>La retención reduce el lavado a nivel de receta (influencia agregada).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
-        <source>Oil load</source>
-        <translation>Carga de aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
-        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>El aceite modifica la exudación a nivel de receta (influencia agregada).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
-        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Las influencias de los ingredientes en la exudación son direcciones. La retención de la matriz y los ajustes por aceite siguen siendo efectos agregados a nivel de receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
-        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation>El índice de digestibilidad es un índice relativo de formulación, no un porcentaje físico digerido.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
-        <source>Processing bonus</source>
-        <translation>Bonificación por procesado</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
-        <source>Processing adjustment on the index.</source>
-        <translation>Ajuste del índice por procesado.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
-        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation>Las contribuciones al índice de digestibilidad son pesos relativos de formulación, no un porcentaje físico digerido.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
-        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation>Intensidad de la carga de grasa y aceite por grasa nutricional/propia y aceites. Las etiquetas de intensidad (p. ej., Moderado) son independientes de la adecuación al rango preferido.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
-        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation>Las contribuciones de los ingredientes se estiman con el balance de grasa nutricional. No se asignan puntos exactos de carga de grasa y aceite por ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
-        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation>La calidad de la receta es la puntuación pública de QVN para esta receta. Resume el equilibrio de la formulación a partir de métricas públicas calibradas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
-        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation>Esta explicación usa solo métricas públicas de calidad de la receta. No se muestran los puntos internos de las etapas de rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
-        <source>Could not read the built-in reference profile %1: %2</source>
-        <translation>No se pudo leer el perfil de referencia integrado %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
-        <source>The file is missing or cannot be opened.</source>
-        <translation>Falta el archivo o no se puede abrir.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
-        <source>unsupported schema</source>
-        <translation>esquema no compatible</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
-        <source>profile missing required keys</source>
-        <translation>al perfil le faltan claves obligatorias</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
-        <source>profile ratios must be finite numbers</source>
-        <translation>las proporciones del perfil deben ser números finitos</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
-        <source>profile ratios invalid or sum out of range</source>
-        <translation>proporciones del perfil no válidas o suma fuera de rango</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
-        <source>profile expanded widths invalid</source>
-        <translation>anchos desplegados del perfil no válidos</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
-        <source>profile pin fields must be booleans</source>
-        <translation>los campos de fijación del perfil deben ser booleanos</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
-        <source>invalid ratios</source>
-        <translation>proporciones no válidas</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
-        <source>invalid expanded widths</source>
-        <translation>anchos desplegados no válidos</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
-        <source>%1 (recipes workspace layout file %2)</source>
-        <translation>%1 (archivo de diseño del espacio de recetas %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
-        <source>Experimental comparison unavailable</source>
-        <translation>Comparación experimental no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
-        <source>The preview could not be calculated for the current recipe.</source>
-        <translation>No se pudo calcular la vista previa para la receta actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
-        <source>No material relative limitations</source>
-        <translation>Sin limitaciones relativas relevantes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
-        <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation>Ninguna limitación relativa superó el umbral de relevancia actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
-        <source>Experimental comparison</source>
-        <translation>Comparación experimental</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
-        <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation>Limitaciones relativas identificadas frente al patrón de referencia interno.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
-        <source>Insufficient direct evidence</source>
-        <translation>Evidencia directa insuficiente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
-        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation>Se retuvo la comparación experimental porque la evidencia de aminoácidos disponible está incompleta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
-        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation>El nivel de proteína nutricional de la receta es demasiado bajo para este diagnóstico.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation>No hay base de proteína nutricional para este diagnóstico.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
-        <source>Comparison unavailable</source>
-        <translation>Comparación no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
-        <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation>Ningún grupo de aminoácidos tenía evidencia suficiente para la comparación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
-        <source>Comparison withheld</source>
-        <translation>Comparación retenida</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
-        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation>Algunos ingredientes tienen una función nutricional sin resolver que podría cambiar el resultado de forma relevante.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
-        <source>Manufacturer-supported indication</source>
-        <translation>Indicación respaldada por el fabricante</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
-        <source>Measured-supported indication</source>
-        <translation>Indicación respaldada por mediciones</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
-        <source>User-entered profile</source>
-        <translation>Perfil introducido por el usuario</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
-        <source>Literature-supported indication</source>
-        <translation>Indicación respaldada por la literatura</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
-        <source>Mixed-source indication</source>
-        <translation>Indicación de fuentes mixtas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
-        <source>Comparable-reference estimate</source>
-        <translation>Estimación por referencia comparable</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
-        <source>Well below reference</source>
-        <translation>Muy por debajo de la referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
-        <source>Below reference</source>
-        <translation>Por debajo de la referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
-        <source>Near reference</source>
-        <translation>Cerca de la referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
-        <source>Near balance</source>
-        <translation>Casi equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
-        <source>Above reference</source>
-        <translation>Por encima de la referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
-        <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation>Los valores de aminoácidos que faltan se tratan como desconocidos, no como cero.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
-        <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation>Los grupos de aminoácidos emparejados incompletos no se clasifican.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
-        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation>La proteína sin cobertura útil de aminoácidos se incluye en la comprobación de incertidumbre.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
-        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation>El método experimental no clasifica grupos de aminoácidos cuando la proteína nutricional está por debajo de su umbral de aplicabilidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
-        <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation>El método experimental no encontró base de proteína nutricional para clasificar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
-        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation>Las funciones sin resolver de los ingredientes podrían cambiar el resultado de forma relevante, por lo que se retuvo la clasificación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
-        <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation>El método experimental solo informa de limitaciones relativas relevantes y no fuerza tres resultados.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
-        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation>Las estimaciones por referencia comparable se excluyeron del resultado solo primario.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
-        <source>Fallback evidence is disabled in this comparison.</source>
-        <translation>La evidencia de respaldo está desactivada en esta comparación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
-        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation>La cobertura de evidencia directa fue insuficiente para una clasificación estable.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
-        <source>Groups with unresolved evidence were not ranked.</source>
-        <translation>Los grupos con evidencia sin resolver no se clasificaron.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
-        <source>No group exceeded the current materiality threshold.</source>
-        <translation>Ningún grupo superó el umbral de relevancia actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
-        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation>El orden difiere porque los dos métodos usan reglas distintas de elegibilidad y cobertura.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
-        <source>A group appears only in the current QVN result.</source>
-        <translation>Un grupo aparece solo en el resultado actual de QVN.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
-        <source>A group appears only in the experimental comparison.</source>
-        <translation>Un grupo aparece solo en la comparación experimental.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
-        <source>Current QVN result unavailable</source>
-        <translation>Resultado actual de QVN no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
-        <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation>La tarjeta principal de Perspectivas sigue siendo la vista detallada de referencia cuando está disponible.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
-        <source>Authoritative — used by scores</source>
-        <translation>De referencia — usado en las puntuaciones</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
-        <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation>No hay aminoácidos limitantes clasificados en el resultado actual de QVN.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
-        <source>Estimate quality: %1</source>
-        <translation>Calidad de la estimación: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
-        <source>Amino coverage: %1%</source>
-        <translation>Cobertura de aminoácidos: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
-        <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation>Consulte la tarjeta de Perspectivas para el desglose completo de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <source>Not used by scores</source>
-        <translation>No usado en las puntuaciones</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
-        <source>No material relative limitations were identified above the current threshold.</source>
-        <translation>No se identificaron limitaciones relativas relevantes por encima del umbral actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
-        <source>Coverage (direct / full): %1% / %2%</source>
-        <translation>Cobertura (directa / total): %1% / %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
-        <source>Experimental details unavailable.</source>
-        <translation>Detalles experimentales no disponibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
-        <source>Methodology: %1</source>
-        <translation>Metodología: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
-        <source>Reference pattern: %1</source>
-        <translation>Patrón de referencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
-        <source>Threshold set: %1</source>
-        <translation>Conjunto de umbrales: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
-        <source>Eligibility: %1</source>
-        <translation>Elegibilidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
-        <source>Primary-only / fallback disabled: %1</source>
-        <translation>Solo primario / respaldo desactivado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
-        <source>Unresolved nutritional roles</source>
-        <translation>Funciones nutricionales sin resolver</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
-        <source>Unresolved ingredients: %1</source>
-        <translation>Ingredientes sin resolver: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
-        <source>Unresolved dry fraction: %1%</source>
-        <translation>Fracción seca sin resolver: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
-        <source>Unresolved liquid volume: %1 ml</source>
-        <translation>Volumen líquido sin resolver: %1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
-        <source>Protein-equivalent resolvable: %1</source>
-        <translation>Equivalente proteico resoluble: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
-        <source>Group details</source>
-        <translation>Detalles del grupo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
-        <source>Ranked in experimental comparison</source>
-        <translation>Clasificado en la comparación experimental</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
-        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation>Evidencia de pares parcial / de límite inferior (no clasificada como completa)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
-        <source>Ratio to reference: %1</source>
-        <translation>Relación con la referencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
-        <source>Evidence: %1</source>
-        <translation>Evidencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
-        <source>Interpretation: %1</source>
-        <translation>Interpretación: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Reassign reference profile</source>
-        <translation>Reasignar perfil de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Acknowledge profile update</source>
-        <translation>Confirmar actualización del perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Change</source>
-        <translation>Cambio</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Old</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
-        <source>Reassign active selection</source>
-        <translation>Reasignar la selección activa</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
-        <source>Keep current stored snapshot</source>
-        <translation>Mantener el estado guardado actual</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
-        <source>Acknowledge and refresh snapshot</source>
-        <translation>Confirmar y actualizar el estado</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
-        <source>Expression</source>
-        <translation>Expresión</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
-        <source>Coverage</source>
-        <translation>Cobertura</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
-        <source>Confidence</source>
-        <translation>Confianza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
-        <source>Confidence note</source>
-        <translation>Nota sobre la confianza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
-        <source>Contributors</source>
-        <translation>Contribuyentes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
-        <source>Restricting systems</source>
-        <translation>Sistemas que limitan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
-        <source>Supporting systems</source>
-        <translation>Sistemas que apoyan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
-        <source>Limitations</source>
-        <translation>Limitaciones</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
-        <source>Evidence note</source>
-        <translation>Nota sobre la evidencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
-        <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation>Otras reglas de formulación contribuyeron a la evaluación de este sistema.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
-        <source>+ %1 additional contributors</source>
-        <translation>+ %1 contribuyentes más</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
-        <source>Why is %1 %2?</source>
-        <translation>¿Por qué %1 es %2?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
-        <source>Current result</source>
-        <translation>Resultado actual</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
-        <source>Main ingredient contributors</source>
-        <translation>Principales ingredientes contribuyentes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
-        <source>What limits Structure</source>
-        <translation>Qué limita la estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
-        <source>What limits this result</source>
-        <translation>Qué limita este resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
-        <source>Other influences</source>
-        <translation>Otras influencias</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
-        <source>Mechanisms</source>
-        <translation>Mecanismos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
-        <source>Interpretation</source>
-        <translation>Interpretación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
-        <source>Attribution note</source>
-        <translation>Nota sobre la atribución</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
-        <source>Confidence: %1%</source>
-        <translation>Confianza: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
-        <source>Metric explanation</source>
-        <translation>Explicación de la métrica</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
-        <source>Find matching QVN ingredient or reference profile</source>
-        <translation>Buscar ingrediente QVN o perfil de referencia coincidente</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
-        <source>Current mapping status</source>
-        <translation>Estado actual de la asignación</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
-        <source>Change identity mapping</source>
-        <translation>Cambiar asignación de identidad</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
-        <source>Clear identity mapping</source>
-        <translation>Quitar asignación de identidad</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
-        <source>Change reference profile</source>
-        <translation>Cambiar perfil de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
-        <source>Clear reference profile</source>
-        <translation>Quitar perfil de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
-        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation>Consejo: los nombres de ingredientes en inglés se pueden mostrar en Ajustes. Solo afecta a las etiquetas mostradas, no a la coincidencia ni a la clasificación.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
-        <source>Suggestion availability</source>
-        <translation>Disponibilidad de sugerencias</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
-        <source>A. Possible standard ingredient matches</source>
-        <translation>A. Posibles ingredientes estándar coincidentes</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
-        <source>Possible standard ingredient matches</source>
-        <translation>Posibles ingredientes estándar coincidentes</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
-        <source>B. Possible reference profiles</source>
-        <translation>B. Posibles perfiles de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
-        <source>Possible reference profiles</source>
-        <translation>Posibles perfiles de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
-        <source>Use this standard ingredient</source>
-        <translation>Usar este ingrediente estándar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
-        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation>Confirma que el producto personalizado corresponde al mismo ingrediente estandarizado de QVN. No cambia el nombre ni elimina el registro personalizado.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
-        <source>Assign this reference profile</source>
-        <translation>Asignar este perfil de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation>Asigna una referencia analítica comparable. No demuestra que el producto sea idéntico.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
-        <source>Review later</source>
-        <translation>Revisar más tarde</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="330"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
-        <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation>No hay coincidencia segura con un ingrediente estándar por encima del umbral de confianza.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
-        <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation>No hay perfil de referencia comparable seguro por encima del umbral de confianza.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
-        <source>Review required</source>
-        <translation>Revisión necesaria</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
-        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation>Las coincidencias de baja confianza no se pueden confirmar como identidad. Puede asignar en su lugar un perfil de referencia comparable o dejar el ingrediente sin resolver.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
-        <source>Confirm standard ingredient</source>
-        <translation>Confirmar ingrediente estándar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
-        <source>Cannot confirm identity</source>
-        <translation>No se puede confirmar la identidad</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
-        <source>Invalid mapping target.</source>
-        <translation>Destino de asignación no válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
-        <source>Assign reference profile</source>
-        <translation>Asignar perfil de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
-        <source>Cannot assign reference</source>
-        <translation>No se puede asignar la referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
-        <source>Invalid reference target.</source>
-        <translation>Destino de referencia no válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
-        <source>Clear the analytical reference profile assignment?
-
-Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation>¿Quitar la asignación del perfil de referencia analítico?
-
-La identidad personalizada no cambia. Los campos heredados de la referencia dejarán de aplicarse tras guardar/actualizar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
-        <source>Recipe Confidence</source>
-        <translation>Confianza de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
-        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation>La confianza refleja la integridad de los datos y la calidad de la evidencia, no el éxito de pesca previsto.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
-        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation>La confianza de los datos es independiente de la confianza de la métrica (evidencia del porqué) y de la confianza de la estimación de aminoácidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
-        <source>Analysis reliability</source>
-        <translation>Fiabilidad del análisis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
-        <source>- %1: %2% (%3)</source>
-        <translation>- %1: %2% (%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
-        <source>- %1: %2</source>
-        <translation>- %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
-        <source>Data strengths</source>
-        <translation>Puntos fuertes de los datos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
-        <source>Data gaps</source>
-        <translation>Lagunas de datos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
-        <source>  (%1 g affected)</source>
-        <translation>  (%1 g afectados)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
-        <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation>No hay desglose del rendimiento de la receta para esta receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show fewer</source>
-        <translation>Mostrar menos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show all</source>
-        <translation>Mostrar todo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
-        <source>Recipe A</source>
-        <translation>Receta A</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
-        <source>Recipe B</source>
-        <translation>Receta B</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
-        <source>Recipe-type difference</source>
-        <translation>Diferencia de tipo de receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
-        <source>Recipe Performance Compare</source>
-        <translation>Comparación del rendimiento de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
-        <source>Recipe Performance Breakdown</source>
-        <translation>Desglose del rendimiento de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
-        <source>Custom / product name: %1</source>
-        <translation>Nombre personalizado / de producto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (no disponible — revisión necesaria)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Asignación estándar de QVN: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Confirmación de identidad: %1 · confianza %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Asignación estándar de QVN: (ninguna)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Confirmación de identidad: (ninguna)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Perfil de referencia analítico: %1 (ignorado — la identidad tiene prioridad)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Perfil de referencia analítico: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Perfil de referencia analítico: (ninguno)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
-        <source>Availability: %1</source>
-        <translation>Disponibilidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>¿Confirmar que «%1» corresponde al mismo ingrediente estandarizado de QVN «%2»?
-
-Su nombre personalizado/de producto se conserva. La identidad confirmada tiene prioridad analítica: el análisis se resolverá mediante el ingrediente estándar.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Una asignación existente de perfil de referencia analítico quedará inactiva (conservada, no eliminada). Si quita la identidad más adelante, ese perfil conservado se reactivará. Si en cambio quita el perfil explícitamente, no volverá.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>¿Asignar «%1» como referencia analítica comparable para «%2»?
-
-El ingrediente personalizado sigue siendo personalizado. Esto no demuestra que los productos sean idénticos; solo se heredan campos analíticos seleccionados.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>¿Quitar la asignación de identidad estándar de QVN?
-
-El ingrediente personalizado se conserva. El análisis vuelve al comportamiento personalizado/sin resolver.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>El perfil de referencia inactivo conservado volverá a estar activo y se aplicará según la prioridad normal.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>No se restaurará ningún perfil de referencia inactivo conservado (no hay ninguno o se quitó explícitamente antes).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
-        <source>Reassign active selection to another profile</source>
-        <translation>Reasignar la selección activa a otro perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
-        <source>Acknowledge and refresh copied target snapshot</source>
-        <translation>Confirmar y actualizar el estado de objetivos copiado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
-        <source>Owner</source>
-        <translation>Propietario</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
-        <source>Profile name</source>
-        <translation>Nombre del perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
-        <source>Canonical ID</source>
-        <translation>ID canónico</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
-        <source>Previous profile ID</source>
-        <translation>ID del perfil anterior</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
-        <source>Stored fingerprint</source>
-        <translation>Huella guardada</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
-        <source>Current fingerprint</source>
-        <translation>Huella actual</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
-        <source>Changed targets</source>
-        <translation>Objetivos modificados</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Unchanged targets</source>
-        <translation>Objetivos sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation>Esto solo cambia los objetivos de referencia analíticos activos. Los valores de los ingredientes y las fórmulas de las recetas no cambian. Los objetos históricos y congelados no cambian.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
-        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation>Los análisis futuros de esta selección activa usarán el estado actualizado. Los objetos históricos y congelados no cambian.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
-        <source>Archive profile</source>
-        <translation>Archivar perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
-        <source>Permanently delete (unreferenced)</source>
-        <translation>Eliminar definitivamente (sin referencias)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
-        <source>Permanently delete (historical snapshots preserved)</source>
-        <translation>Eliminar definitivamente (se conservan los estados históricos)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="366"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
-        <source>Archived</source>
-        <translation>Archivado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Active</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="133"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="59"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Origin</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Target completeness</source>
-        <translation>Integridad de los objetivos</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <source>Provenance</source>
-        <translation>Procedencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
-        <source>Profile identity</source>
-        <translation>Identidad del perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <source>Active references</source>
-        <translation>Referencias activas</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
-        <source>Historical references</source>
-        <translation>Referencias históricas</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
-        <source>Snapshot-preserved references</source>
-        <translation>Referencias con estado conservado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
-        <source>Broken-reference risk</source>
-        <translation>Riesgo de referencias rotas</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
-        <source>Affected objects</source>
-        <translation>Objetos afectados</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
-        <source>Recommended action</source>
-        <translation>Acción recomendada</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
-        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil puede seguir en uso. Se rechaza la eliminación definitiva; se recomienda archivar.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
-        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation>La eliminación definitiva está bloqueada mientras existan referencias activas. Se recomienda archivar.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
-        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation>El perfil de origen dejará de estar disponible. Los objetivos históricos copiados siguen disponibles. No se recalculará nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
-        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation>No se pudo leer su archivo de perfiles de referencia ni su copia de seguridad. Sus propios perfiles no se muestran; el archivo ilegible se conserva y se apartará antes del próximo cambio.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
-        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation>No se pudo leer su archivo de perfiles de referencia. Se restauró la copia de seguridad más reciente; pueden faltar los cambios posteriores a esa copia.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
-        <source>The unreadable file was kept as: %1</source>
-        <translation>El archivo ilegible se conservó como: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show fewer properties</source>
-        <translation>Mostrar menos propiedades</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show all properties</source>
-        <translation>Mostrar todas las propiedades</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
-        <source>Actual %1 · Target %2</source>
-        <translation>Real %1 · Objetivo %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
-        <source>What drives this value?</source>
-        <translation>¿Qué determina este valor?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <source>Details</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
-        <source>No reference profile selected</source>
-        <translation>Ningún perfil de referencia seleccionado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
-        <source>Choose profile</source>
-        <translation>Elegir perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
-        <source>Suggested: %1</source>
-        <translation>Sugerido: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
-        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation>Este perfil está archivado. El análisis actual no cambia. Restáurelo o elija otro perfil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
-        <source>%1 · %2 strengths · %3 outside target</source>
-        <translation>%1 · %2 puntos fuertes · %3 fuera del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
-        <source>Change profile</source>
-        <translation>Cambiar perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
-        <source>Strengths relative to this profile</source>
-        <translation>Puntos fuertes respecto a este perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
-        <source>No matching strengths for comparable targets.</source>
-        <translation>No hay puntos fuertes coincidentes para objetivos comparables.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
-        <source>Areas outside the selected target</source>
-        <translation>Áreas fuera del objetivo seleccionado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
-        <source>No major deviations for comparable targets.</source>
-        <translation>No hay desviaciones importantes para objetivos comparables.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
-        <source>Data needed for a fuller comparison</source>
-        <translation>Datos necesarios para una comparación más completa</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
-        <source>No missing-data gaps for this profile.</source>
-        <translation>No hay lagunas de datos para este perfil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
-        <source>Source profile unavailable</source>
-        <translation>Perfil de origen no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
-        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation>El perfil de origen no está disponible; los objetivos históricos copiados siguen disponibles. No se ha recalculado nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
-        <source>Selected profile unavailable</source>
-        <translation>Perfil seleccionado no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
-        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation>La evidencia original del objetivo no está disponible; la comparación o la explicación pueden estar incompletas. Elija un sustituto o quite la selección.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
-        <source>Choose replacement</source>
-        <translation>Elegir sustituto</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Status: %1</source>
-        <translation>Estado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Actual value: %1</source>
-        <translation>Valor real: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
-        <source>Target range: %1</source>
-        <translation>Rango objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
-        <source>Preferred / delta: %1</source>
-        <translation>Preferido / diferencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
-        <source>Calculation source: %1</source>
-        <translation>Origen del cálculo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
-        <source>Profile source: %1</source>
-        <translation>Origen del perfil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
-        <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation>Respaldo: solo evidencia — no es una recomendación automática.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
-        <source>Related limiting factor</source>
-        <translation>Factor limitante relacionado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
-        <source> (selected)</source>
-        <translation> (seleccionado)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
-        <source>Suggested profiles</source>
-        <translation>Perfiles sugeridos</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
-        <source>All profiles</source>
-        <translation>Todos los perfiles</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
-        <source>Category: %1</source>
-        <translation>Categoría: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
-        <source>Version %1 · %2</source>
-        <translation>Versión %1 · %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
-        <source>Built-in</source>
-        <translation>Integrado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
-        <source>Key target properties</source>
-        <translation>Propiedades objetivo clave</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
-        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation>Este perfil es un objetivo de comparación, no una receta. QVN no cambiará su receta automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Edit Profile</source>
-        <translation>Editar perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>Display name</source>
-        <translation>Nombre visible</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Profile category</source>
-        <translation>Categoría del perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Analytical targets</source>
-        <translation>Objetivos analíticos</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Property</source>
-        <translation>Propiedad</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>No es un número: use cifras con «.» como separador decimal.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Los perfiles integrados no se pueden editar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <source>Invalid target</source>
-        <translation>Objetivo no válido</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
-        <source>Validation</source>
-        <translation>Validación</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
-        <source>Save anyway?</source>
-        <translation>¿Guardar de todos modos?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
-        <source>Reference Profile Library</source>
-        <translation>Biblioteca de perfiles de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
-        <source>All origins</source>
-        <translation>Todos los orígenes</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
-        <source>User-created</source>
-        <translation>Creado por el usuario</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
-        <source>Imported</source>
-        <translation>Importado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
-        <source>All categories</source>
-        <translation>Todas las categorías</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>New Profile</source>
-        <translation>Nuevo perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <source>Duplicate Profile</source>
-        <translation>Duplicar perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <source>Archive</source>
-        <translation>Archivar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="322"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="337"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="346"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Import Profiles</source>
-        <translation>Importar perfiles</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
-        <source>Export Profiles</source>
-        <translation>Exportar perfiles</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
-        <source>Delete impact</source>
-        <translation>Impacto de la eliminación</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
-        <source>Permanently delete</source>
-        <translation>Eliminar definitivamente</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
-        <source>Unsupported schema</source>
-        <translation>Esquema no compatible</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
-        <source>ID collision</source>
-        <translation>Conflicto de ID</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
-        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation>Ya hay un perfil con el ID «%1» en su biblioteca.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
-        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation>¿Importar el perfil del archivo como perfil nuevo o dejar que sustituya a su perfil?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
-        <source>Import as new</source>
-        <translation>Importar como nuevo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
-        <source>Replace user profile</source>
-        <translation>Sustituir perfil de usuario</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Profiles imported successfully</source>
-        <translation>Perfiles importados correctamente</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
-        <source>Sources: none identified</source>
-        <translation>Fuentes: ninguna identificada</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
-        <source>Sources: %1</source>
-        <translation>Fuentes: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
-        <source> (est.)</source>
-        <translation> (est.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
-        <source>Main contributors: %1</source>
-        <translation>Principales contribuyentes: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Ingredientes que reducen este equilibrio: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
-        <source>Support classes: %1</source>
-        <translation>Clases de respaldo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
-        <source>Main contributors:</source>
-        <translation>Principales contribuyentes:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, estimación de hidrolizado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Ingredientes que reducen este equilibrio:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
-        <source>Measured catalog data</source>
-        <translation>Datos medidos del catálogo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
-        <source>Literature estimate</source>
-        <translation>Estimación bibliográfica</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
-        <source>Approximate profile</source>
-        <translation>Perfil aproximado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Valor de respaldo por clase de ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Confianza de la estimación de aminoácidos: %1
-Cobertura de datos de aminoácidos: %2%
-Base predominante: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
-        <source>Data confidence status: %1</source>
-        <translation>Estado de la confianza de los datos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
-        <source>Coverage status: %1</source>
-        <translation>Estado de la cobertura: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Base de datos: %1
-Cobertura: %2%
-Confianza: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
-        <source>insufficient amino data</source>
-        <translation>datos de aminoácidos insuficientes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>not specified for this profile set</source>
-        <translation>no especificado para este conjunto de perfiles</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
-        <source>Data source:</source>
-        <translation>Fuente de datos:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
-        <source>Dominant tier: %1</source>
-        <translation>Nivel predominante: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>References: %1</source>
-        <translation>Referencias: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
-        <source>%1 intact protein</source>
-        <translation>%1 proteína intacta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 estimación de hidrolizado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
-        <source>Profile kind: %1</source>
-        <translation>Tipo de perfil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
-        <source>Full source references:
-%1</source>
-        <translation>Referencias completas de las fuentes:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <source>Amino data source transparency</source>
-        <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
-        <source>Coverage: %1%</source>
-        <translation>Cobertura: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
-        <source>Primary reference: %1</source>
-        <translation>Referencia principal: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
-        <source>Note: %1</source>
-        <translation>Nota: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <source>Contributors:</source>
-        <translation>Contribuyentes:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Estado de la confianza de los datos: %1
-Estado de la cobertura: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Base de datos: datos de aminoácidos insuficientes
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Intensity: %1</source>
-        <translation>Intensidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
-        <source>Signal: %1%</source>
-        <translation>Señal: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
-        <source>Top contributors:</source>
-        <translation>Principales contribuyentes:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>Goal</source>
-        <translation>Objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="160"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="165"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="84"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
-        <source>Reduce amounts:</source>
-        <translation>Reducir cantidades:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
-        <source>Increase amounts:</source>
-        <translation>Aumentar cantidades:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
-        <source>Performance score</source>
-        <translation>Puntuación de rendimiento</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>Recipe Quality Index</source>
-        <translation>Índice de calidad de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
-        <source>No performance optimization selected.</source>
-        <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
-        <source>unchanged</source>
-        <translation>sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
-        <source>Free water remains too high</source>
-        <translation>El agua libre sigue siendo demasiado alta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
-        <source>No improvement found.
-
-</source>
-        <translation>No se encontró ninguna mejora.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>No se encontró una corrección completa de larga conservación
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimización correcta
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Se encontró una pequeña mejora
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Puntuación inicial de calidad de la receta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
-        <source>Recipe Quality Score</source>
-        <translation>Puntuación de calidad de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>La clasificación interna mejoró; la calidad pública de la receta prácticamente no cambia.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
-        <source>Carp Attraction</source>
-        <translation>Atracción de carpas</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Se encontró una conversión de larga conservación
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Vida útil:
-Antes: %1
-Después: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>No se encontró ninguna mejora significativa.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Why this improves your bait:</source>
-        <translation>Por qué esto mejora su cebo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>No major structural changes detected</source>
-        <translation>No se detectaron cambios estructurales importantes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Conversión de larga conservación aplicada.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Agua libre reducida y sistema de conservación añadido.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>No se encontró una corrección completa de larga conservación
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
-        <source>Suggestions:</source>
-        <translation>Sugerencias:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
-        <source>Preservation Target</source>
-        <translation>Objetivo de conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
-        <source>Target: %1</source>
-        <translation>Objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Base líquida para el objetivo de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Base objetivo total: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <source>Current recipe preservation:</source>
-        <translation>Conservación actual de la receta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propilenglicol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Sorbato potásico: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Sal: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
-        <source>Target dose:</source>
-        <translation>Dosis objetivo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>Preservation target already met.</source>
-        <translation>Objetivo de conservación ya alcanzado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>No se necesitan ingredientes de conservación adicionales.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propilenglicol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Sorbato potásico: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Sal: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
-        <source>Planned preservation additions:</source>
-        <translation>Añadidos de conservación previstos:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan de sustitución por PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Sustituir agua extra: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Aumento neto de líquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
-        <source>No preservation target selected.</source>
-        <translation>No se seleccionó ningún objetivo de conservación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Estimación no disponible para esta receta.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Cobertura: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Secado al aire (solo informativo; no afecta a las puntuaciones).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Proteína, grasa y fibra se refieren a la masa del cebo terminado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Humedad residual: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
-        <source>Yield: %1%</source>
-        <translation>Rendimiento: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Puntuación de larga conservación: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Puntuación de vida útil: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
-        <source>Main drivers:</source>
-        <translation>Factores principales:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
-        <source>Watch-outs:</source>
-        <translation>A tener en cuenta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — cost not set</source>
-        <translation>• %1 — coste no indicado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
-        <source>All required optimization ingredients are available in inventory.</source>
-        <translation>Todos los ingredientes necesarios para la optimización están en el inventario.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
-        <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation>Añada estos ingredientes al inventario para permitir la optimización:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
-        <source>Predicted change</source>
-        <translation>Cambio previsto</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
-        <source>Guidance: %1</source>
-        <translation>Orientación: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
-        <source>Range: %1</source>
-        <translation>Rango: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
-        <source>Amount: %1</source>
-        <translation>Cantidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
-        <source>Reason: %1</source>
-        <translation>Motivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
-        <source>Could not evaluate</source>
-        <translation>No se pudo evaluar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Price check complete</source>
-        <translation>Comprobación de precios completada</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Checked: %1</source>
-        <translation>Comprobados: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
-        <source>No change: %1</source>
-        <translation>Sin cambios: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
-        <source>Price changed: %1</source>
-        <translation>Precio cambiado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>Evidence required: %1</source>
-        <translation>Se requiere evidencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Needs review: %1</source>
-        <translation>Requiere revisión: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Failed: %1</source>
-        <translation>Fallidos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Moneda no coincidente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Checked successfully: %1</source>
-        <translation>Comprobados correctamente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Other: %1</source>
-        <translation>Otros: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Cancelados / no comprobados: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
-        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation>El precio del proveedor usa %1, mientras que su inventario de QVN usa %2. La conversión de precios no se realiza automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
-        <source>A price check is in progress.</source>
-        <translation>Hay una comprobación de precios en curso.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
-        <source>Package size is required.</source>
-        <translation>El tamaño del envase es obligatorio.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
-        <source>Enter a package size before applying.</source>
-        <translation>Introduzca un tamaño de envase antes de aplicar.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <source>Cannot normalize package price.</source>
-        <translation>No se puede normalizar el precio del envase.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
-        <source>Confirm the supplier currency before applying.</source>
-        <translation>Confirme la moneda del proveedor antes de aplicar.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
-        <source>This package is currently unavailable.</source>
-        <translation>Este envase no está disponible actualmente.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
-        <source>Apply supplier price?</source>
-        <translation>¿Aplicar el precio del proveedor?</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
-        <source>Supplier: %1</source>
-        <translation>Proveedor: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
-        <source>Product: %1</source>
-        <translation>Producto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
-        <source>Package: %1</source>
-        <translation>Envase: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
-        <source>Variant: %1</source>
-        <translation>Variante: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
-        <source>Supplier price: %1</source>
-        <translation>Precio del proveedor: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
-        <source>Normalized: %1/%2</source>
-        <translation>Normalizado: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
-        <source>Current Inventory cost: %1/%2</source>
-        <translation>Coste actual en inventario: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
-        <source>New Inventory cost: %1/%2</source>
-        <translation>Nuevo coste en inventario: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
-        <source>Difference: %1%</source>
-        <translation>Diferencia: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
-        <source>Source: Manual entry</source>
-        <translation>Origen: entrada manual</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
-        <source> (unavailable)</source>
-        <translation> (no disponible)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
-        <source>Applied</source>
-        <translation>Aplicado</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
-    </message>
-</context>
-<context>
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
@@ -4664,95 +485,458 @@ Todos los derechos reservados.</translation>
 <context>
     <name>AminoGen31ComparisonDialog</name>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="41"/>
+        <source>Experimental comparison unavailable</source>
+        <translation>Comparación experimental no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="42"/>
+        <source>The preview could not be calculated for the current recipe.</source>
+        <translation>No se pudo calcular la vista previa para la receta actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
+        <source>No material relative limitations</source>
+        <translation>Sin limitaciones relativas relevantes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="47"/>
+        <source>No relative limitation exceeded the current materiality threshold.</source>
+        <translation>Ninguna limitación relativa superó el umbral de relevancia actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
+        <source>Experimental comparison</source>
+        <translation>Comparación experimental</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
+        <source>Relative limitations identified against the internal reference pattern.</source>
+        <translation>Limitaciones relativas identificadas frente al patrón de referencia interno.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="51"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="86"/>
+        <source>Insufficient direct evidence</source>
+        <translation>Evidencia directa insuficiente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
+        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
+        <translation>Se retuvo la comparación experimental porque la evidencia de aminoácidos disponible está incompleta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>Not applicable</source>
+        <translation>No aplicable</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
+        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
+        <translation>El nivel de proteína nutricional de la receta es demasiado bajo para este diagnóstico.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>No nutritional protein basis is available for this diagnostic.</source>
+        <translation>No hay base de proteína nutricional para este diagnóstico.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
+        <source>Comparison unavailable</source>
+        <translation>Comparación no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
+        <source>No amino groups had enough eligible evidence for comparison.</source>
+        <translation>Ningún grupo de aminoácidos tenía evidencia suficiente para la comparación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="63"/>
+        <source>Comparison withheld</source>
+        <translation>Comparación retenida</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="64"/>
+        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
+        <translation>Algunos ingredientes tienen una función nutricional sin resolver que podría cambiar el resultado de forma relevante.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="75"/>
+        <source>Manufacturer-supported indication</source>
+        <translation>Indicación respaldada por el fabricante</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="77"/>
+        <source>Measured-supported indication</source>
+        <translation>Indicación respaldada por mediciones</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
+        <source>User-entered profile</source>
+        <translation>Perfil introducido por el usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
+        <source>Literature-supported indication</source>
+        <translation>Indicación respaldada por la literatura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
+        <source>Mixed-source indication</source>
+        <translation>Indicación de fuentes mixtas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="88"/>
+        <source>Comparable-reference estimate</source>
+        <translation>Estimación por referencia comparable</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
+        <source>Well below reference</source>
+        <translation>Muy por debajo de la referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="100"/>
+        <source>Below reference</source>
+        <translation>Por debajo de la referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="102"/>
+        <source>Near reference</source>
+        <translation>Cerca de la referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="104"/>
+        <source>Near balance</source>
+        <translation>Casi equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="106"/>
+        <source>Above reference</source>
+        <translation>Por encima de la referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="116"/>
+        <source>Missing amino values are treated as unknown rather than as zero.</source>
+        <translation>Los valores de aminoácidos que faltan se tratan como desconocidos, no como cero.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="118"/>
+        <source>Incomplete paired amino groups are withheld from ranking.</source>
+        <translation>Los grupos de aminoácidos emparejados incompletos no se clasifican.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="120"/>
+        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
+        <translation>La proteína sin cobertura útil de aminoácidos se incluye en la comprobación de incertidumbre.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
+        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
+        <translation>El método experimental no clasifica grupos de aminoácidos cuando la proteína nutricional está por debajo de su umbral de aplicabilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="125"/>
+        <source>The experimental method found no nutritional protein basis for ranking.</source>
+        <translation>El método experimental no encontró base de proteína nutricional para clasificar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="127"/>
+        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
+        <translation>Las funciones sin resolver de los ingredientes podrían cambiar el resultado de forma relevante, por lo que se retuvo la clasificación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
+        <source>The experimental method reports only material relative limitations and does not force three results.</source>
+        <translation>El método experimental solo informa de limitaciones relativas relevantes y no fuerza tres resultados.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="132"/>
+        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
+        <translation>Las estimaciones por referencia comparable se excluyeron del resultado solo primario.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="134"/>
+        <source>Fallback evidence is disabled in this comparison.</source>
+        <translation>La evidencia de respaldo está desactivada en esta comparación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="136"/>
+        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
+        <translation>La cobertura de evidencia directa fue insuficiente para una clasificación estable.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="138"/>
+        <source>Groups with unresolved evidence were not ranked.</source>
+        <translation>Los grupos con evidencia sin resolver no se clasificaron.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="140"/>
+        <source>No group exceeded the current materiality threshold.</source>
+        <translation>Ningún grupo superó el umbral de relevancia actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="142"/>
+        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
+        <translation>El orden difiere porque los dos métodos usan reglas distintas de elegibilidad y cobertura.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="144"/>
+        <source>A group appears only in the current QVN result.</source>
+        <translation>Un grupo aparece solo en el resultado actual de QVN.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="146"/>
+        <source>A group appears only in the experimental comparison.</source>
+        <translation>Un grupo aparece solo en la comparación experimental.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="175"/>
+        <source>Current QVN result unavailable</source>
+        <translation>Resultado actual de QVN no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
+        <source>The main Insights card remains the authoritative detailed view when available.</source>
+        <translation>La tarjeta principal de Perspectivas sigue siendo la vista detallada de referencia cuando está disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="179"/>
+        <source>Authoritative — used by scores</source>
+        <translation>De referencia — usado en las puntuaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="181"/>
+        <source>No ranked limiting amino acids in the current QVN result.</source>
+        <translation>No hay aminoácidos limitantes clasificados en el resultado actual de QVN.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="187"/>
+        <source>Estimate quality: %1</source>
+        <translation>Calidad de la estimación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="189"/>
+        <source>Amino coverage: %1%</source>
+        <translation>Cobertura de aminoácidos: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="191"/>
+        <source>See the Insights card for the full authoritative breakdown.</source>
+        <translation>Consulte la tarjeta de Perspectivas para el desglose completo de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>Not used by scores</source>
+        <translation>No usado en las puntuaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="204"/>
+        <source>No material relative limitations were identified above the current threshold.</source>
+        <translation>No se identificaron limitaciones relativas relevantes por encima del umbral actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="215"/>
+        <source>Coverage (direct / full): %1% / %2%</source>
+        <translation>Cobertura (directa / total): %1% / %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
+        <source>Experimental details unavailable.</source>
+        <translation>Detalles experimentales no disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
+        <source>Methodology: %1</source>
+        <translation>Metodología: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
+        <source>Reference pattern: %1</source>
+        <translation>Patrón de referencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="241"/>
+        <source>Threshold set: %1</source>
+        <translation>Conjunto de umbrales: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
+        <source>Eligibility: %1</source>
+        <translation>Elegibilidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
+        <source>Primary-only / fallback disabled: %1</source>
+        <translation>Solo primario / respaldo desactivado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
+        <source>Unresolved nutritional roles</source>
+        <translation>Funciones nutricionales sin resolver</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
+        <source>Unresolved ingredients: %1</source>
+        <translation>Ingredientes sin resolver: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="247"/>
+        <source>Unresolved dry fraction: %1%</source>
+        <translation>Fracción seca sin resolver: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
+        <source>Unresolved liquid volume: %1 ml</source>
+        <translation>Volumen líquido sin resolver: %1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="249"/>
+        <source>Protein-equivalent resolvable: %1</source>
+        <translation>Equivalente proteico resoluble: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="251"/>
+        <source>Group details</source>
+        <translation>Detalles del grupo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="258"/>
+        <source>Ranked in experimental comparison</source>
+        <translation>Clasificado en la comparación experimental</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
+        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
+        <translation>Evidencia de pares parcial / de límite inferior (no clasificada como completa)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="262"/>
+        <source>Ratio to reference: %1</source>
+        <translation>Relación con la referencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
+        <source>Evidence: %1</source>
+        <translation>Evidencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
+        <source>Interpretation: %1</source>
+        <translation>Interpretación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
         <translation>Vista previa de comparación GEN 3.1 — no se usa en las puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="390"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Hide details</source>
         <translation>Ocultar detalles</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Show details</source>
         <translation>Mostrar detalles</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="425"/>
         <source>Relative Amino Balance — experimental comparison</source>
         <translation>Equilibrio relativo de aminoácidos — comparación experimental</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="431"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
         <translation>Experimental — no lo usan las puntuaciones, el Asesor, el Coach ni el optimizador</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="432"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
         <translation>Es una comparación relativa del equilibrio de la formulación con un patrón de referencia interno. No es un análisis de laboratorio ni un requisito nutricional validado de la carpa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result — used by scores</source>
         <translation>Resultado actual de QVN — usado en las puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result section</source>
         <translation>Sección del resultado actual de QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Experimental comparison — not used by scores</source>
         <translation>Comparación experimental — no se usa en las puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Experimental comparison section</source>
         <translation>Sección de la comparación experimental</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ</source>
         <translation>Por qué pueden diferir los resultados</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ section</source>
         <translation>Sección por qué pueden diferir los resultados</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced details</source>
         <translation>Detalles avanzados</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced comparison details</source>
         <translation>Detalles avanzados de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="444"/>
         <source>Show or hide advanced comparison details</source>
         <translation>Mostrar u ocultar los detalles avanzados de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="445"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="446"/>
         <source>Close experimental comparison dialog</source>
         <translation>Cerrar el diálogo de comparación experimental</translation>
     </message>
@@ -4913,7 +1097,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Very Strong</source>
         <translation>Muy fuerte</translation>
     </message>
@@ -5496,87 +1680,87 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="144"/>
         <source>Production Label</source>
         <translation>Etiqueta de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="163"/>
         <source> Batch &amp; Lot </source>
         <translation> Fabricación y lote </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="166"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
         <source>Lot: %1</source>
         <translation>Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="174"/>
         <source> Production </source>
         <translation> Producción </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="177"/>
         <source>Batch: %1 kg</source>
         <translation>Lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
         <source>Finished: </source>
         <translation>Terminado: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="187"/>
         <source>Yield: %1</source>
         <translation>Rendimiento: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="193"/>
         <source>Hydration: %1</source>
         <translation>Hidratación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="198"/>
         <source>Cost / kg: %1</source>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="210"/>
         <source> Composition </source>
         <translation> Composición </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Protein:</source>
         <translation>Proteína:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fat:</source>
         <translation>Grasa:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fiber:</source>
         <translation>Fibra:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Moisture:</source>
         <translation>Humedad:</translation>
     </message>
@@ -6277,7 +2461,7 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
         <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
         <source>Export Failed</source>
-        <translation>Error al exportar</translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
@@ -7125,7 +3309,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation>Comparar sin perfil común</translation>
+        <translation>Comparar sin perfil compartido</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
@@ -7183,335 +3367,257 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
 </context>
 <context>
-    <name>ControlledImpactContext</name>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
-        <source>No analysis baseline is available.</source>
-        <translation>No hay un estado inicial de análisis disponible.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
-        <source>Select an ingredient.</source>
-        <translation>Seleccione un ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
-        <source>The selected ingredient is not in the recipe.</source>
-        <translation>El ingrediente seleccionado no está en la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
-        <source>Enter a positive amount to add.</source>
-        <translation>Introduzca una cantidad positiva para añadir.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
-        <source>Amount cannot be negative.</source>
-        <translation>La cantidad no puede ser negativa.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
-        <source>Select a replacement ingredient.</source>
-        <translation>Seleccione un ingrediente sustituto.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
-        <source>Source and replacement ingredients must differ.</source>
-        <translation>El ingrediente de origen y el sustituto deben ser distintos.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
-        <source>Enter a positive replacement amount.</source>
-        <translation>Introduzca una cantidad de sustitución positiva.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
-        <source>Diminishing-returns tests require at least two increments.</source>
-        <translation>Las pruebas de rendimientos decrecientes requieren al menos dos incrementos.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
-        <source>Increments must be positive.</source>
-        <translation>Los incrementos deben ser positivos.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
-        <source>Run an analysis before applying.</source>
-        <translation>Ejecute un análisis antes de aplicar.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
-        <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation>Los resultados de rendimientos decrecientes no se pueden aplicar directamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
-        <source>The source recipe changed after this analysis was opened.</source>
-        <translation>La receta de origen cambió después de abrir este análisis.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
-        <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation>El modo de rendimientos decrecientes no se puede aplicar como un solo cambio.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
-        <source>This kind of change cannot be applied.</source>
-        <translation>Este tipo de cambio no se puede aplicar.</translation>
-    </message>
-</context>
-<context>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Análisis controlado de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Add ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Change ingredient amount</source>
         <translation>Cambiar cantidad del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Replace ingredient</source>
         <translation>Sustituir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Step-by-step amount increase</source>
         <translation>Aumento de cantidad paso a paso</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Major recipe presence</source>
         <translation>Presencia principal en la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Meaningful inclusion</source>
         <translation>Inclusión significativa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Supporting inclusion</source>
         <translation>Inclusión de apoyo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Trace inclusion</source>
         <translation>Inclusión traza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>slightly higher</source>
         <translation>algo más alto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>clearly higher</source>
         <translation>claramente más alto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly lower</source>
         <translation>algo más bajo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly lower</source>
         <translation>claramente más bajo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Digestibility index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Fat and oil load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Attraction signal</source>
         <translation>Señal de atracción</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Blend balance</source>
         <translation>Equilibrio de la mezcla</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Derived</source>
         <translation>Derivado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
         <source>Residual</source>
         <translation>Residual</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Exact</source>
         <translation>Exacto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Recipe:</source>
         <translation>Receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Change:</source>
         <translation>Cambio:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Replacement:</source>
         <translation>Sustituto:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Before:</source>
         <translation>Antes:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>After:</source>
         <translation>Después:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
         <source>Recipe presence</source>
         <translation>Presencia en la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Confianza de los datos: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(cuánto del análisis se basa en datos del catálogo en lugar de valores por defecto; no es un juicio de calidad)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>El estado inicial contiene datos de ingredientes sin resolver o estimados; las diferencias siguen siendo numéricas, pero la evidencia de apoyo es menos segura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Recipe profile changes:</source>
         <translation>Cambios en el perfil de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
         <source>Formula effects:</source>
         <translation>Efectos en la fórmula:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Additional amount keeps helping:</source>
         <translation>La cantidad adicional sigue ayudando:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>no — extra amount adds less and less</source>
         <translation>no — cada cantidad adicional aporta cada vez menos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Warning:</source>
         <translation>Advertencia:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
         <source>Advanced diagnostics</source>
         <translation>Diagnóstico avanzado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Test:</source>
         <translation>Prueba:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Delta:</source>
         <translation>Diferencia:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Largest score-stage changes:</source>
         <translation>Mayores cambios en las etapas de puntuación:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
         <source>Attribution:</source>
         <translation>Atribución:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Diminishing returns:</source>
         <translation>Rendimientos decrecientes:</translation>
     </message>
@@ -7550,6 +3656,81 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La receta cambió mientras el análisis estaba abierto. No se aplicó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <source>No analysis baseline is available.</source>
+        <translation>No hay un estado inicial de análisis disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <source>Select an ingredient.</source>
+        <translation>Seleccione un ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <source>The selected ingredient is not in the recipe.</source>
+        <translation>El ingrediente seleccionado no está en la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <source>Enter a positive amount to add.</source>
+        <translation>Introduzca una cantidad positiva para añadir.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <source>Amount cannot be negative.</source>
+        <translation>La cantidad no puede ser negativa.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <source>Select a replacement ingredient.</source>
+        <translation>Seleccione un ingrediente sustituto.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <source>Source and replacement ingredients must differ.</source>
+        <translation>El ingrediente de origen y el sustituto deben ser distintos.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <source>Enter a positive replacement amount.</source>
+        <translation>Introduzca una cantidad de sustitución positiva.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <source>Diminishing-returns tests require at least two increments.</source>
+        <translation>Las pruebas de rendimientos decrecientes requieren al menos dos incrementos.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <source>Increments must be positive.</source>
+        <translation>Los incrementos deben ser positivos.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <source>Run an analysis before applying.</source>
+        <translation>Ejecute un análisis antes de aplicar.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <source>Diminishing-returns results cannot be applied directly.</source>
+        <translation>Los resultados de rendimientos decrecientes no se pueden aplicar directamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <source>The source recipe changed after this analysis was opened.</source>
+        <translation>La receta de origen cambió después de abrir este análisis.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <source>Diminishing-returns mode cannot be applied as a single change.</source>
+        <translation>El modo de rendimientos decrecientes no se puede aplicar como un solo cambio.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <source>This kind of change cannot be applied.</source>
+        <translation>Este tipo de cambio no se puede aplicar.</translation>
     </message>
 </context>
 <context>
@@ -8366,190 +4547,190 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>FunctionalSystem</name>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="16"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="17"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
         <translation>Apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
         <translation>Exudación y liberación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
         <translation>Fase líquida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
         <translation>Rodado y manejabilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
         <translation>Conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
         <translation>Flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Adequate</source>
         <translation>Adecuado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
         <source>Developing</source>
         <translation>En desarrollo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Limited</source>
         <translation>Limitada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Imbalanced</source>
         <translation>Desequilibrado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Conflicted</source>
         <translation>En conflicto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not evaluable</source>
         <translation>No evaluable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="40"/>
         <source>Well expressed</source>
         <translation>Bien expresado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="41"/>
         <source>Partially restricted</source>
         <translation>Parcialmente limitado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Strongly restricted</source>
         <translation>Muy limitado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Supported by other systems</source>
         <translation>Apoyado por otros sistemas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Unknown expression</source>
         <translation>Expresión desconocida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Supports</source>
         <translation>Apoya</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Restricts</source>
         <translation>Limita</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Balances</source>
         <translation>Equilibra</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Competes with</source>
         <translation>Compite con</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Depends on</source>
         <translation>Depende de</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Complete</source>
         <translation>Completa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Partial</source>
         <translation>Parcial</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Legacy unknown</source>
         <translation>Antiguo desconocido</translation>
     </message>
@@ -8709,24 +4890,158 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La actividad del agua, el pH y el efecto de los conservantes no se miden para esta receta.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
+        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
+        <translation>La evidencia nutricional es parcial: hay señales nutricionales relacionadas, pero aún se necesita la cobertura conjunta de proteína y grasa del cebo terminado para evaluar por completo este sistema funcional.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
+        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
+        <translation>El sistema %1 no es evaluable porque falta la evidencia necesaria.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
+        <source>%1 is %2 and comes through clearly in the finished bait.</source>
+        <translation>%1 es %2 y se aprecia claramente en el cebo terminado.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
+        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
+        <translation>%1 es %2, pero otras partes del mix retienen parte de ello.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
+        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
+        <translation>%1 es %2, pero el resto del mix impide que se note en el agua.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
+        <source>%1 is %2 and is carried by other parts of the mix.</source>
+        <translation>%1 es %2 y lo sostienen otras partes del mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
+        <source>%1 is %2 in this recipe.</source>
+        <translation>%1 es %2 en esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
+        <source>%1 may restrict %2 expression.</source>
+        <translation>%1 puede limitar la expresión de %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
+        <source>Expression of %1 may be restricted by other systems.</source>
+        <translation>La expresión de %1 puede estar limitada por otros sistemas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
+        <source>Strongest evaluated systems: %1.</source>
+        <translation>Sistemas evaluados más fuertes: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
+        <source>Insufficient evidence to describe a dominant system trade-off.</source>
+        <translation>Evidencia insuficiente para describir un compromiso dominante entre sistemas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
+        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
+        <translation>La receta muestra fortaleza en %1, mientras que %2 puede estar limitado en su expresión por otros sistemas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
+        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
+        <translation>La receta muestra fortaleza en %1 sin limitaciones importantes de expresión entre sistemas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
+        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
+        <translation>La evidencia de los sistemas funcionales está incompleta; la ausencia de evidencia no se trata como fallo del sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <source>System is not applicable for the current bait type.</source>
+        <translation>El sistema no es aplicable al tipo de cebo actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <source>The %1 system is not applicable for this bait type.</source>
+        <translation>El sistema %1 no es aplicable a este tipo de cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <source>No evaluable evidence for system %1.</source>
+        <translation>No hay evidencia evaluable para el sistema %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
+        <translation>Confianza no disponible porque falta evidencia analítica relevante.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
+        <translation>La confianza se reduce porque la evidencia de relaciones de apoyo es experimental.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <source>Confidence is low because evidence coverage is limited.</source>
+        <translation>La confianza es baja porque la cobertura de evidencia es limitada.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <source>Confidence is moderate because evidence coverage is partial.</source>
+        <translation>La confianza es moderada porque la cobertura de evidencia es parcial.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
+        <translation>La confianza se apoya en evidencia de interacciones activas entre ingredientes en los ámbitos de atracción o solubilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <source>Confidence is high because analytical coverage for this system is complete.</source>
+        <translation>La confianza es alta porque la cobertura analítica de este sistema es completa.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <source>Confidence is moderate based on available analytical evidence.</source>
+        <translation>La confianza es moderada según la evidencia analítica disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
+        <translation>Cobertura: %1 sistemas completos, %2 parciales, %3 limitados.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Muy baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <source>Overall functional-system confidence is %1.</source>
+        <translation>La confianza global de los sistemas funcionales es %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8734,18 +5049,19 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La evidencia nutricional es parcial: hay señales nutricionales de la receta, pero este sistema funcional aún necesita la cobertura conjunta de proteína y grasa del cebo terminado para evaluarse por completo. Otras tarjetas de aminoácidos o digestibilidad no completan este sistema por sí solas.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="267"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
         <translation>La nutrición aún no se puede evaluar porque no hay evidencia de cobertura de proteína y grasa del cebo terminado para este sistema funcional.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>No hay sistemas funcionales evaluados para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Efectos entre sistemas</translation>
     </message>
@@ -8771,197 +5087,94 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionalSystemAnalyzer</name>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
-        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation>La evidencia nutricional es parcial: hay señales nutricionales relacionadas, pero aún se necesita la cobertura conjunta de proteína y grasa del cebo terminado para evaluar por completo este sistema funcional.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
-        <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation>La nutrición aún no se puede evaluar porque no hay evidencia de cobertura de proteína y grasa del cebo terminado para este sistema funcional.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
-        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation>El sistema %1 no es evaluable porque falta la evidencia necesaria.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
-        <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation>%1 es %2 y se aprecia claramente en el cebo terminado.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
-        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation>%1 es %2, pero otras partes del mix retienen parte de ello.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
-        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation>%1 es %2, pero el resto del mix impide que se note en el agua.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
-        <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation>%1 es %2 y lo sostienen otras partes del mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
-        <source>%1 is %2 in this recipe.</source>
-        <translation>%1 es %2 en esta receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
-        <source>%1 may restrict %2 expression.</source>
-        <translation>%1 puede limitar la expresión de %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
-        <source>Expression of %1 may be restricted by other systems.</source>
-        <translation>La expresión de %1 puede estar limitada por otros sistemas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
-        <source>Strongest evaluated systems: %1.</source>
-        <translation>Sistemas evaluados más fuertes: %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
-        <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation>Evidencia insuficiente para describir un compromiso dominante entre sistemas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
-        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation>La receta muestra fortaleza en %1, mientras que %2 puede estar limitado en su expresión por otros sistemas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
-        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation>La receta muestra fortaleza en %1 sin limitaciones importantes de expresión entre sistemas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
-        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation>La evidencia de los sistemas funcionales está incompleta; la ausencia de evidencia no se trata como fallo del sistema.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
-        <source>System is not applicable for the current bait type.</source>
-        <translation>El sistema no es aplicable al tipo de cebo actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
-        <source>The %1 system is not applicable for this bait type.</source>
-        <translation>El sistema %1 no es aplicable a este tipo de cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
-        <source>No evaluable evidence for system %1.</source>
-        <translation>No hay evidencia evaluable para el sistema %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
-        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation>Confianza no disponible porque falta evidencia analítica relevante.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
-        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation>La confianza se reduce porque la evidencia de relaciones de apoyo es experimental.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
-        <source>Confidence is low because evidence coverage is limited.</source>
-        <translation>La confianza es baja porque la cobertura de evidencia es limitada.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
-        <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation>La confianza es moderada porque la cobertura de evidencia es parcial.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
-        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation>La confianza se apoya en evidencia de interacciones activas entre ingredientes en los ámbitos de atracción o solubilidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
-        <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation>La confianza es alta porque la cobertura analítica de este sistema es completa.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
-        <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation>La confianza es moderada según la evidencia analítica disponible.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
-        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation>Cobertura: %1 sistemas completos, %2 parciales, %3 limitados.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
-        <source>Very low</source>
-        <translation>Muy baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
-        <source>Overall functional-system confidence is %1.</source>
-        <translation>La confianza global de los sistemas funcionales es %1.</translation>
-    </message>
-</context>
-<context>
     <name>FunctionalSystemEvidenceDialog</name>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="78"/>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="82"/>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
+        <source>Confidence note</source>
+        <translation>Nota sobre la confianza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
+        <source>Contributors</source>
+        <translation>Contribuyentes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
+        <source>Restricting systems</source>
+        <translation>Sistemas que limitan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
+        <source>Supporting systems</source>
+        <translation>Sistemas que apoyan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
+        <source>Limitations</source>
+        <translation>Limitaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
+        <source>Evidence note</source>
+        <translation>Nota sobre la evidencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="99"/>
+        <source>Additional formulation rules contributed to this system evaluation.</source>
+        <translation>Otras reglas de formulación contribuyeron a la evaluación de este sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="142"/>
         <source>Current Functional Systems evidence</source>
         <translation>Evidencia actual de los sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Strongest</source>
         <translation>Más fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Limited</source>
         <translation>Limitada</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="155"/>
         <source>Conflicted</source>
         <translation>En conflicto</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="179"/>
         <source>Evidence</source>
         <translation>Evidencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="194"/>
         <source>Functional Systems evidence</source>
         <translation>Evidencia de los sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -9806,91 +6019,6 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Fuentes de pasta para pájaros</translation>
-    </message>
-</context>
-<context>
-    <name>GuidedSupport</name>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Modo: experimento libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN no guiará esta receta hacia un objetivo fijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Use este modo para experimentar libremente con ingredientes del catálogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Sin objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>No considerado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Objetivo: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>El presupuesto no se tiene en cuenta en esta orientación.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <source>Economy</source>
-        <translation>Económico</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Priorizar ingredientes base más baratos y evitar atrayentes caros salvo que sean necesarios.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <source>Balanced</source>
-        <translation>Equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Equilibrar el rendimiento con un coste realista de los ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Permitir ingredientes más caros cuando aporten un beneficio funcional claro.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <source>Budget:</source>
-        <translation>Presupuesto:</translation>
     </message>
 </context>
 <context>
@@ -11773,83 +7901,298 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <source>Lift support cannot be determined from current metadata.</source>
+        <translation>El soporte de flotación no se puede determinar con los metadatos actuales.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative Wafter buoyancy</source>
+        <translation>Flotabilidad relativa del wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative buoyancy support</source>
+        <translation>Soporte relativo de flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Weak</source>
+        <translation>Débil</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Lift support may be insufficient for the intended hookbait type.</source>
+        <translation>El soporte de flotación puede ser insuficiente para el tipo de cebo de anzuelo previsto.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Low buoyancy tendency</source>
+        <translation>Tendencia de flotación baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Weak lift support</source>
+        <translation>Soporte de flotación débil</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate</source>
+        <translation>Moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate relative lift support is present.</source>
+        <translation>Hay un soporte relativo de flotación moderado.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate buoyancy tendency</source>
+        <translation>Tendencia de flotación moderada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate lift support</source>
+        <translation>Soporte de flotación moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong relative lift support is present.</source>
+        <translation>Hay un soporte relativo de flotación fuerte.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>High buoyancy tendency</source>
+        <translation>Tendencia de flotación alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>Strong lift support</source>
+        <translation>Soporte de flotación fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
+        <source>Not applicable</source>
+        <translation>No aplicable</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
+        <source>Low confidence · limited physics metadata</source>
+        <translation>Confianza baja · metadatos físicos limitados</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
+        <source>Medium confidence · mixed explicit and estimated evidence</source>
+        <translation>Confianza media · evidencia explícita y estimada mezclada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
+        <source>High confidence · mostly explicit physics metadata</source>
+        <translation>Confianza alta · metadatos físicos mayormente explícitos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
+        <source>Physics confidence reflects metadata support, not recipe quality.</source>
+        <translation>La confianza física refleja el respaldo de los metadatos, no la calidad de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
+        <source>Explicit lift-support ingredient detected.</source>
+        <translation>Se detectó un ingrediente explícito de flotación.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
+        <source>Prediction relies mainly on estimated physics metadata.</source>
+        <translation>La predicción se basa principalmente en metadatos físicos estimados.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
+        <source>Physics evidence is incomplete.</source>
+        <translation>La evidencia física está incompleta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
+        <source>Physics evidence available from accepted metadata.</source>
+        <translation>Hay evidencia física disponible de metadatos aceptados.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>Informational prediction</source>
+        <translation>Predicción informativa</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
+        <source>Below target</source>
+        <translation>Por debajo del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
+        <source>Within target</source>
+        <translation>Dentro del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
+        <source>Above target</source>
+        <translation>Por encima del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Hookbait Performance</source>
+        <translation>Rendimiento del cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Type: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
+        <source>Current buoyancy %1 percent</source>
+        <translation>Flotabilidad actual %1 por ciento</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
+        <source>Lift class: %1</source>
+        <translation>Clase de flotación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
+        <source>Physics confidence: %1</source>
+        <translation>Confianza física: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
+        <source>Target compatibility: %1</source>
+        <translation>Compatibilidad con el objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
+        <source>Target source: %1</source>
+        <translation>Origen del objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
+        <source>Target range %1 to %2 percent</source>
+        <translation>Rango objetivo de %1 a %2 por ciento</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>No calibrated target overlay is shown.</source>
+        <translation>No se muestra ninguna superposición de objetivo calibrada.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
+        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
+        <translation>La predicción es cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Relative buoyancy tendency</source>
         <translation>Tendencia relativa de flotación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Predicted lift support</source>
         <translation>Soporte de flotación previsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencia de flotación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>La tendencia de flotación se muestra solo como magnitud informativa. No hay ningún objetivo de referencia activo disponible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Solo predicción cualitativa. No se calcula la fuerza de flotación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
         <source>Hook weight is not modelled.</source>
         <translation>No se modela el peso del anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
         <source>Bait diameter is not included.</source>
         <translation>No se incluye el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
         <source>Limited ingredient physics data.</source>
         <translation>Datos físicos de ingredientes limitados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>La mayoría de los datos físicos de los ingredientes son estimados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
         <source>No calibrated target is available.</source>
         <translation>No hay ningún objetivo calibrado disponible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
         <source>Qualitative prediction only.</source>
         <translation>Solo predicción cualitativa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>Qualitative prediction</source>
         <translation>Predicción cualitativa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
         <source>hook and diameter are not modelled</source>
         <translation>no se modelan el anzuelo ni el diámetro</translation>
     </message>
@@ -13583,7 +9926,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Source</source>
-        <translation>Fuente</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
@@ -13665,9 +10008,9 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="152"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Watch out</source>
         <translation>Atención</translation>
     </message>
@@ -14047,6 +10390,255 @@ Descripción de referencia:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
         <translation>Todas las secundarias</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionDialog</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="44"/>
+        <source>Custom / product name: %1</source>
+        <translation>Nombre personalizado / de producto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="64"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (no disponible — revisión necesaria)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Asignación estándar de QVN: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Confirmación de identidad: %1 · confianza %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Asignación estándar de QVN: (ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Confirmación de identidad: (ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Perfil de referencia analítico: %1 (ignorado — la identidad tiene prioridad)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="73"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Perfil de referencia analítico: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Perfil de referencia analítico: (ninguno)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
+        <source>Availability: %1</source>
+        <translation>Disponibilidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>¿Confirmar que «%1» corresponde al mismo ingrediente estandarizado de QVN «%2»?
+
+Su nombre personalizado/de producto se conserva. La identidad confirmada tiene prioridad analítica: el análisis se resolverá mediante el ingrediente estándar.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="236"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Una asignación existente de perfil de referencia analítico quedará inactiva (conservada, no eliminada). Si quita la identidad más adelante, ese perfil conservado se reactivará. Si en cambio quita el perfil explícitamente, no volverá.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="244"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>¿Asignar «%1» como referencia analítica comparable para «%2»?
+
+El ingrediente personalizado sigue siendo personalizado. Esto no demuestra que los productos sean idénticos; solo se heredan campos analíticos seleccionados.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="257"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>¿Quitar la asignación de identidad estándar de QVN?
+
+El ingrediente personalizado se conserva. El análisis vuelve al comportamiento personalizado/sin resolver.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="260"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>El perfil de referencia inactivo conservado volverá a estar activo y se aplicará según la prioridad normal.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>No se restaurará ningún perfil de referencia inactivo conservado (no hay ninguno o se quitó explícitamente antes).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation>Buscar ingrediente QVN o perfil de referencia coincidente</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <source>Current mapping status</source>
+        <translation>Estado actual de la asignación</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <source>Change identity mapping</source>
+        <translation>Cambiar asignación de identidad</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <source>Clear identity mapping</source>
+        <translation>Quitar asignación de identidad</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <source>Change reference profile</source>
+        <translation>Cambiar perfil de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <source>Clear reference profile</source>
+        <translation>Quitar perfil de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
+        <translation>Consejo: los nombres de ingredientes en inglés se pueden mostrar en Ajustes. Solo afecta a las etiquetas mostradas, no a la coincidencia ni a la clasificación.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <source>Suggestion availability</source>
+        <translation>Disponibilidad de sugerencias</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <source>A. Possible standard ingredient matches</source>
+        <translation>A. Posibles ingredientes estándar coincidentes</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <source>Possible standard ingredient matches</source>
+        <translation>Posibles ingredientes estándar coincidentes</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <source>B. Possible reference profiles</source>
+        <translation>B. Posibles perfiles de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <source>Possible reference profiles</source>
+        <translation>Posibles perfiles de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <source>Use this standard ingredient</source>
+        <translation>Usar este ingrediente estándar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
+        <translation>Confirma que el producto personalizado corresponde al mismo ingrediente estandarizado de QVN. No cambia el nombre ni elimina el registro personalizado.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <source>Assign this reference profile</source>
+        <translation>Asignar este perfil de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
+        <translation>Asigna una referencia analítica comparable. No demuestra que el producto sea idéntico.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <source>Review later</source>
+        <translation>Revisar más tarde</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <source>No safe standard-ingredient match above the confidence threshold.</source>
+        <translation>No hay coincidencia segura con un ingrediente estándar por encima del umbral de confianza.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <source>No safe comparable reference profile above the confidence threshold.</source>
+        <translation>No hay perfil de referencia comparable seguro por encima del umbral de confianza.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <source>Review required</source>
+        <translation>Revisión necesaria</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
+        <translation>Las coincidencias de baja confianza no se pueden confirmar como identidad. Puede asignar en su lugar un perfil de referencia comparable o dejar el ingrediente sin resolver.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <source>Confirm standard ingredient</source>
+        <translation>Confirmar ingrediente estándar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <source>Cannot confirm identity</source>
+        <translation>No se puede confirmar la identidad</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <source>Invalid mapping target.</source>
+        <translation>Destino de asignación no válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <source>Assign reference profile</source>
+        <translation>Asignar perfil de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <source>Cannot assign reference</source>
+        <translation>No se puede asignar la referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <source>Invalid reference target.</source>
+        <translation>Destino de referencia no válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <source>Clear the analytical reference profile assignment?
+
+Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
+        <translation>¿Quitar la asignación del perfil de referencia analítico?
+
+La identidad personalizada no cambia. Los campos heredados de la referencia dejarán de aplicarse tras guardar/actualizar.</translation>
     </message>
 </context>
 <context>
@@ -14919,7 +11511,7 @@ Descripción de referencia:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation>Fuente</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
@@ -15346,6 +11938,8 @@ Descripción de referencia:
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
@@ -15783,7 +12377,7 @@ Descripción de referencia:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="938"/>
         <source>Analyze ingredient impact…</source>
-        <translation>Analizar el impacto de los ingredientes…</translation>
+        <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
@@ -15826,50 +12420,405 @@ Descripción de referencia:
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
         <source>%1 literature</source>
         <translation>%1 bibliografía</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
         <source>%1 measured</source>
         <translation>%1 medido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 approximate</source>
         <translation>%1 aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 fallback</source>
         <translation>%1 respaldo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 unknown</source>
         <translation>%1 desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <source>Sources: none identified</source>
+        <translation>Fuentes: ninguna identificada</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <source>Sources: %1</source>
+        <translation>Fuentes: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <source> (est.)</source>
+        <translation> (est.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <source>Main contributors: %1</source>
+        <translation>Principales contribuyentes: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Ingredientes que reducen este equilibrio: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <source>Support classes: %1</source>
+        <translation>Clases de respaldo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <source>Main contributors:</source>
+        <translation>Principales contribuyentes:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, estimación de hidrolizado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Ingredientes que reducen este equilibrio:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <source>Measured catalog data</source>
+        <translation>Datos medidos del catálogo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <source>Literature estimate</source>
+        <translation>Estimación bibliográfica</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <source>Approximate profile</source>
+        <translation>Perfil aproximado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Valor de respaldo por clase de ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
         <source>Why these amino groups are limiting</source>
         <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Confianza de la estimación de aminoácidos: %1
+Cobertura de datos de aminoácidos: %2%
+Base predominante: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <source>Data confidence status: %1</source>
+        <translation>Estado de la confianza de los datos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <source>Coverage status: %1</source>
+        <translation>Estado de la cobertura: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Base de datos: %1
+Cobertura: %2%
+Confianza: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <source>insufficient amino data</source>
+        <translation>datos de aminoácidos insuficientes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>not specified for this profile set</source>
+        <translation>no especificado para este conjunto de perfiles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <source>Data source:</source>
+        <translation>Fuente de datos:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <source>Dominant tier: %1</source>
+        <translation>Nivel predominante: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>References: %1</source>
+        <translation>Referencias: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <source>%1 intact protein</source>
+        <translation>%1 proteína intacta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 estimación de hidrolizado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <source>Profile kind: %1</source>
+        <translation>Tipo de perfil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <source>Full source references:
+%1</source>
+        <translation>Referencias completas de las fuentes:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <source>Amino data source transparency</source>
+        <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <source>Coverage: %1%</source>
+        <translation>Cobertura: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <source>Primary reference: %1</source>
+        <translation>Referencia principal: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <source>Contributors:</source>
+        <translation>Contribuyentes:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Estado de la confianza de los datos: %1
+Estado de la cobertura: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Base de datos: datos de aminoácidos insuficientes
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Intensity: %1</source>
+        <translation>Intensidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <source>Signal: %1%</source>
+        <translation>Señal: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <source>Top contributors:</source>
+        <translation>Principales contribuyentes:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="133"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
@@ -16026,34 +12975,387 @@ Descripción de referencia:
         <translation>Grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <source>Reduce amounts:</source>
+        <translation>Reducir cantidades:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <source>Increase amounts:</source>
+        <translation>Aumentar cantidades:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <source>Performance score</source>
+        <translation>Puntuación de rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <source>Recipe Quality Index</source>
+        <translation>Índice de calidad de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <source>No performance optimization selected.</source>
+        <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <source>unchanged</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <source>Free water remains too high</source>
+        <translation>El agua libre sigue siendo demasiado alta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <source>No improvement found.
+
+</source>
+        <translation>No se encontró ninguna mejora.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>No se encontró una corrección completa de larga conservación
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimización correcta
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Se encontró una pequeña mejora
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Puntuación inicial de calidad de la receta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>La clasificación interna mejoró; la calidad pública de la receta prácticamente no cambia.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <source>Carp Attraction</source>
+        <translation>Atracción de carpas</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Se encontró una conversión de larga conservación
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Vida útil:
+Antes: %1
+Después: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>No se encontró ninguna mejora significativa.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <source>Why this improves your bait:</source>
+        <translation>Por qué esto mejora su cebo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <source>No major structural changes detected</source>
+        <translation>No se detectaron cambios estructurales importantes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Conversión de larga conservación aplicada.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Agua libre reducida y sistema de conservación añadido.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>No se encontró una corrección completa de larga conservación
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <source>Suggestions:</source>
+        <translation>Sugerencias:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <source>Preservation Target</source>
+        <translation>Objetivo de conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <source>Target: %1</source>
+        <translation>Objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Base líquida para el objetivo de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Líquidos funcionales: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromas: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Aceites: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Huevos líquidos: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existente: ya hay %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Base objetivo total: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <source>Current recipe preservation:</source>
+        <translation>Conservación actual de la receta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propilenglicol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Sorbato potásico: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Sal: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <source>Target dose:</source>
+        <translation>Dosis objetivo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>Preservation target already met.</source>
+        <translation>Objetivo de conservación ya alcanzado.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>No se necesitan ingredientes de conservación adicionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propilenglicol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Sorbato potásico: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Sal: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <source>Planned preservation additions:</source>
+        <translation>Añadidos de conservación previstos:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <source>PG replacement plan:</source>
+        <translation>Plan de sustitución por PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Sustituir agua extra: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Aumento neto de líquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <source>No preservation target selected.</source>
+        <translation>No se seleccionó ningún objetivo de conservación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
@@ -16090,34 +13392,91 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Boilie de cebado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="24"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Estimación no disponible para esta receta.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Cobertura: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Secado al aire (solo informativo; no afecta a las puntuaciones).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Proteína, grasa y fibra se refieren a la masa del cebo terminado.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="56"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Humedad residual: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
+        <source>Yield: %1%</source>
+        <translation>Rendimiento: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="66"/>
         <source>Protein: %1%</source>
         <translation>Proteína: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
         <source>Protein</source>
         <translation>Proteína</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Fat: %1%</source>
         <translation>Grasa: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Fat</source>
         <translation>Grasa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fiber: %1%</source>
         <translation>Fibra: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber</source>
         <translation>Fibra</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="145"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Puntuación de larga conservación: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="154"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Puntuación de vida útil: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
+        <source>Main drivers:</source>
+        <translation>Factores principales:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="161"/>
+        <source>Watch-outs:</source>
+        <translation>A tener en cuenta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
@@ -16140,6 +13499,62 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boilie %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="58"/>
+        <source>• %1 — cost not set</source>
+        <translation>• %1 — coste no indicado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="78"/>
+        <source>All required optimization ingredients are available in inventory.</source>
+        <translation>Todos los ingredientes necesarios para la optimización están en el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="79"/>
+        <source>Add these ingredients to inventory to enable optimization:</source>
+        <translation>Añada estos ingredientes al inventario para permitir la optimización:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="103"/>
+        <source>Predicted change</source>
+        <translation>Cambio previsto</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <source>Guidance: %1</source>
+        <translation>Orientación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="110"/>
+        <source>Range: %1</source>
+        <translation>Rango: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
+        <source>Suggested: %1</source>
+        <translation>Sugerido: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="113"/>
+        <source>Amount: %1</source>
+        <translation>Cantidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="209"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <source>Could not evaluate</source>
+        <translation>No se pudo evaluar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="213"/>
+        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
 </context>
 <context>
@@ -16657,7 +14072,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation>Exportar la Comparación inteligente como JSON</translation>
+        <translation>Exportar JSON de la comparación inteligente</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -16869,12 +14284,12 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
         <translation>No se encontraron líneas de inventario en formato de índice.</translation>
     </message>
@@ -16885,14 +14300,14 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>El archivo CSV es demasiado grande para importarlo (más de %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
         <translation>No se pudo abrir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -16917,52 +14332,72 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min Stock</source>
         <translation>Existencias mínimas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
         <translation>Sitio web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Artículos con pocas existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <source>Total value</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
         <source>Unsupported file type.</source>
         <translation>Tipo de archivo no admitido.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>No se encontró la fila de encabezado. Se esperaba la columna A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -16973,7 +14408,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -16984,7 +14419,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -17001,7 +14436,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -17010,29 +14445,6 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
             <numerusform>No se pudieron leer %n líneas y se omitieron:
 %1</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>InventoryImport::SummaryLabels</name>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Items</source>
-        <translation>Artículos</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
-        <source>Low stock items</source>
-        <translation>Artículos con pocas existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
-        <source>Total value</source>
-        <translation>Valor total</translation>
     </message>
 </context>
 <context>
@@ -17440,145 +14852,6 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
 </context>
 <context>
-    <name>InventorySpreadsheets</name>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
-        <source>Ingredient</source>
-        <translation>Ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Quantity</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
-        <source>Unit</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Cost per Unit</source>
-        <translation>Coste por unidad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Total Value</source>
-        <translation>Valor total</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Min Stock</source>
-        <translation>Existencias mínimas</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Low Stock</source>
-        <translation>Pocas existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <source>Supplier</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <source>Supplier Website</source>
-        <translation>Sitio web del proveedor</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>YES</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
-        <source>Inventory</source>
-        <translation>Inventario</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
-        <source>Inventory Report</source>
-        <translation>Informe de inventario</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
-        <source>Generated: %1</source>
-        <translation>Generado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <source>Cost input mode: %1</source>
-        <translation>Modo de entrada de costes: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <source>Qty</source>
-        <translation>Cant.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Coste (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <source>Value (%1)</source>
-        <translation>Valor (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
-        <source>Min</source>
-        <translation>Mín.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
-        <source>Items</source>
-        <translation>Artículos</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
-        <source>Low stock items</source>
-        <translation>Artículos con pocas existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
-        <source>Total value (%1)</source>
-        <translation>Valor total (%1)</translation>
-    </message>
-</context>
-<context>
     <name>InventoryTab</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
@@ -17611,14 +14884,72 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Cost per Unit</source>
+        <translation>Coste por unidad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Total Value</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <source>Low Stock</source>
+        <translation>Pocas existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <source>Inventory Report</source>
+        <translation>Informe de inventario</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <source>Generated: %1</source>
+        <translation>Generado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
+        <source>Cost input mode: %1</source>
+        <translation>Modo de entrada de costes: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Coste (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Value (%1)</source>
+        <translation>Valor (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <source>Total value (%1)</source>
+        <translation>Valor total (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -17636,6 +14967,7 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>g o ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente desconocido</translation>
@@ -17692,14 +15024,28 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Solo se abren direcciones web http y https; no se abrió «%1».</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Unit</source>
+        <translation>Unidad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -17707,25 +15053,55 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Coste</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Artículos con pocas existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation>Existencias mínimas</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
-        <translation>Web del proveedor</translation>
+        <translation>Sitio web del proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
@@ -17769,6 +15145,8 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
@@ -17832,7 +15210,7 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation>Importación</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
@@ -18096,7 +15474,7 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
         <source>Export Failed</source>
-        <translation>Error al exportar</translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
@@ -18355,7 +15733,7 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation>Fuente</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
@@ -18688,7 +16066,7 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation>Fuente</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -20045,216 +17423,1843 @@ Ruta:
         <translation>La confianza de los datos es la cobertura del catálogo y la calidad de la evidencia de toda la receta — no es el éxito de pesca ni lo mismo que la confianza de la métrica o de la estimación de aminoácidos. La confianza de la métrica describe la calidad de la evidencia de un solo resultado analítico.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
+        <source>Current result: %1</source>
+        <translation>Resultado actual: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
+        <source>Confidence: %1</source>
+        <translation>Confianza: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="112"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="114"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="116"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
+        <source>Very Low</source>
+        <translation>Muy baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
+        <source>Confidence not yet evaluable</source>
+        <translation>Confianza aún no evaluable</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
+        <source>Metric evidence</source>
+        <translation>Evidencia de la métrica</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
+        <source>Why this confidence?</source>
+        <translation>¿Por qué esta confianza?</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
+        <source>Evidence coverage: %1</source>
+        <translation>Cobertura de evidencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="202"/>
         <source>Evidence supporting this estimate</source>
         <translation>Evidencia que respalda esta estimación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="204"/>
         <source>Why confidence is not High</source>
         <translation>Por qué la confianza no es alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <source>Missing evidence</source>
         <translation>Evidencia que falta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>How to improve evidence</source>
         <translation>Cómo mejorar la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
+        <source>Evidence coverage</source>
+        <translation>Cobertura de evidencia</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
         <source>Strongest available evidence</source>
         <translation>Evidencia disponible más sólida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="199"/>
         <source>Limiting evidence</source>
         <translation>Evidencia limitante</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
+        <translation>Una evidencia física incompleta no significa que la formulación de la receta sea defectuosa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
+        <source>Explicit: %1 / %2</source>
+        <translation>Explícita: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
+        <source>Heuristic: %1 / %2</source>
+        <translation>Heurística: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
+        <source>Fallback: %1 / %2</source>
+        <translation>Respaldo: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
+        <source>Missing: %1 / %2</source>
+        <translation>Faltante: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
+        <source>Explicit measured metadata%1</source>
+        <translation>Metadatos medidos explícitos%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
+        <source>Heuristic physics estimates (not measured)%1</source>
+        <translation>Estimaciones físicas heurísticas (no medidas)%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
+        <source>Generic category or default physical estimates%1</source>
+        <translation>Estimaciones físicas genéricas por categoría o por defecto%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
+        <source>No usable physical evidence for this property.</source>
+        <translation>No hay evidencia física utilizable para esta propiedad.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
+        <source>Missing evidence for: %1</source>
+        <translation>Falta evidencia para: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
+        <source>%n ingredient(s)</source>
+        <translation>
+            <numerusform>%n ingrediente</numerusform>
+            <numerusform>%n ingredientes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
+        <source>Heuristic-only coverage remains for some ingredients.</source>
+        <translation>Algunos ingredientes solo tienen cobertura heurística.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
+        <source>Fallback estimates remain for some ingredients.</source>
+        <translation>Algunos ingredientes siguen usando estimaciones de respaldo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
+        <source>No explicit measured metadata is available.</source>
+        <translation>No hay metadatos medidos explícitos disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
+        <source>No explicit or heuristic lift/density metadata is available.</source>
+        <translation>No hay metadatos explícitos ni heurísticos de flotación/densidad disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
+        <source>Weaker than explicit measured metadata.</source>
+        <translation>Más débil que los metadatos medidos explícitos.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
+        <source>Explicit catalog evidence for: %1</source>
+        <translation>Evidencia explícita del catálogo para: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
+        <source>Heuristic estimates (not measured) for: %1</source>
+        <translation>Estimaciones heurísticas (no medidas) para: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
+        <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
+        <translation>Algunos ingredientes se basan en estimaciones físicas heurísticas, no en datos medidos explícitos.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
+        <source>Generic fallback estimates for: %1</source>
+        <translation>Estimaciones genéricas de respaldo para: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
+        <source>Some ingredients use generic category/default physical estimates.</source>
+        <translation>Algunos ingredientes usan estimaciones físicas genéricas por categoría o por defecto.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
+        <source>Several ingredients lack %1 evidence</source>
+        <translation>A varios ingredientes les falta evidencia de %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
+        <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
+        <translation>Añada valores de densidad verificados para los ingredientes que ahora usan estimaciones heurísticas o de respaldo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
+        <source>Improving density evidence does not require changing recipe quantities.</source>
+        <translation>Mejorar la evidencia de densidad no requiere cambiar las cantidades de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
+        <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
+        <translation>Añada datos verificados de flotación para los ingredientes relevantes para la flotación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
+        <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
+        <translation>Los indicios reconocidos de pop-up/corcho/airball siguen siendo heurísticos mientras no se aporten datos explícitos de flotación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
+        <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
+        <translation>Mejorar la evidencia de flotación no requiere cambiar las cantidades de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
+        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
+        <translation>Añada metadatos propios de absorción de agua donde ahora no hay cobertura a nivel de ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
+        <source>Improving absorption evidence does not require changing recipe quantities.</source>
+        <translation>Mejorar la evidencia de absorción no requiere cambiar las cantidades de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1 physical evidence is not available for this bait type.</source>
+        <translation>La evidencia física de %1 no está disponible para este tipo de cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
+        <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
+        <translation>La cobertura de datos físicos de toda la receta es solo una señal de apoyo (%1%).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
         <source>density</source>
         <translation>densidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
         <source>buoyancy</source>
         <translation>flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
+        <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
+        <translation>La evidencia propia de absorción de agua a nivel de ingrediente falta en gran parte; la presentación no trata la falta de densidad como falta de evidencia de absorción.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
+        <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
+        <translation>La evidencia de apoyo usa la resolución del catálogo y valores genéricos de absorción por defecto donde faltan campos propios.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
+        <source>Physical prediction trust: not enough physical evidence.</source>
+        <translation>Fiabilidad de la predicción física: no hay suficiente evidencia física.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
+        <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
+        <translation>Fiabilidad de la predicción física: suficiente para una predicción significativa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
+        <source>Physical prediction trust: limited.</source>
+        <translation>Fiabilidad de la predicción física: limitada.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
+        <source>Buoyancy evidence is the limiting factor.</source>
+        <translation>La evidencia de flotación es el factor limitante.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
+        <source>Density evidence is the limiting factor.</source>
+        <translation>La evidencia de densidad es el factor limitante.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="64"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
+        <source>No recipe analysis available.</source>
+        <translation>No hay análisis de receta disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
+        <source>Structure</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="92"/>
+        <source>Binding</source>
+        <translation>Aglutinación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="94"/>
+        <source>Solubility</source>
+        <translation>Solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
+        <source>Leakage</source>
+        <translation>Exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
+        <source>Leakage speed</source>
+        <translation>Velocidad de exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
+        <source>Cold water suitability</source>
+        <translation>Idoneidad para agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="102"/>
+        <source>Matrix openness</source>
+        <translation>Apertura de la matriz</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>this fishing metric</source>
+        <translation>esta métrica de pesca</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
+        <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
+        <translation>Confianza aún no evaluable: la vida útil usa el contexto de conservación sin un balance de evidencia propio.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
+        <source>Confidence not yet evaluable — energy display is informational only.</source>
+        <translation>Confianza aún no evaluable: la indicación de energía es solo informativa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
+        <source>Unknown metric.</source>
+        <translation>Métrica desconocida.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
+        <translation>Confianza aún no evaluable: no hay un balance de evidencia propio para %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
+        <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
+        <translation>Métrica compuesta: la confianza refleja la cobertura de los datos de apoyo, no un balance propio.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
+        <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
+        <translation>%1 líneas de ingredientes explícitas, %2 inferidas, %3 de respaldo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
+        <source>Digestibility index ledger with per-ingredient evidence types.</source>
+        <translation>Balance del índice de digestibilidad con tipos de evidencia por ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
+        <source>Digestibility confidence band from formulation ledger.</source>
+        <translation>Banda de confianza de la digestibilidad según el balance de la formulación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
+        <source>Several digestibility lines rely on class fallbacks.</source>
+        <translation>Varias líneas de digestibilidad se basan en valores de respaldo por clase.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
+        <source>Add digestibility metadata for major dry ingredients.</source>
+        <translation>Añada metadatos de digestibilidad para los principales ingredientes secos.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
+        <source>Nutrition evidence is not available.</source>
+        <translation>La evidencia nutricional no está disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
+        <source>%1% recipe mass with complete macro fields</source>
+        <translation>%1% de la masa de la receta con campos de macronutrientes completos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
+        <source>Some ingredients lack fat or related macro fields.</source>
+        <translation>A algunos ingredientes les faltan campos de grasa o de macronutrientes relacionados.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
+        <source>Complete fat and macro fields for major ingredients.</source>
+        <translation>Complete los campos de grasa y macronutrientes de los ingredientes principales.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
+        <source>%1 evidence is not available for this recipe.</source>
+        <translation>La evidencia de %1 no está disponible para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
+        <source>%1% recipe mass with functional intelligence</source>
+        <translation>%1% de la masa de la receta con datos funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
+        <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
+        <translation>Perfil funcional de aglutinación con los ejes de cohesión de la masa, elasticidad y fraguado térmico.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
+        <source>Fresh egg structural signal detected.</source>
+        <translation>Se detectó una señal estructural de huevo fresco.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
+        <source>Some structural effects use category or profile inference.</source>
+        <translation>Algunos efectos estructurales usan inferencias por categoría o perfil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
+        <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
+        <translation>Asegúrese de que los aglutinantes clave y los ingredientes estructurales tengan datos funcionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
+        <source>Hardness evidence is not available.</source>
+        <translation>La evidencia de dureza no está disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
+        <source>%1% dry mass with explicit hardness-related metadata</source>
+        <translation>%1% de la masa seca con metadatos explícitos relacionados con la dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
+        <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
+        <translation>Balance de dureza de la formulación con términos de cohesión, fraguado térmico y huevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
+        <source>Egg system is known.</source>
+        <translation>El sistema de huevo es conocido.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
+        <source>Thermal-set contributors detected.</source>
+        <translation>Se detectaron aportes al fraguado térmico.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
+        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
+        <translation>Los metadatos específicos de dureza están incompletos para parte de la matriz seca.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
+        <source>Add hardness or structural metadata for major binders and meals.</source>
+        <translation>Añada metadatos de dureza o estructura para los principales aglutinantes y harinas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
+        <source>%1% amino-profile coverage</source>
+        <translation>%1% de cobertura de perfiles de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
+        <source>Amino-profile coverage from protein-contributing ingredients.</source>
+        <translation>Cobertura de perfiles de aminoácidos de los ingredientes que aportan proteína.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
+        <source>Amino evidence is not available for this bait type.</source>
+        <translation>La evidencia de aminoácidos no está disponible para este tipo de cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
+        <source>%1% recipe mass with amino data</source>
+        <translation>%1% de la masa de la receta con datos de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
+        <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
+        <translation>La cobertura de aminoácidos es parcial: las conclusiones sobre aminoácidos limitantes son provisionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Añada perfiles de aminoácidos para los principales ingredientes proteicos.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
+        <source>Amino sources rely on estimates or class fallbacks.</source>
+        <translation>Las fuentes de aminoácidos se basan en estimaciones o valores de respaldo por clase.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
+        <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
+        <translation>El balance de solubilidad usa las proporciones de grupos solubles y señales de los datos funcionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
+        <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
+        <translation>El balance de exudación combina evidencia de solubles, apertura, hidratación y retención.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
+        <source>Some ingredients use neutral functional defaults.</source>
+        <translation>Algunos ingredientes usan valores funcionales neutros por defecto.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
+        <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
+        <translation>Añada datos funcionales para los ingredientes que afectan al comportamiento de liberación.</translation>
     </message>
 </context>
 <context>
     <name>MetricExplanation</name>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="34"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
         <translation>La albúmina de huevo refuerza la red proteica fraguada por calor durante la cocción.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="36"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
         <translation>El gluten de trigo contribuye sobre todo mediante la cohesión de la masa y la elasticidad.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
         <translation>El plasma sanguíneo favorece el fraguado térmico y la retención estructural final.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
         <translation>El huevo entero en polvo actúa como sistema funcional de huevo entero, con cohesión moderada y fraguado térmico.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
         <translation>Las proteínas de la caseína favorecen la cohesión de la masa más que la fuerza del gel por calor.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
         <translation>Las proteínas de la familia del suero contribuyen mediante cohesión y fraguado térmico durante la cocción.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
         <translation>El almidón del cereal y los sólidos proteicos favorecen la cohesión de la masa y el fraguado térmico.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
         <translation>La proteína vegetal aporta un soporte estructural secundario — útil, pero no un aglutinante principal de fraguado térmico en este modelo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
         <translation>La proteína vegetal con etiquetas de aglutinante aporta cohesión secundaria y un fraguado térmico limitado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
         <translation>Esta proteína intacta no se modela como aglutinante estructural para la aglutinación, por lo que aquí no aporta una contribución significativa a la aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
         <translation>No hay evidencia de un mecanismo estructural de aglutinación para este ingrediente en el modelo actual.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="66"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
         <translation>Los huevos frescos aportan cohesión estructural y fraguado térmico.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
         <translation>Los sólidos precocidos de cereal / pasta para pájaros aportan cohesión y fraguado térmico limitados.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="74"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
         <translation>Los sólidos etiquetados como aglutinantes aportan soporte estructural mediante la vía de respaldo de aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
+        <source>Weak</source>
+        <translation>Débil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
+        <source>Moderate</source>
+        <translation>Moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
+        <source>Fresh eggs</source>
+        <translation>Huevos frescos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
+        <source>Dough Cohesion</source>
+        <translation>Cohesión de la masa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="159"/>
+        <source>Thermal Set</source>
+        <translation>Fraguado térmico</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="161"/>
+        <source>Elasticity</source>
+        <translation>Elasticidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
+        <translation>El material peptídico hidrolizado / soluble aumenta la fracción soluble-móvil y, por tanto, el potencial de liberación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
+        <translation>La betaína es muy soluble en agua, por lo que su inclusión aumenta la fracción soluble/móvil de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
+        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
+        <translation>Los extractos de levadura aportan señales alimentarias solubles y material móvil que aumentan el potencial de liberación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="179"/>
+        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
+        <translation>Este ingrediente aumenta la carga de grasa y aceite y puede debilitar la retención estructural con inclusiones altas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="196"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
+        <translation>La proteína concentrada que fragua con el calor refuerza la red proteica cocida.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
+        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
+        <translation>Las proteínas del gluten aportan cohesión y también favorecen la estructura fraguada por calor.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="201"/>
+        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
+        <translation>La proteína y los sólidos de almidón del cereal aportan algo de soporte estructural fraguado por calor.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="202"/>
+        <source>Its functional profile contributes heat-set structural support during cooking.</source>
+        <translation>Su perfil funcional aporta soporte estructural fraguado por calor durante la cocción.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
+        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
+        <translation>El gluten de trigo forma una red proteica elástica que mantiene unida la masa cruda.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="209"/>
+        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
+        <translation>La harina aporta sólidos de cereal cohesivos que mantienen unida la masa cruda.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="210"/>
+        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
+        <translation>Aporta sólidos cohesivos que mantienen la integridad de la masa antes de la cocción.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="214"/>
+        <source>Gluten provides elastic extensibility in the dough network.</source>
+        <translation>El gluten da extensibilidad elástica a la red de la masa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
+        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
+        <translation>Su perfil funcional da un soporte elástico limitado en comparación con los aglutinantes de gluten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="218"/>
+        <source>%1 contributes through %2.</source>
+        <translation>%1 contribuye mediante %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="239"/>
+        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
+        <translation>Aporta fuerte cohesión de la masa y fraguado térmico, con soporte elástico adicional.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
+        <source>Provides strong dough-cohesion and heat-set support.</source>
+        <translation>Aporta fuerte cohesión de la masa y fraguado térmico.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
+        <translation>Las proteínas y almidones del cereal favorecen el fraguado térmico y la cohesión de la masa cruda. El soporte elástico es limitado en comparación con los aglutinantes de gluten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="244"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
+        <translation>Las proteínas y almidones del cereal favorecen el fraguado térmico y la cohesión de la masa cruda.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="246"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
+        <translation>La proteína concentrada que fragua con el calor refuerza la red proteica cocida y favorece la cohesión de la masa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="249"/>
+        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
+        <translation>El gluten de trigo forma una red proteica elástica con cohesión y fraguado térmico.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
+        <source>dough cohesion</source>
+        <translation>cohesión de la masa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
+        <source>heat-set support</source>
+        <translation>fraguado térmico</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="256"/>
+        <source>elastic support</source>
+        <translation>soporte elástico</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="258"/>
+        <source>Provides %1.</source>
+        <translation>Aporta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="259"/>
+        <source>Contributes structural support at the current inclusion.</source>
+        <translation>Aporta soporte estructural con la inclusión actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <source>Whole Egg Powder</source>
+        <translation>Huevo entero en polvo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <source>Mechanisms:</source>
+        <translation>Mecanismos:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="170"/>
+        <source>Near-neutral</source>
+        <translation>Casi neutro</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
+        <translation>EFECTO: influencia en la aglutinación (atribución por mecanismo — no son puntos exactos de la puntuación de aglutinación).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
+        <translation>POR QUÉ: casi neutro significa una influencia mínima en la aglutinación con la inclusión actual — no que el ingrediente sea inútil o vacío nutricionalmente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
+        <translation>El soporte estructural combinado de varios mecanismos produce una fuerte influencia global en la aglutinación. No se asignan a este ingrediente puntos exactos de la puntuación de aglutinación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
+        <translation>La fuerza global combina las magnitudes de los ejes cohesión de la masa, fraguado térmico y elasticidad de este ingrediente (agregación de presentación — no son puntos exactos de la puntuación de aglutinación).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
+        <translation>INCLUSIÓN: la inclusión actual en la receta es %1. Las etiquetas de fuerza dependen de la dosis y del mecanismo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
+        <translation>EFECTO: influencia en la dureza por fraguado térmico / cohesión (no son puntos exactos de dureza).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <source>EFFECT: Structure — %1</source>
+        <translation>EFECTO: estructura — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <source>Strong support</source>
+        <translation>Soporte fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <source>Moderate support</source>
+        <translation>Soporte moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
+        <translation>POR QUÉ: este ingrediente favorece la estructura mediante mecanismos de aglutinación / dureza (proteína que fragua con el calor y cohesión de la masa cuando corresponde).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <source>Strong structural support</source>
+        <translation>Soporte estructural fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <source>Moderate structural support</source>
+        <translation>Soporte estructural moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <source>Structural support</source>
+        <translation>Soporte estructural</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>MECHANISM: %1</source>
+        <translation>MECANISMO: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>WHY: %1</source>
+        <translation>POR QUÉ: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <source>%1 — %2
+%3</source>
+        <translation>%1 — %2
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
+        <translation>CONTEXTO: la puntuación final de estructura también incluye factores limitantes a nivel de receta (ponderación parcial de aglutinación/dureza, densidad, absorción y apertura de la solubilidad). El soporte de este ingrediente no es una asignación exacta de puntos de estructura.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
+        <translation>CONTEXTO: la receta ya tiene un fuerte soporte estructural, por lo que las ganancias adicionales se reducen en parte por saturación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Overall</source>
         <translation>Global</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Contribution</source>
         <translation>Contribución</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding Effect</source>
         <translation>Efecto en la aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness Effect</source>
         <translation>Efecto en la dureza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="100"/>
+        <source>Aggregate influence</source>
+        <translation>Influencia agregada</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="125"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
+        <translation>Este ingrediente contribuye a la carga líquida total de la receta. El debilitamiento de la aglutinación por líquido se calcula a nivel de receta y no se asigna a este líquido concreto.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="130"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
+        <translation>Este ingrediente contribuye a la carga líquida total de la receta. El modelo actual calcula el debilitamiento de estructura / dureza a nivel de receta y no asigna la reducción de dureza resultante a este líquido concreto.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="136"/>
+        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
+        <translation>La carga líquida puede abrir o debilitar la matriz final a nivel de receta (efecto agregado).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
+        <source>Raises</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="150"/>
+        <source>EFFECT: Leakage — raises
+
+WHY: %1
+
+CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
+        <translation>EFECTO: exudación — aumenta
+
+POR QUÉ: %1
+
+CONTEXTO: la dirección significa más exudación, no que más exudación sea deseable.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="153"/>
+        <source>EFFECT: Solubility — raises
+
+WHY: %1
+
+ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
+        <translation>EFECTO: solubilidad — aumenta
+
+POR QUÉ: %1
+
+ATRIBUCIÓN: indica la dirección de la influencia, no si una mayor solubilidad es mejor para el objetivo actual del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="164"/>
+        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
+        <translation>El aceite puede ajustar la exudación mediante términos de retención / aceite a nivel de receta. El modelo no asigna ese cambio a este ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="195"/>
+        <source>EFFECT: Digestibility — %1
+
+WHY: %2
+
+ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
+        <translation>EFECTO: digestibilidad — %1
+
+POR QUÉ: %2
+
+ATRIBUCIÓN: contribución relativa al índice de digestibilidad (no es % digerido).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="212"/>
+        <source>Strong increase</source>
+        <translation>Aumento fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="213"/>
+        <source>Moderate increase</source>
+        <translation>Aumento moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="214"/>
+        <source>Weak increase</source>
+        <translation>Aumento débil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="217"/>
+        <source>EFFECT: Fat &amp; Oil Load — %1
+
+WHY: %2
+
+CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
+        <translation>EFECTO: carga de grasa y aceite — %1
+
+POR QUÉ: %2
+
+CONTEXTO: esta celda refleja los gramos de grasa nutricional atribuidos a esta línea. Las bandas de carga de aceite usan la señal separada de intensidad de carga de aceite.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
+        <source>No direct attribution</source>
+        <translation>Sin atribución directa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="229"/>
+        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
+        <translation>Parece un ingrediente de aceite/grasa, pero el balance de grasa nutricional no asignó gramos de grasa medibles a esta línea en el estado actual de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="252"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="253"/>
+        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
+        <translation>Estructura — los mecanismos de fraguado térmico / cohesión favorecen la etapa de estructura.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
+        <source>Nutrition</source>
+        <translation>Nutrición</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
+        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
+        <translation>Nutrición — su perfil proteico/nutricional contribuye a la etapa de nutrición.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Grasa y aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
+        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
+        <translation>Grasa y aceite — su contenido lipídico propio contribuye a la etapa de grasa y aceite.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
+        <source>Attraction</source>
+        <translation>Atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
+        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
+        <translation>Atracción — las señales alimentarias solubles/móviles contribuyen a la etapa de atracción.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="277"/>
+        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
+        <translation>Este ingrediente puede influir en las etapas de calidad de la receta, pero QVN no puede asignarle con seguridad puntos exactos de calidad de la receta. Los totales de las etapas siguen a nivel de receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="286"/>
+        <source>EFFECT: Recipe Quality stage influence
+
+%1
+
+ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
+        <translation>EFECTO: influencia en las etapas de calidad de la receta
+
+%1
+
+ATRIBUCIÓN: los totales exactos de las etapas de calidad de la receta no se reparten entre ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure Effect</source>
         <translation>Efecto en la estructura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="35"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Solubilidad y potencial de liberación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Solubility Effect</source>
         <translation>Efecto en la solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
         <translation>Efecto en la exudación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Digestibility Effect</source>
         <translation>Efecto en la digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="41"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="42"/>
         <source>Fat &amp; Oil Effect</source>
         <translation>Efecto en grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>Recipe Quality</source>
         <translation>Calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>RQ Effect</source>
         <translation>Efecto en la CR</translation>
     </message>
     <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
+        <source>Strong downward influence</source>
+        <translation>Influencia fuerte a la baja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="135"/>
+        <source>Moderate downward influence</source>
+        <translation>Influencia moderada a la baja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="137"/>
+        <source>Weak downward influence</source>
+        <translation>Influencia débil a la baja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
+        <source>Raises Leakage</source>
+        <translation>Aumenta la exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <source>Slightly raises Leakage</source>
+        <translation>Aumenta ligeramente la exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
+        <source>Strong upward influence</source>
+        <translation>Influencia fuerte al alza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="152"/>
+        <source>Moderate upward influence</source>
+        <translation>Influencia moderada al alza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="154"/>
+        <source>Weak upward influence</source>
+        <translation>Influencia débil al alza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="161"/>
+        <source>Strong contributor</source>
+        <translation>Contribuyente fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="163"/>
+        <source>Moderate contributor</source>
+        <translation>Contribuyente moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="165"/>
+        <source>Weak contributor</source>
+        <translation>Contribuyente débil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="172"/>
+        <source>Near-neutral contributor</source>
+        <translation>Contribuyente casi neutro</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
+        <source>weak</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="184"/>
+        <source>moderate</source>
+        <translation>moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="186"/>
+        <source>strong</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>Weak positive adjustment</source>
+        <translation>Ajuste positivo débil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>%1 positive</source>
+        <translation>%1 positivo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="190"/>
+        <source>%1 negative</source>
+        <translation>%1 negativo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="241"/>
+        <source>No relevant effect</source>
+        <translation>Sin efecto relevante</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="247"/>
+        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
+        <translation>Sin efecto relevante en esta propiedad seleccionada según el análisis actual. Se limita a esta propiedad — el ingrediente puede seguir aportando nutrición, atracción, digestibilidad u otras funciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
+        <source>Ingredient knowledge</source>
+        <translation>Conocimiento de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
+        <source>+ %1 additional contributors</source>
+        <translation>+ %1 contribuyentes más</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="273"/>
+        <source>Why is %1 %2?</source>
+        <translation>¿Por qué %1 es %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="288"/>
+        <source>Current result</source>
+        <translation>Resultado actual</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="292"/>
+        <source>Main ingredient contributors</source>
+        <translation>Principales ingredientes contribuyentes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="296"/>
+        <source>What limits Structure</source>
+        <translation>Qué limita la estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="297"/>
+        <source>What limits this result</source>
+        <translation>Qué limita este resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="302"/>
+        <source>Other influences</source>
+        <translation>Otras influencias</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
+        <source>Mechanisms</source>
+        <translation>Mecanismos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
+        <source>Interpretation</source>
+        <translation>Interpretación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
+        <source>Attribution note</source>
+        <translation>Nota sobre la atribución</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="316"/>
+        <source>Confidence: %1%</source>
+        <translation>Confianza: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="332"/>
+        <source>Metric explanation</source>
+        <translation>Explicación de la métrica</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
+        <translation>La aglutinación describe la capacidad del mix para mantenerse unido. No es la dureza final ni la integridad de la matriz. Una aglutinación muy alta no significa automáticamente estructura o dureza máximas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <source>Ingredient binding intelligence</source>
+        <translation>Datos de aglutinación de los ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <source>Weighted binding intelligence from formulation ingredients.</source>
+        <translation>Datos ponderados de aglutinación de los ingredientes de la fórmula.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <source>Structural group mass</source>
+        <translation>Masa de los grupos estructurales</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <source>Binder, cereal and fibre structural mass share.</source>
+        <translation>Proporción de masa estructural de aglutinantes, cereales y fibra.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <source>Egg system support</source>
+        <translation>Aporte del sistema de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <source>Aggregate egg-system structural signal.</source>
+        <translation>Señal estructural agregada del sistema de huevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <source>Liquid weakening</source>
+        <translation>Debilitamiento por líquido</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <source>Dilutive liquids reduce binding retention.</source>
+        <translation>Los líquidos diluyentes reducen la retención de la aglutinación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
+        <translation>Las contribuciones de los ingredientes resumen los mecanismos funcionales de aglutinación (cohesión / térmico / elasticidad). No se asignan puntos exactos de la puntuación de aglutinación por ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>La dureza representa el potencial de dureza de la fórmula: la tendencia del sistema de ingredientes a formar una matriz firme. La dureza real del cebo terminado también depende de la cocción, el secado, la pérdida de humedad y el almacenamiento. La dureza no es lo mismo que la aglutinación: el fraguado térmico y el comportamiento de la matriz se evalúan por separado.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <source>Cohesion term</source>
+        <translation>Término de cohesión</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <source>Dry dough cohesion contribution.</source>
+        <translation>Contribución de la cohesión de la masa seca.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <source>Thermal set term</source>
+        <translation>Término de fraguado térmico</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <source>Heat-set contribution.</source>
+        <translation>Contribución del fraguado por calor.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <source>Fresh egg term</source>
+        <translation>Término de huevo fresco</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <source>Fresh eggs as a dedicated Hardness term.</source>
+        <translation>Huevos frescos como término propio de dureza.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <source>Liquid softening</source>
+        <translation>Ablandamiento por líquido</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <source>Liquids soften the finished firmness estimate.</source>
+        <translation>Los líquidos ablandan la firmeza final estimada.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
+        <translation>La dureza se explica mediante mecanismos de cohesión/térmicos. Los puntos de dureza por ingrediente solo indican influencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
+        <translation>Los ingredientes con fuerte aglutinación favorecen la estructura, pero la estructura es una mezcla ponderada de aglutinación, dureza, densidad y absorción de agua, no una suma de las etiquetas de fuerza de los aglutinantes. Una puntuación de estructura alta ya es una intensidad fuerte; el rango preferido es un objetivo aparte para el estilo de cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <source>Binding contribution</source>
+        <translation>Contribución de la aglutinación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
+        <translation>Favorece la cohesión e integridad de la matriz. La estructura usa solo una parte de la puntuación de aglutinación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <source>Hardness contribution</source>
+        <translation>Contribución de la dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
+        <translation>Favorece la firmeza y resistencia de la estructura cocida. La estructura usa solo una parte de la puntuación de dureza.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <source>Density contribution</source>
+        <translation>Contribución de la densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
+        <translation>La densidad funcional aporta una parte propia de la estructura además de la aglutinación y la dureza.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <source>Water-absorption contribution</source>
+        <translation>Contribución de la absorción de agua</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <source>Absorption capacity contributes a smaller Structure share.</source>
+        <translation>La capacidad de absorción aporta una parte menor de la estructura.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <source>Partial Binding / Hardness weighting</source>
+        <translation>Ponderación parcial de aglutinación / dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
+        <translation>Incluso los contribuyentes fuertes a aglutinación y dureza solo determinan en parte la estructura; la densidad y la absorción comparten el resto de la puntuación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <source>Limited density share</source>
+        <translation>Parte de densidad limitada</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
+        <translation>La densidad funcional aporta una parte modesta de la estructura en esta receta, por lo que el soporte de los aglutinantes por sí solo no puede llevar la estructura al rango preferido.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <source>Limited water-absorption share</source>
+        <translation>Parte de absorción de agua limitada</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <source>Water-absorption contributes only a small Structure share here.</source>
+        <translation>La absorción de agua aporta aquí solo una pequeña parte de la estructura.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <source>Higher Solubility / more open matrix</source>
+        <translation>Mayor solubilidad / matriz más abierta</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
+        <translation>Una mayor solubilidad reduce el término de matriz cerrada en la estructura, por lo que un mix más activo en liberación puntúa menos en estructura aunque los aglutinantes sean fuertes.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <source>Liquid weakening (via Binding)</source>
+        <translation>Debilitamiento por líquido (vía aglutinación)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
+        <translation>Los líquidos diluyentes reducen la retención de la aglutinación a nivel de receta; esa aglutinación más débil también limita la estructura.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <source>Below preferred Structure band</source>
+        <translation>Por debajo del rango de estructura preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
+        <translation>Para un boilie de cebado normal, la estructura preferida está por encima de este resultado. Los aglutinantes pueden ser fuertes mientras la evaluación final de la estructura queda por debajo de ese rango.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <source>Above preferred Structure band</source>
+        <translation>Por encima del rango de estructura preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
+        <translation>Esta intensidad de estructura ya es muy alta respecto al rango preferido del boilie de cebado normal. Por encima del rango significa más fuerte que ese objetivo, no que el cebo sea estructuralmente débil. La estructura es un compuesto, por lo que no tiene que acercarse a 100.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
+        <translation>La estructura es una evaluación compuesta a nivel de receta. Las filas de ingredientes muestran los mecanismos de aglutinación/dureza que la favorecen; no se asignan puntos exactos de estructura a ingredientes concretos.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
+        <translation>Una mayor solubilidad no es automáticamente mejor; el objetivo depende de la finalidad del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <source>Solubility intelligence</source>
+        <translation>Datos de solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <source>Ingredient solubility intelligence blend.</source>
+        <translation>Combinación de los datos de solubilidad de los ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <source>Soluble group share</source>
+        <translation>Proporción de grupos solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <source>Mass share of soluble functional groups.</source>
+        <translation>Proporción en masa de los grupos funcionales solubles.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <source>Liquid / powder soluble contribution</source>
+        <translation>Aporte soluble de líquidos / polvos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <source>Liquid and soluble powder contribution.</source>
+        <translation>Aporte de líquidos y polvos solubles.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
+        <translation>Las influencias de los ingredientes son estimaciones de dirección según la clasificación soluble/móvil. No se asignan puntos exactos de la puntuación de solubilidad por ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
+        <translation>La exudación es el potencial de lavado / liberación. Aumentar la exudación es una dirección, no algo automáticamente deseable.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <source>Soluble component</source>
+        <translation>Componente soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <source>Soluble material driving release.</source>
+        <translation>Material soluble que impulsa la liberación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <source>Matrix openness</source>
+        <translation>Apertura de la matriz</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <source>Open matrix increases escape potential.</source>
+        <translation>Una matriz abierta aumenta el potencial de salida.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <source>Matrix Integrity / retention</source>
+        <translation>Integridad de la matriz / retención</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <source>Retention reduces washout at recipe level (aggregate influence).</source>
+        <translation>La retención reduce el lavado a nivel de receta (influencia agregada).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <source>Oil load</source>
+        <translation>Carga de aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
+        <translation>El aceite modifica la exudación a nivel de receta (influencia agregada).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
+        <translation>Las influencias de los ingredientes en la exudación son direcciones. La retención de la matriz y los ajustes por aceite siguen siendo efectos agregados a nivel de receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
+        <translation>El índice de digestibilidad es un índice relativo de formulación, no un porcentaje físico digerido.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <source>Processing bonus</source>
+        <translation>Bonificación por procesado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <source>Processing adjustment on the index.</source>
+        <translation>Ajuste del índice por procesado.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
+        <translation>Las contribuciones al índice de digestibilidad son pesos relativos de formulación, no un porcentaje físico digerido.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
+        <translation>Intensidad de la carga de grasa y aceite por grasa nutricional/propia y aceites. Las etiquetas de intensidad (p. ej., Moderado) son independientes de la adecuación al rango preferido.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
+        <translation>Las contribuciones de los ingredientes se estiman con el balance de grasa nutricional. No se asignan puntos exactos de carga de grasa y aceite por ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
+        <translation>La calidad de la receta es la puntuación pública de QVN para esta receta. Resume el equilibrio de la formulación a partir de métricas públicas calibradas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
+        <translation>Esta explicación usa solo métricas públicas de calidad de la receta. No se muestran los puntos internos de las etapas de rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
+        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
+        <translation>La proteína y el material peptídico hidrolizados de origen marino/plancton contribuyen fuertemente al índice relativo de digestibilidad con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
+        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
+        <translation>La proteína/material peptídico marino hidrolizado está más disponible que la proteína intacta y contribuye fuertemente con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
+        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
+        <translation>Su perfil proteico/nutricional aporta una contribución digestible moderada con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="68"/>
+        <source>High-quality marine protein with strong digestibility support at %1.</source>
+        <translation>Proteína marina de alta calidad con fuerte digestibilidad con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
+        <source>Provides a moderately digestible protein contribution at %1.</source>
+        <translation>Aporta una contribución proteica moderadamente digestible con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="72"/>
+        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
+        <translation>Ingrediente proteico concentrado con fuerte digestibilidad con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="74"/>
+        <source>Provides a small plant/cereal protein contribution at %1.</source>
+        <translation>Aporta una pequeña contribución de proteína vegetal/de cereal con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="75"/>
+        <source>Provides a digestible protein/nutritional contribution at %1.</source>
+        <translation>Aporta una contribución proteica/nutricional digestible con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="83"/>
+        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
+        <translation>El aceite añadido contribuye directamente a la carga de grasa y aceite.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="85"/>
+        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
+        <translation>Un alto contenido de grasa propia aumenta la carga nutricional de grasa y aceite.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="87"/>
+        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Esta pasta para pájaros contiene una fracción lipídica propia apreciable con la inclusión actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="89"/>
+        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Esta harina marina contiene una fracción lipídica propia apreciable con la inclusión actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="91"/>
+        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
+        <translation>Este ingrediente de soja aporta lípidos propios con la inclusión actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="93"/>
+        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
+        <translation>La grasa propia del ingrediente contribuye a la carga de grasa y aceite.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="97"/>
+        <source>About %1 g fat from %2.</source>
+        <translation>Unos %1 g de grasa de %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
+        <translation>Los péptidos hidrolizados marinos/de plancton aumentan la fracción soluble y móvil y, por tanto, el potencial de lavado / liberación con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="110"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
+        <translation>Los péptidos hidrolizados marinos/de plancton aumentan la fracción soluble y móvil del mix con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="114"/>
+        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
+        <translation>La proteína de pescado predigerida aporta péptidos solubles que aumentan el potencial de liberación con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="117"/>
+        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
+        <translation>La proteína marina hidrolizada y los péptidos aumentan la fracción soluble/móvil y el potencial de liberación con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="121"/>
+        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
+        <translation>Los compuestos solubles de levadura aportan señales alimentarias móviles y material activo de liberación con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="124"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
+        <translation>El material peptídico hidrolizado / soluble aumenta la fracción soluble-móvil y el potencial de liberación con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="128"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>La betaína es muy soluble en agua, por lo que su inclusión aumenta la fracción soluble/móvil de la receta con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="131"/>
+        <source>Soluble/mobile material increases washout and release potential at %1.</source>
+        <translation>El material soluble/móvil aumenta el potencial de lavado y liberación con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="132"/>
+        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Este ingrediente aumenta la fracción soluble/móvil de la receta con %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <source>Digestibility</source>
+        <translation>Digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <source>Increases Fat &amp; Oil Load.</source>
+        <translation>Aumenta la carga de grasa y aceite.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <source>Release</source>
+        <translation>Liberación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
+        <translation>Aumenta el material soluble/móvil y el potencial de liberación. La dirección significa más exudación, no que la exudación sea deseable.</translation>
     </message>
 </context>
 <context>
@@ -21077,7 +20082,7 @@ Origen del objetivo: %6
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
         <source>Preferred %1–%2</source>
         <translation>Preferido %1–%2</translation>
     </message>
@@ -21122,92 +20127,92 @@ Origen del objetivo: %6
         <translation>La simulación de toda la receta y el reconocimiento de los ingredientes relevantes respaldan esta predicción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="257"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato de Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Optimizer profile</source>
         <translation>Perfil del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>No hay ningún candidato del optimizador que explicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="304"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Los valores previstos comparan la receta actual con el candidato del optimizador mediante el mismo análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="318"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Aplicar los cambios de receta del candidato del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="337"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Seleccionado como el candidato del optimizador que mejor avanza el objetivo del perfil activo con las restricciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="342"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>El optimizador generó el candidato y se volvió a analizar como receta completa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Structure / Hardness</source>
         <translation>Estructura / dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
         <source>Release / Lipid balance</source>
         <translation>Equilibrio de liberación / lípidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Recipe improvement</source>
         <translation>Mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="383"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>No había un análisis de referencia de la receta disponible para esta explicación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína o funcional mejore la evidencia limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Se prevé que su perfil aborde la evidencia limitante manteniendo efectos secundarios aceptables frente a las demás opciones consideradas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Esta sugerencia es orientativa. No había una simulación exacta de toda la receta para este tipo de acción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Los valores previstos proceden de una simulación de toda la receta con el cambio propuesto. No son puntos de puntuación por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Formulation note</source>
         <translation>Nota de formulación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="612"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Aquí se considera la albúmina de huevo para una estructura fraguada por calor más fuerte. No se trata como equivalente nutricional de la caseína o el caseinato cálcico.</translation>
     </message>
@@ -21267,12 +20272,12 @@ Origen del objetivo: %6
         <translation>Simulación interrumpida porque la receta de origen cambió inesperadamente.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
         <source>Current %1: %2</source>
         <translation>%1 actual: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
         <source>Not selected: %1</source>
         <translation>No seleccionado: %1</translation>
     </message>
@@ -21365,37 +20370,37 @@ Origen del objetivo: %6
         <translation>Sin cambio significativo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
         <source>Predicted change: %1</source>
         <translation>Cambio previsto: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
         <source>Fast Release Trade-off</source>
         <translation>Compromiso de liberación rápida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
         <source>Structural Durability Trade-off</source>
         <translation>Compromiso de durabilidad estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Compromiso de aceite / agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
         <source>Nutrition Trade-off</source>
         <translation>Compromiso nutricional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Compromiso de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
         <source>Formulation Trade-off</source>
         <translation>Compromiso de formulación</translation>
     </message>
@@ -22040,7 +21045,7 @@ Los precios no se guardan en esta sesión para no sobrescribir el archivo.</tran
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Selected preservation target already met.</source>
         <translation>El objetivo de conservación seleccionado ya se cumple.</translation>
     </message>
@@ -22116,38 +21121,38 @@ Los precios no se guardan en esta sesión para no sobrescribir el archivo.</tran
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
         <source>Preservation target support</source>
         <translation>Apoyo al objetivo de conservación</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Missing preservation ingredient:</source>
         <translation>Falta un ingrediente de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>replaces</source>
         <translation>sustituye</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>net liquid increases</source>
         <translation>el líquido neto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Se omitió la sustitución del huevo líquido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>bait-performance score.</source>
         <translation>puntuación de rendimiento del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>score-safe</source>
         <translation>seguro para la puntuación</translation>
     </message>
@@ -22244,7 +21249,7 @@ Los precios no se guardan en esta sesión para no sobrescribir el archivo.</tran
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Not linked</source>
-        <translation>Sin enlazar</translation>
+        <translation>No vinculado</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
@@ -22347,6 +21352,61 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Actualizando precios… %1 / %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Price check complete</source>
+        <translation>Comprobación de precios completada</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Checked: %1</source>
+        <translation>Comprobado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>No change: %1</source>
+        <translation>Sin cambios: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Price changed: %1</source>
+        <translation>Precio cambiado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Evidence required: %1</source>
+        <translation>Se requiere evidencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Needs review: %1</source>
+        <translation>Requiere revisión: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Failed: %1</source>
+        <translation>Fallidos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Moneda no coincidente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Checked successfully: %1</source>
+        <translation>Comprobados correctamente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Other: %1</source>
+        <translation>Otros: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="221"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Cancelados / no comprobados: %1</translation>
     </message>
 </context>
 <context>
@@ -22584,7 +21644,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
         <source>Checked: %1</source>
-        <translation>Comprobados: %1</translation>
+        <translation>Comprobado: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
@@ -22597,24 +21657,125 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Conversión de precios</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
         <translation>El tamaño del envase es obligatorio.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation>El precio del proveedor usa %1, mientras que su inventario de QVN usa %2. La conversión de precios no se realiza automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <source>A price check is in progress.</source>
+        <translation>Hay una comprobación de precios en curso.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <source>Enter a package size before applying.</source>
+        <translation>Introduzca un tamaño de envase antes de aplicar.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
         <translation>No se puede normalizar el precio del envase.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation>Confirme la moneda del proveedor antes de aplicar.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
         <translation>Este envase no está disponible actualmente.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <source>Apply supplier price?</source>
+        <translation>¿Aplicar el precio del proveedor?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <source>Supplier: %1</source>
+        <translation>Proveedor: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Product: %1</source>
+        <translation>Producto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Package: %1</source>
+        <translation>Envase: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <source>Variant: %1</source>
+        <translation>Variante: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Supplier price: %1</source>
+        <translation>Precio del proveedor: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>Normalized: %1/%2</source>
+        <translation>Normalizado: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation>Coste actual en inventario: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation>Nuevo coste en inventario: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <source>Difference: %1%</source>
+        <translation>Diferencia: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <source>Source: Manual entry</source>
+        <translation>Origen: entrada manual</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <source> (unavailable)</source>
+        <translation> (no disponible)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -24127,6 +23288,46 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleccione una tanda de producción para ver la valoración de la producción observada.</translation>
     </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <source>LOT: %1</source>
+        <translation>LOTE: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Recipe: %1</source>
+        <translation>Receta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Peso del lote de fabricación: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Produced at: %1</source>
+        <translation>Producido el: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Operator: %1</source>
+        <translation>Operario: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <source>Authorized Signature</source>
+        <translation>Firma autorizada</translation>
+    </message>
 </context>
 <context>
     <name>ProductionObservation</name>
@@ -24464,7 +23665,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Extra water</source>
-        <translation>Agua adicional</translation>
+        <translation>Agua extra</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
@@ -24865,7 +24066,719 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
 </context>
 <context>
-    <name>ProductionSheetBuilder</name>
+    <name>ProfileUsageScan</name>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
+        <source>The file holds neither a list nor an object.</source>
+        <translation>El archivo no contiene ni una lista ni un objeto.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
+        <source>Could not read the recipe file %1: %2</source>
+        <translation>No se pudo leer el archivo de recetas %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyContribution</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
+        <source>Protein</source>
+        <translation>Proteína</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
+        <source>Oil / fat</source>
+        <translation>Aceite / grasa</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
+        <source>Amino</source>
+        <translation>Aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
+        <source>Liquid contribution</source>
+        <translation>Contribución de los líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
+        <source>Exact decomposition</source>
+        <translation>Descomposición exacta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
+        <source>Partial decomposition</source>
+        <translation>Descomposición parcial</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
+        <source>Influence only</source>
+        <translation>Solo influencia</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
+        <source>Incomplete data</source>
+        <translation>Datos incompletos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
+        <source>%1 of %2 ingredients provide %3 data.</source>
+        <translation>%1 de %2 ingredientes aportan datos de %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
+        <source>%1 data is unavailable for %2 ingredients.</source>
+        <translation>No hay datos de %1 para %2 ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <source>Residual</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <source>Contribution</source>
+        <translation>Contribución</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <source>Top contributors</source>
+        <translation>Principales contribuyentes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <source>Share</source>
+        <translation>Proporción</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyMetricSemantics</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <source>Very Low</source>
+        <translation>Muy baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <source>Moderate</source>
+        <translation>Moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <source>Very High</source>
+        <translation>Muy alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <source>Very Soft</source>
+        <translation>Muy blando</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <source>Soft</source>
+        <translation>Blando</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <source>Firm</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <source>Hard</source>
+        <translation>Duro</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <source>Very Hard</source>
+        <translation>Muy duro</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <source>Normal Food Boilie</source>
+        <translation>Boilie de cebado normal</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <source>Durable Hookbait</source>
+        <translation>Cebo de anzuelo duradero</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <source>Fast Release</source>
+        <translation>Liberación rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>Below preferred range</source>
+        <translation>Por debajo del rango preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>%1: Below preferred range</source>
+        <translation>%1: por debajo del rango preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>Within preferred range</source>
+        <translation>Dentro del rango preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>%1: Within preferred range</source>
+        <translation>%1: dentro del rango preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>Above preferred range</source>
+        <translation>Por encima del rango preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>%1: Above preferred range</source>
+        <translation>%1: por encima del rango preferido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <source>Target depends on bait objective</source>
+        <translation>El objetivo depende de la finalidad del cebo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <source>Preferred range not yet calibrated</source>
+        <translation>Rango preferido aún no calibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <source>Above preferred range — already strong for this target</source>
+        <translation>Por encima del rango preferido — ya es fuerte para este objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
+        <source>Above preferred range for %1 — already strong for this target</source>
+        <translation>Por encima del rango preferido para %1 — ya es fuerte para este objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <source>Preferred range for %1: %2–%3</source>
+        <translation>Rango preferido para %1: %2–%3</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Indica la firmeza del cebo tras fraguar. Valores más altos significan un cebo más duro, no necesariamente mejor rendimiento. La dureza no es lo mismo que la aglutinación; el fraguado térmico y el comportamiento de la matriz se evalúan por separado.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
+        <translation>Indica la cohesión de la matriz. Valores más altos significan un cebo más aglutinado, no automáticamente mejor. Una aglutinación muy alta no significa automáticamente estructura ni dureza máximas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
+        <translation>Indica el cierre estructural de la matriz del cebo. Valores más altos significan una estructura más fuerte / cerrada, no una nota de calidad. La estructura combina aglutinación, dureza, densidad, absorción de agua y cierre de la matriz; no es una suma de las etiquetas de fuerza de los aglutinantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
+        <translation>Indica el potencial soluble / de liberación. Valores más altos significan más potencial de liberación. El nivel preferido depende de la finalidad del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
+        <translation>Indica la salida prevista de material móvil a través de la matriz del cebo. Valores más altos significan una liberación más rápida o mayor.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
+        <translation>La carga de grasa y aceite mide la presión lipídica de la fórmula a partir del mix seco (aceites/grasas propios de harinas y polvos, más los aceites añadidos). Es un balance distinto del % de grasa nutricional de las tarjetas Mix seco o Cebo terminado. Las recomendaciones de intensidad usan la carga de aceite, no solo el % de grasa nutricional. Valores más altos significan más presión lipídica, no automáticamente mejor rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <source>Target depends on bait objective.</source>
+        <translation>El objetivo depende de la finalidad del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <source>Preferred range not yet calibrated for this bait type.</source>
+        <translation>Rango preferido aún no calibrado para este tipo de cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
+        <translation>Por encima del rango preferido significa más fuerte que el objetivo actual del cebo, no automáticamente un defecto. La intensidad y el rango preferido son conceptos distintos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <source>Suitability is separate from the measured intensity.</source>
+        <translation>La idoneidad es independiente de la intensidad medida.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
+        <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <source>Locks this version to prevent further editing.</source>
+        <translation>Bloquea esta versión para impedir más ediciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <source>Unlocks the recipe to allow editing.</source>
+        <translation>Desbloquea la receta para permitir la edición.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <source>Creates a new immutable version of this recipe.</source>
+        <translation>Crea una versión nueva e inmutable de esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <source>Adjusts liquid balance relative to dry ingredients.</source>
+        <translation>Ajusta el equilibrio de líquidos respecto a los ingredientes secos.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <source>Defines the number of eggs used per kilogram.</source>
+        <translation>Define el número de huevos por kilogramo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <source>Adds additional water to adjust hydration.</source>
+        <translation>Añade agua adicional para ajustar la hidratación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <source>Shows the scaling ratio relative to the base recipe.</source>
+        <translation>Muestra la relación de escala respecto a la receta base.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <source>Switches between cost per gram and per kilogram.</source>
+        <translation>Cambia entre coste por gramo y por kilogramo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <source>Defines the minimum stock level warning threshold.</source>
+        <translation>Define el umbral de aviso de existencias mínimas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <source>Exports a production-ready sheet for this recipe.</source>
+        <translation>Exporta una hoja lista para producción de esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <source>Indicates ingredients contributing most to total cost.</source>
+        <translation>Indica los ingredientes que más contribuyen al coste total.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <source>Protein level of the dry mix.</source>
+        <translation>Nivel de proteína del mix seco.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <source>Liquid-to-dry ratio affecting dough consistency.</source>
+        <translation>Relación líquido/seco que afecta a la consistencia de la masa.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <source>This version is approved for production use.</source>
+        <translation>Esta versión está aprobada para producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <source>Displays buoyancy behavior based on liquid load.
+
+Popup:
+  Higher level = stronger lift
+
+Wafter:
+  Center level = neutral balance
+
+Liquid load combines:
+• liquid ingredients
+• egg liquid
+• extra water</source>
+        <translation>Muestra el comportamiento de flotabilidad según la carga líquida.
+
+Pop-up:
+  Nivel más alto = más flotación
+
+Wafter:
+  Nivel central = equilibrio neutro
+
+La carga líquida combina:
+• ingredientes líquidos
+• líquido del huevo
+• agua extra</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
+        <source>Ingredient &quot;%1&quot; is typically classified as:
+
+%2
+
+You selected:
+
+%3
+
+This may affect recipe analysis.
+
+Continue anyway?</source>
+        <translation>El ingrediente «%1» suele clasificarse como:
+
+%2
+
+Usted seleccionó:
+
+%3
+
+Esto puede afectar al análisis de la receta.
+
+¿Continuar de todos modos?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
+        <source>Category mismatch</source>
+        <translation>Categoría no coincidente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
+        <source>Ingredient: %1 (currently %2%3)</source>
+        <translation>Ingrediente: %1 (actualmente %2%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
+        <source>Ingredient: %1</source>
+        <translation>Ingrediente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
+        <source>Suggested amount: %1 → %2</source>
+        <translation>Cantidad sugerida: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
+        <source>Suggested range: %1</source>
+        <translation>Rango sugerido: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
+        <source>Why: %1</source>
+        <translation>Por qué: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
+        <source>Trade-off: %1</source>
+        <translation>Compromiso: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
+        <source>Confidence: High</source>
+        <translation>Confianza: alta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
+        <source>Confidence: Medium</source>
+        <translation>Confianza: media</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
+        <source>Confidence: Low</source>
+        <translation>Confianza: baja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
+        <source>Recommended action: %1</source>
+        <translation>Acción recomendada: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
+        <source>Exact match available</source>
+        <translation>Coincidencia exacta disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
+        <source>Strong identity candidate</source>
+        <translation>Candidato de identidad sólido</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
+        <source>Comparable profiles available</source>
+        <translation>Perfiles comparables disponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
+        <source>Ambiguous</source>
+        <translation>Ambiguo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
+        <source>Insufficient data</source>
+        <translation>Datos insuficientes</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="135"/>
+        <source>No safe match</source>
+        <translation>Sin coincidencia segura</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
+        <source>Already mapped</source>
+        <translation>Ya asignado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
+        <source>Not applicable</source>
+        <translation>No aplicable</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="123"/>
+        <source>Exact catalog identity</source>
+        <translation>Identidad exacta en el catálogo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="125"/>
+        <source>Exact alias identity</source>
+        <translation>Identidad exacta por alias</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="127"/>
+        <source>Strong catalog identity</source>
+        <translation>Identidad sólida en el catálogo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="129"/>
+        <source>Comparable reference profile</source>
+        <translation>Perfil de referencia comparable</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="131"/>
+        <source>Review required</source>
+        <translation>Revisión necesaria</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="142"/>
+        <source>Very high</source>
+        <translation>Muy alta</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="144"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="146"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="148"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="152"/>
+        <source>Below threshold</source>
+        <translation>Por debajo del umbral</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="162"/>
+        <source>Suggestion: %1</source>
+        <translation>Sugerencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
+        <source>%1. Confidence %2 (%3).</source>
+        <translation>%1. Confianza %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="166"/>
+        <source>Evidence: %1</source>
+        <translation>Evidencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="167"/>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="171"/>
+        <source>Conflicts: %1</source>
+        <translation>Conflictos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
+        <source>Missing data: %1</source>
+        <translation>Datos que faltan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
+        <source>Limitations: %1</source>
+        <translation>Limitaciones: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="179"/>
+        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
+        <translation>Cobertura nutricional %1 · similitud %2 · cobertura de aminoácidos %3 · similitud %4</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="184"/>
+        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
+        <translation>No está demostrado que este producto sea idéntico al ingrediente del catálogo. Un perfil de referencia solo toma prestados campos analíticos seleccionados.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <source>Changelog</source>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <source>Changes in version %1</source>
+        <translation>Cambios en la versión %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
+        <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la liberación de partículas y el volumen visual favorecen la alimentación activa.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
+        <translation>Análisis de ADN: estructura con mucho aglutinante: lavado más lento, cebo de fondo para campañas.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
+        <translation>Análisis de ADN: base proteica con fuertes estímulos solubles: señal inmediata sobre un núcleo de cebo alimenticio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
+        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
+        <translation>Análisis de ADN: base de relleno con predominio de cereales: volumen económico con margen para ajustar la atracción.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
+        <translation>Análisis de ADN: reparto funcional equilibredo, típico de un boilie de fondo polivalente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
+        <translation>ADN de pop-up: alta proporción de aditivos / portadores de aroma: las recetas de superficie se apoyan en polvos, líquidos y técnica de cebo de anzuelo más que en volumen nutritivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
+        <translation>ADN de pop-up: presencia moderada de aditivos: material portador suficiente para ajustar color, aroma y solubilidad en el pelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
+        <translation>ADN de pop-up: baja proporción de aditivos: la flotación y la señal vendrán sobre todo de harinas y líquidos; considere mix base pop-up o aromas específicos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
+        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
+        <translation>Alta carga de atrayentes solubles: espere un halo de lavado marcado alrededor de una matriz flotante.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
+        <translation>Capa soluble moderada: liberación constante sin el comportamiento completo de un mix instantáneo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
+        <translation>La lectura de flotabilidad es alta: la física del catálogo indica que la mezcla se apoya en aportes que favorecen la flotación / de baja densidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
+        <translation>La señal de flotabilidad es media: ajústela con harinas pop-up, espumas o corcho para lograr una flotación fiable.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
+        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
+        <translation>La señal de flotabilidad es baja: revisa los ingredientes pop-up específicos; las proporciones de harinas de fondo reducirán la flotación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
+        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
+        <translation>ADN de wafter: el “cuerpo” de cereal/aglutinante y la “señal” soluble/aditivo/aceite están en un rango similar: un buen punto de partida para ajustar el equilibrio crítico sobre el fondo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
+        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
+        <translation>ADN de wafter: la base densa (cereal/aglutinante) supera a las capas ligeras de señal: quizá necesite más soluble, líquido o harina de baja densidad para facilitar la flotabilidad neutra.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
+        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
+        <translation>ADN de wafter: las capas de señal (soluble/aditivo/aceite) superan a la base densa: vigile el ablandamiento o el exceso de flotación; un poco más de aglutinante o sémola puede estabilizar el equilibredo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
+        <translation>Contraste con la franja de física del remojo (flotabilidad / densidad / equilibrio) para ver cómo varía el equilibredo tras la entrada de agua.</translation>
+    </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
@@ -25055,1020 +24968,6 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Hoja de producción generada con Quorvane. Compruebe todas las medidas antes de producir.</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionSheetWorkbook</name>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
-        <source>No notes.</source>
-        <translation>Sin notas.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Incompleto (una línea no tiene precio de inventario)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe Summary</source>
-        <translation>Resumen de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe type</source>
-        <translation>Tipo de receta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Dry mix total</source>
-        <translation>Total del mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Liquid ingredients</source>
-        <translation>Ingredientes líquidos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Eggs per kg</source>
-        <translation>Huevos por kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Eggs total (batch)</source>
-        <translation>Huevos totales (lote de fabricación)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Extra water ml/kg</source>
-        <translation>Agua extra ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Extra water total</source>
-        <translation>Agua extra total</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <source>Wet dough mass</source>
-        <translation>Masa de la pasta húmeda</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Finished bait mass</source>
-        <translation>Masa del cebo terminado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
-        <source>Yield %</source>
-        <translation>Rendimiento %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Rolling hydration %</source>
-        <translation>Hidratación para el rodado %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Hydration interpretation</source>
-        <translation>Interpretación de la hidratación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Total cost per kg</source>
-        <translation>Coste total por kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Batch cost</source>
-        <translation>Coste del lote de fabricación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Unit note</source>
-        <translation>Nota sobre las unidades</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Las filas de líquidos pueden mostrarse en las unidades de cantidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Nutrition</source>
-        <translation>Nutrición</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Nutrición del mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Basado solo en los ingredientes secos antes de huevos, agua y líquidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Protein %</source>
-        <translation>Proteína %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fat %</source>
-        <translation>Grasa %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
-        <source>Fiber %</source>
-        <translation>Fibra %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Nutrición del cebo terminado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Estimado tras la corrección por huevos/líquidos/secado/rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Protein % </source>
-        <translation>Proteína % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Fat % </source>
-        <translation>Grasa % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Fiber % </source>
-        <translation>Fibra % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf Life</source>
-        <translation>Vida útil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Drying profile</source>
-        <translation>Perfil de secado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Secado al aire (unas %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
-        <source>Residual moisture</source>
-        <translation>Humedad residual</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Estimated shelf life</source>
-        <translation>Vida útil estimada</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Spoilage risk</source>
-        <translation>Riesgo de deterioro</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Shelf-stable score</source>
-        <translation>Puntuación de larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Not available</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Behaviour</source>
-        <translation>Comportamiento</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Breakdown speed</source>
-        <translation>Velocidad de descomposición</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
-        <source>Leakage profile</source>
-        <translation>Perfil de exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <source>Hardness</source>
-        <translation>Dureza</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Cold water suitability</source>
-        <translation>Idoneidad para agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <source>Summer stability</source>
-        <translation>Estabilidad en verano</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Rolling behaviour</source>
-        <translation>Comportamiento al rodar</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Band</source>
-        <translation>Banda</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Data Confidence</source>
-        <translation>Confianza de los datos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Methodology</source>
-        <translation>Metodología</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
-        <source>Data gap</source>
-        <translation>Laguna de datos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
-        <source>Carp Attraction score</source>
-        <translation>Puntuación de atracción de carpas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Estilo de cebo / clasificación ADN</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
-        <source>Version %1  •  %2</source>
-        <translation>Versión %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Production Approved</source>
-        <translation>Aprobada para producción</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Draft</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
-        <source>Generated:</source>
-        <translation>Generado:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Batch size (kg):</source>
-        <translation>Tamaño del lote de fabricación (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
-        <source>Scale factor:</source>
-        <translation>Factor de escala:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Ingredient</source>
-        <translation>Ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Base (g)</source>
-        <translation>Base (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Scaled (g)</source>
-        <translation>Escalado (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Cost</source>
-        <translation>Coste</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Huevos (%1 por kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
-        <source>Total Cost/kg:</source>
-        <translation>Coste total/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
-        <source>Batch Cost:</source>
-        <translation>Coste del lote de fabricación:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
-        <source>Incomplete</source>
-        <translation>Incompleto</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Hidratación %:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
-        <source>Recipe Notes</source>
-        <translation>Notas de la receta</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileUsageScan</name>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
-        <source>The file holds neither a list nor an object.</source>
-        <translation>El archivo no contiene ni una lista ni un objeto.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
-        <source>Could not read the recipe file %1: %2</source>
-        <translation>No se pudo leer el archivo de recetas %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyContribution</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
-        <source>Coverage</source>
-        <translation>Cobertura</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
-        <source>Cost</source>
-        <translation>Coste</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
-        <source>Protein</source>
-        <translation>Proteína</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
-        <source>Oil / fat</source>
-        <translation>Aceite / grasa</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
-        <source>Amino</source>
-        <translation>Aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
-        <source>Liquid contribution</source>
-        <translation>Contribución de los líquidos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
-        <source>Exact decomposition</source>
-        <translation>Descomposición exacta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
-        <source>Partial decomposition</source>
-        <translation>Descomposición parcial</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
-        <source>Influence only</source>
-        <translation>Solo influencia</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
-        <source>Not available</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
-        <source>Incomplete data</source>
-        <translation>Datos incompletos</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 de %2 ingredientes aportan datos de %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>No hay datos de %1 para %2 ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
-        <source>Other</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
-        <source>Residual</source>
-        <translation>Residual</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
-        <source>Contribution</source>
-        <translation>Contribución</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
-        <source>Top contributors</source>
-        <translation>Principales contribuyentes</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
-        <source>Share</source>
-        <translation>Proporción</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyMetricSemantics</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
-        <source>Normal Food Boilie</source>
-        <translation>Boilie de cebado normal</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
-        <source>Durable Hookbait</source>
-        <translation>Cebo de anzuelo duradero</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
-        <source>Fast Release</source>
-        <translation>Liberación rápida</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>Below preferred range</source>
-        <translation>Por debajo del rango preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>%1: Below preferred range</source>
-        <translation>%1: por debajo del rango preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>Within preferred range</source>
-        <translation>Dentro del rango preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>%1: Within preferred range</source>
-        <translation>%1: dentro del rango preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>Above preferred range</source>
-        <translation>Por encima del rango preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>%1: Above preferred range</source>
-        <translation>%1: por encima del rango preferido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
-        <source>Target depends on bait objective</source>
-        <translation>El objetivo depende de la finalidad del cebo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
-        <source>Preferred range not yet calibrated</source>
-        <translation>Rango preferido aún no calibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
-        <source>Above preferred range — already strong for this target</source>
-        <translation>Por encima del rango preferido — ya es fuerte para este objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Por encima del rango preferido para %1 — ya es fuerte para este objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Rango preferido para %1: %2–%3</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
-        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Indica la firmeza del cebo tras fraguar. Valores más altos significan un cebo más duro, no necesariamente mejor rendimiento. La dureza no es lo mismo que la aglutinación; el fraguado térmico y el comportamiento de la matriz se evalúan por separado.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
-        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation>Indica la cohesión de la matriz. Valores más altos significan un cebo más aglutinado, no automáticamente mejor. Una aglutinación muy alta no significa automáticamente estructura ni dureza máximas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
-        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation>Indica el cierre estructural de la matriz del cebo. Valores más altos significan una estructura más fuerte / cerrada, no una nota de calidad. La estructura combina aglutinación, dureza, densidad, absorción de agua y cierre de la matriz; no es una suma de las etiquetas de fuerza de los aglutinantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
-        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation>Indica el potencial soluble / de liberación. Valores más altos significan más potencial de liberación. El nivel preferido depende de la finalidad del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
-        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation>Indica la salida prevista de material móvil a través de la matriz del cebo. Valores más altos significan una liberación más rápida o mayor.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
-        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation>La carga de grasa y aceite mide la presión lipídica de la fórmula a partir del mix seco (aceites/grasas propios de harinas y polvos, más los aceites añadidos). Es un balance distinto del % de grasa nutricional de las tarjetas Mix seco o Cebo terminado. Las recomendaciones de intensidad usan la carga de aceite, no solo el % de grasa nutricional. Valores más altos significan más presión lipídica, no automáticamente mejor rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
-        <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
-        <source>Target depends on bait objective.</source>
-        <translation>El objetivo depende de la finalidad del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
-        <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation>Rango preferido aún no calibrado para este tipo de cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
-        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation>Por encima del rango preferido significa más fuerte que el objetivo actual del cebo, no automáticamente un defecto. La intensidad y el rango preferido son conceptos distintos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
-        <source>Suitability is separate from the measured intensity.</source>
-        <translation>La idoneidad es independiente de la intensidad medida.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication::Text</name>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
-        <source>Ingredient knowledge</source>
-        <translation>Conocimiento de ingredientes</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
-        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
-        <source>Locks this version to prevent further editing.</source>
-        <translation>Bloquea esta versión para impedir más ediciones.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
-        <source>Unlocks the recipe to allow editing.</source>
-        <translation>Desbloquea la receta para permitir la edición.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
-        <source>Creates a new immutable version of this recipe.</source>
-        <translation>Crea una versión nueva e inmutable de esta receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
-        <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation>Ajusta el equilibrio de líquidos respecto a los ingredientes secos.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
-        <source>Defines the number of eggs used per kilogram.</source>
-        <translation>Define el número de huevos por kilogramo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
-        <source>Adds additional water to adjust hydration.</source>
-        <translation>Añade agua adicional para ajustar la hidratación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
-        <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation>Muestra la relación de escala respecto a la receta base.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
-        <source>Switches between cost per gram and per kilogram.</source>
-        <translation>Cambia entre coste por gramo y por kilogramo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
-        <source>Defines the minimum stock level warning threshold.</source>
-        <translation>Define el umbral de aviso de existencias mínimas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
-        <source>Exports a production-ready sheet for this recipe.</source>
-        <translation>Exporta una hoja lista para producción de esta receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
-        <source>Indicates ingredients contributing most to total cost.</source>
-        <translation>Indica los ingredientes que más contribuyen al coste total.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
-        <source>Protein level of the dry mix.</source>
-        <translation>Nivel de proteína del mix seco.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
-        <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation>Relación líquido/seco que afecta a la consistencia de la masa.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
-        <source>This version is approved for production use.</source>
-        <translation>Esta versión está aprobada para producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
-        <source>Displays buoyancy behavior based on liquid load.
-
-Popup:
-  Higher level = stronger lift
-
-Wafter:
-  Center level = neutral balance
-
-Liquid load combines:
-• liquid ingredients
-• egg liquid
-• extra water</source>
-        <translation>Muestra el comportamiento de flotabilidad según la carga líquida.
-
-Pop-up:
-  Nivel más alto = más flotación
-
-Wafter:
-  Nivel central = equilibrio neutro
-
-La carga líquida combina:
-• ingredientes líquidos
-• líquido del huevo
-• agua extra</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
-        <source>Ingredient &quot;%1&quot; is typically classified as:
-
-%2
-
-You selected:
-
-%3
-
-This may affect recipe analysis.
-
-Continue anyway?</source>
-        <translation>El ingrediente «%1» suele clasificarse como:
-
-%2
-
-Usted seleccionó:
-
-%3
-
-Esto puede afectar al análisis de la receta.
-
-¿Continuar de todos modos?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
-        <source>Category mismatch</source>
-        <translation>Categoría no coincidente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
-        <source>Ingredient: %1 (currently %2%3)</source>
-        <translation>Ingrediente: %1 (actualmente %2%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
-        <source>Ingredient: %1</source>
-        <translation>Ingrediente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
-        <source>Suggested amount: %1 → %2</source>
-        <translation>Cantidad sugerida: %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
-        <source>Suggested range: %1</source>
-        <translation>Rango sugerido: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
-        <source>Why: %1</source>
-        <translation>Por qué: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
-        <source>Trade-off: %1</source>
-        <translation>Compromiso: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
-        <source>Confidence: High</source>
-        <translation>Confianza: alta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
-        <source>Confidence: Medium</source>
-        <translation>Confianza: media</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
-        <source>Confidence: Low</source>
-        <translation>Confianza: baja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
-        <source>Recommended action: %1</source>
-        <translation>Acción recomendada: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
-        <source>Available</source>
-        <translation>Disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
-        <source>Exact match available</source>
-        <translation>Coincidencia exacta disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
-        <source>Strong identity candidate</source>
-        <translation>Candidato de identidad sólido</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
-        <source>Comparable profiles available</source>
-        <translation>Perfiles comparables disponibles</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
-        <source>Ambiguous</source>
-        <translation>Ambiguo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
-        <source>Insufficient data</source>
-        <translation>Datos insuficientes</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
-        <source>No safe match</source>
-        <translation>Sin coincidencia segura</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
-        <source>Already mapped</source>
-        <translation>Ya asignado</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
-        <source>Not applicable</source>
-        <translation>No aplicable</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
-        <source>Exact catalog identity</source>
-        <translation>Identidad exacta en el catálogo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
-        <source>Exact alias identity</source>
-        <translation>Identidad exacta por alias</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
-        <source>Strong catalog identity</source>
-        <translation>Identidad sólida en el catálogo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
-        <source>Comparable reference profile</source>
-        <translation>Perfil de referencia comparable</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
-        <source>Review required</source>
-        <translation>Revisión necesaria</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
-        <source>Very high</source>
-        <translation>Muy alta</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
-        <source>Below threshold</source>
-        <translation>Por debajo del umbral</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
-        <source>Suggestion: %1</source>
-        <translation>Sugerencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
-        <source>%1. Confidence %2 (%3).</source>
-        <translation>%1. Confianza %2 (%3).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
-        <source>Evidence: %1</source>
-        <translation>Evidencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
-        <source>(none)</source>
-        <translation>(ninguno)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
-        <source>Conflicts: %1</source>
-        <translation>Conflictos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
-        <source>Missing data: %1</source>
-        <translation>Datos que faltan: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
-        <source>Limitations: %1</source>
-        <translation>Limitaciones: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
-        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation>Cobertura nutricional %1 · similitud %2 · cobertura de aminoácidos %3 · similitud %4</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
-        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation>No está demostrado que este producto sea idéntico al ingrediente del catálogo. Un perfil de referencia solo toma prestados campos analíticos seleccionados.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
-        <source>Changelog</source>
-        <translation>Registro de cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
-        <source>Changes in version %1</source>
-        <translation>Cambios en la versión %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
-        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la liberación de partículas y el volumen visual favorecen la alimentación activa.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
-        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation>Análisis de ADN: estructura con mucho aglutinante: lavado más lento, cebo de fondo para campañas.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
-        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation>Análisis de ADN: base proteica con fuertes estímulos solubles: señal inmediata sobre un núcleo de cebo alimenticio.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
-        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation>Análisis de ADN: base de relleno con predominio de cereales: volumen económico con margen para ajustar la atracción.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
-        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation>Análisis de ADN: reparto funcional equilibredo, típico de un boilie de fondo polivalente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
-        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>ADN de pop-up: alta proporción de aditivos / portadores de aroma: las recetas de superficie se apoyan en polvos, líquidos y técnica de cebo de anzuelo más que en volumen nutritivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
-        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>ADN de pop-up: presencia moderada de aditivos: material portador suficiente para ajustar color, aroma y solubilidad en el pelo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
-        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>ADN de pop-up: baja proporción de aditivos: la flotación y la señal vendrán sobre todo de harinas y líquidos; considere mix base pop-up o aromas específicos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
-        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation>Alta carga de atrayentes solubles: espere un halo de lavado marcado alrededor de una matriz flotante.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
-        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Capa soluble moderada: liberación constante sin el comportamiento completo de un mix instantáneo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
-        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation>La lectura de flotabilidad es alta: la física del catálogo indica que la mezcla se apoya en aportes que favorecen la flotación / de baja densidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
-        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation>La señal de flotabilidad es media: ajústela con harinas pop-up, espumas o corcho para lograr una flotación fiable.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
-        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation>La señal de flotabilidad es baja: revisa los ingredientes pop-up específicos; las proporciones de harinas de fondo reducirán la flotación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
-        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation>ADN de wafter: el “cuerpo” de cereal/aglutinante y la “señal” soluble/aditivo/aceite están en un rango similar: un buen punto de partida para ajustar el equilibrio crítico sobre el fondo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
-        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation>ADN de wafter: la base densa (cereal/aglutinante) supera a las capas ligeras de señal: quizá necesite más soluble, líquido o harina de baja densidad para facilitar la flotabilidad neutra.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
-        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation>ADN de wafter: las capas de señal (soluble/aditivo/aceite) superan a la base densa: vigile el ablandamiento o el exceso de flotación; un poco más de aglutinante o sémola puede estabilizar el equilibredo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
-        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation>Contraste con la franja de física del remojo (flotabilidad / densidad / equilibrio) para ver cómo varía el equilibredo tras la entrada de agua.</translation>
     </message>
 </context>
 <context>
@@ -27020,7 +25919,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation>Quitado</translation>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
@@ -27359,18 +26258,18 @@ Esto puede afectar al análisis de la receta.
         <translation>Este cambio quita el %1% de este ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Este cambio afecta a uno de los ingredientes principales de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Este ingrediente está ahora entre los cinco componentes secos más grandes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
         <translation>Esta sustitución cambia la familia del ingrediente de %1 a %2.</translation>
     </message>
@@ -27423,102 +26322,102 @@ Esto puede afectar al análisis de la receta.
         <translation>Análisis controlado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>View performance breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View functional systems</source>
         <translation>Ver sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>View amino intelligence</source>
         <translation>Ver conocimiento de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
         <source>Open optimizer preview</source>
         <translation>Abrir vista previa del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
         <source>View improvement advice</source>
         <translation>Ver consejos de mejora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
         <source>Review recipe</source>
         <translation>Revisar receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>No direct action</source>
         <translation>Sin acción directa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
         <source>Previewed</source>
         <translation>Previsualizado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Controlled analysis completed</source>
         <translation>Análisis controlado completado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>Applied</source>
         <translation>Aplicado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
         <source>Dismissed</source>
         <translation>Descartado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
         <source>Not investigated</source>
         <translation>No investigado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
         <source>Low confidence</source>
         <translation>Confianza baja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Medium confidence</source>
         <translation>Confianza media</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
         <source>High confidence</source>
         <translation>Confianza alta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
         <source>Unknown confidence</source>
         <translation>Confianza desconocida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
         <source>Expected effect not quantified</source>
         <translation>Efecto esperado no cuantificado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
         <source>Measured benefit: %1 points</source>
         <translation>Beneficio medido: %1 puntos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Beneficio esperado: %1–%2 puntos</translation>
     </message>
@@ -27550,7 +26449,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
         <source>Fast leakage</source>
-        <translation>Liberación rápida</translation>
+        <translation>Exudación rápida</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
@@ -28076,7 +26975,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation>Quitado</translation>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
@@ -28803,13 +27702,360 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="81"/>
+        <source>Base mix is not 1000 g</source>
+        <translation>El mix base no suma 1000 g</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
+        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
+        <translation>Las líneas secas suman %1 g en lugar de 1000 g; el análisis las reescala, por lo que puede no describir las cantidades introducidas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
+        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
+        <translation>Corrija las cantidades para que las líneas secas sumen 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>Unresolved ingredient</source>
+        <translation>Ingrediente sin resolver</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="97"/>
+        <source>Link custom rows to catalog ingredients or complete their data.</source>
+        <translation>Vincule las filas personalizadas a ingredientes del catálogo o complete sus datos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="104"/>
+        <source>Neutral intelligence defaults</source>
+        <translation>Valores funcionales neutros por defecto</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="93"/>
+        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation>
+            <numerusform>%n ingrediente que representa el %1% del mix no está totalmente resuelto con datos del catálogo. El análisis relacionado puede usar valores por defecto.</numerusform>
+            <numerusform>%n ingredientes que representan el %1% del mix no están totalmente resueltos con datos del catálogo. El análisis relacionado puede usar valores por defecto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="105"/>
+        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation>
+            <numerusform>%n ingrediente que representa el %1% del mix usa valores funcionales neutros por defecto. Las explicaciones de estructura y digestibilidad son, por tanto, menos seguras.</numerusform>
+            <numerusform>%n ingredientes que representan el %1% del mix usan valores funcionales neutros por defecto. Las explicaciones de estructura y digestibilidad son, por tanto, menos seguras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="109"/>
+        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
+        <translation>Asegúrese de que los ingredientes existan en la base de datos de ingredientes o en el catálogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
+        <source>Missing amino profile</source>
+        <translation>Falta el perfil de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="116"/>
+        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
+        <translation>Hay poca o ninguna cobertura útil de perfiles de aminoácidos para los ingredientes que aportan proteína.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Añada perfiles de aminoácidos para los principales ingredientes proteicos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="121"/>
+        <source>Partial amino coverage</source>
+        <translation>Cobertura parcial de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="122"/>
+        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
+        <translation>La cobertura de datos de aminoácidos es del %1%. Las conclusiones sobre aminoácidos limitantes son provisionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
+        <source>Improve amino profiles for the largest protein sources.</source>
+        <translation>Mejore los perfiles de aminoácidos de las mayores fuentes de proteína.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="128"/>
+        <source>Low-confidence amino source</source>
+        <translation>Fuente de aminoácidos de baja confianza</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="129"/>
+        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
+        <translation>Las fuentes de aminoácidos dependen mucho de estimaciones o valores de grupo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
+        <source>Prefer measured or referenced amino data for key proteins.</source>
+        <translation>Prefiera datos de aminoácidos medidos o documentados para las proteínas clave.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
+        <source>Missing macro fields</source>
+        <translation>Faltan macronutrientes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
+        <source>Some ingredients lack protein, fat, or fiber values.</source>
+        <translation>A algunos ingredientes les faltan valores de proteína, grasa o fibra.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
+        <source>Complete macro fields for major dry ingredients.</source>
+        <translation>Complete los macronutrientes de los principales ingredientes secos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
+        <source>Missing buoyancy data</source>
+        <translation>Faltan datos de flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
+        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
+        <translation>Hay pocos datos explícitos de factor de flotabilidad para este cebo de anzuelo. El análisis de flotación puede usar estimaciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="145"/>
+        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
+        <translation>Indique factores de flotabilidad explícitos en los ingredientes relevantes para la flotación.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="148"/>
+        <source>Estimated buoyancy</source>
+        <translation>Flotabilidad estimada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="149"/>
+        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
+        <translation>Solo una parte del mix tiene factores de flotabilidad explícitos; el resto del comportamiento de flotación puede estimarse.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
+        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
+        <translation>Añada factores de flotabilidad explícitos donde importe la flotación del cebo de anzuelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="156"/>
+        <source>Missing density</source>
+        <translation>Falta la densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="157"/>
+        <source>Density is unavailable for a substantial share of the mix.</source>
+        <translation>No hay densidad para una parte importante del mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
+        <source>Add density values for major dry ingredients.</source>
+        <translation>Añada valores de densidad para los principales ingredientes secos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
+        <source>Duplicate ingredient identity</source>
+        <translation>Ingrediente duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
+        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
+        <translation>El mismo ingrediente aparece más de una vez. La evidencia se cuenta una sola vez; la masa se suma.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="168"/>
+        <source>Merge duplicate rows if they were not intentional.</source>
+        <translation>Combine las filas duplicadas si no eran intencionadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
+        <source>Missing usage purpose</source>
+        <translation>Falta el uso previsto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="173"/>
+        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
+        <translation>No se ha indicado un uso previsto para el boilie. Los consejos de contexto pueden ser menos específicos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="174"/>
+        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
+        <translation>Indique boilie de cebado, cebo de anzuelo o cebo de anzuelo duro.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
+        <source>Water-only hydration metadata</source>
+        <translation>Hidratación solo con agua</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
+        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
+        <translation>Esta receta usa agua en lugar de huevos para la hidratación. Afecta a la interpretación de la preparación, pero no es un factor de la puntuación de rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="182"/>
+        <source>Confirm water-only hydration is intentional.</source>
+        <translation>Confirme que la hidratación solo con agua es intencionada.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="187"/>
+        <source>Reference Profile unavailable</source>
+        <translation>Perfil de referencia no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="188"/>
+        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
+        <translation>Hay un perfil de referencia seleccionado pero no disponible. Es solo orientativo y no cambia las puntuaciones principales.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="190"/>
+        <source>Clear or re-select a valid reference profile.</source>
+        <translation>Quite el perfil de referencia o vuelva a seleccionar uno válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="205"/>
+        <source>Full catalog recognition</source>
+        <translation>Reconocimiento completo en el catálogo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
+        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
+        <translation>El 100% de la masa positiva de la receta corresponde a ingredientes del catálogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
+        <source>Complete macro coverage</source>
+        <translation>Cobertura completa de macronutrientes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
+        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
+        <translation>Los valores de proteína, grasa y fibra están disponibles para casi toda la masa.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
+        <source>High amino-profile coverage</source>
+        <translation>Alta cobertura de perfiles de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="216"/>
+        <source>Amino coverage and source confidence are strong for this recipe.</source>
+        <translation>La cobertura de aminoácidos y la confianza de las fuentes son altas para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
+        <source>Referenced amino sources</source>
+        <translation>Fuentes de aminoácidos documentadas</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="220"/>
+        <source>Major protein amino data includes source references.</source>
+        <translation>Los datos de aminoácidos de las proteínas principales incluyen referencias.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="223"/>
+        <source>Explicit buoyancy coverage</source>
+        <translation>Cobertura explícita de flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
+        <source>Most of the mix carries explicit buoyancy factors.</source>
+        <translation>La mayor parte del mix tiene factores de flotabilidad explícitos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="227"/>
+        <source>No neutral intelligence fallbacks</source>
+        <translation>Sin valores neutros por defecto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="228"/>
+        <source>All positive-mass ingredients have intelligence entries.</source>
+        <translation>Todos los ingredientes con masa positiva tienen entrada en la base de datos de ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="232"/>
+        <source>Strong Functional Systems evidence</source>
+        <translation>Evidencia sólida de los sistemas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="233"/>
+        <source>Functional Systems overall evidence confidence is high.</source>
+        <translation>La confianza global de la evidencia de los sistemas funcionales es alta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
+        <source>Complete preparation metadata</source>
+        <translation>Metadatos de preparación completos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
+        <source>Bait type and preparation context fields are populated.</source>
+        <translation>El tipo de cebo y el contexto de preparación están completos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="292"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="114"/>
         <source>Recipe Confidence</source>
         <translation>Confianza de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
+        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
+        <translation>La confianza refleja la integridad de los datos y la calidad de la evidencia, no el éxito de pesca previsto.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="54"/>
+        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
+        <translation>La confianza de los datos es independiente de la confianza de la métrica (evidencia del porqué) y de la confianza de la estimación de aminoácidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
+        <source>Methodology: %1</source>
+        <translation>Metodología: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="59"/>
+        <source>Analysis reliability</source>
+        <translation>Fiabilidad del análisis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="62"/>
+        <source>- %1: %2% (%3)</source>
+        <translation>- %1: %2% (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="68"/>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="73"/>
+        <source>Data strengths</source>
+        <translation>Puntos fuertes de los datos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="82"/>
+        <source>Data gaps</source>
+        <translation>Lagunas de datos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="90"/>
+        <source>  (%1 g affected)</source>
+        <translation>  (%1 g afectados)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -28817,43 +28063,218 @@ Exporte un informe profesional de Excel para documentar.</translation>
 <context>
     <name>RecipeDiagnosis</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <source>Recommended action is available. It has not been applied.</source>
+        <translation>Hay una acción recomendada disponible. No se ha aplicado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="129"/>
+        <source>Solubility</source>
+        <translation>Solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="87"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="137"/>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <source>Protein quality</source>
+        <translation>Calidad proteica</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <source>No recommended adjustments</source>
+        <translation>No hay ajustes recomendados</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
+        <source>The current analysis has no actionable recommendation to display.</source>
+        <translation>El análisis actual no tiene ninguna recomendación aplicable que mostrar.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Solubilidad y potencial de liberación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="80"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <source>Informational</source>
+        <translation>Informativo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
+        <translation>Carga nutricional de grasa y aceite: no es un valor calórico</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <source>Fat and oil indicators only — not calories.</source>
+        <translation>Solo indicadores de grasa y aceite, no calorías.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <source>Analysis confidence limited</source>
+        <translation>Confianza del análisis limitada</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
+        <translation>Magnitud informativa de la cobertura de aminoácidos: no hay un objetivo aprobado de calidad proteica.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <source>Protein (finished bait)</source>
+        <translation>Proteína (cebo terminado)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <source>Amino coverage</source>
+        <translation>Cobertura de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <source>Limiting amino acid</source>
+        <translation>Aminoácido limitante</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <source>Not enough data</source>
+        <translation>No hay suficientes datos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <source>Amino coverage informational bar</source>
+        <translation>Barra informativa de cobertura de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <source>Marker shows amino coverage magnitude, not a quality verdict</source>
+        <translation>El marcador muestra la magnitud de la cobertura de aminoácidos, no un juicio de calidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <source>No calibrated target range is available for this metric.</source>
+        <translation>No hay un rango objetivo calibrado para esta métrica.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <source>Leakage is below the preferred Wafter range.</source>
+        <translation>La exudación está por debajo del rango preferido para wafters.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <source>Leakage is within the preferred Wafter range.</source>
+        <translation>La exudación está dentro del rango preferido para wafters.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <source>Very high leakage exceeds the preferred Wafter range.</source>
+        <translation>Una exudación muy alta supera el rango preferido para wafters.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <source>Nutritional Fat</source>
+        <translation>Grasa nutricional</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <source>Finished fat</source>
+        <translation>Grasa del cebo terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <source>Predicted hardness is below target.</source>
+        <translation>La dureza prevista está por debajo del objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <source>Predicted hardness is within target.</source>
+        <translation>La dureza prevista está dentro del objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <source>Predicted hardness is above target.</source>
+        <translation>La dureza prevista está por encima del objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <source>Relative soluble/release potential — not laboratory water solubility.</source>
+        <translation>Potencial relativo de solubilidad/liberación, no solubilidad en agua de laboratorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -28896,13 +28317,40 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>El equilibrio del mix muestra el perfil de la receta en estructura, exudación, índice de digestibilidad y carga de grasa y aceite. Los segmentos de color indican el nivel relativo del perfil, no un veredicto global de apto/no apto.</translation>
     </message>
-</context>
-<context>
-    <name>RecipeDiagnosisMetricRow</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
-        <source>Confidence</source>
-        <translation>Confianza</translation>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="56"/>
+        <source>Current: %1</source>
+        <translation>Actual: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <source>Preferred: %1 or higher</source>
+        <translation>Preferido: %1 o más</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
+        <source>Target %1–%2</source>
+        <translation>Objetivo %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
+        <source>Moisture / Drying</source>
+        <translation>Humedad / secado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
+        <source>Digestibility</source>
+        <translation>Digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
+        <source>No critical issues detected</source>
+        <translation>No se detectaron problemas críticos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
+        <source>No major diagnostic warning is currently available for this recipe.</source>
+        <translation>Ahora no hay ninguna advertencia de diagnóstico importante para esta receta.</translation>
     </message>
 </context>
 <context>
@@ -29330,92 +28778,92 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeExplainability</name>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="29"/>
         <source>Attraction-focused</source>
         <translation>Centrado en la atracción</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="30"/>
         <source>Nutritional</source>
         <translation>Nutricional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Digestibility-focused</source>
         <translation>Centrado en la digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Structure-focused</source>
         <translation>Centrado en la estructura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Shelf-stable</source>
         <translation>De larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Instant response</source>
         <translation>Respuesta inmediata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Long-term feed</source>
         <translation>Cebado a largo plazo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
         <translation>Exudación alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>High oil</source>
         <translation>Rico en aceite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>Hookbait technical</source>
         <translation>Técnico para cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>Buoyancy-focused</source>
         <translation>Centrado en la flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Mixed or unclear</source>
         <translation>Mixto o poco claro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="52"/>
         <source>Primary</source>
         <translation>Principal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="53"/>
         <source>Secondary</source>
         <translation>Secundaria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Evidence needed</source>
         <translation>Se necesita evidencia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Not recommended</source>
         <translation>No recomendado</translation>
     </message>
@@ -29458,166 +28906,166 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Estrategias secundarias: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="82"/>
         <source>Primary strategy</source>
         <translation>Estrategia principal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>%1 is %2 in this recipe.</source>
         <translation>%1 es %2 en esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="98"/>
         <source>Strength: %1</source>
         <translation>Punto fuerte: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="112"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
         <translation>Limitación principal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="113"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
         <translation>No se identificó una única limitación dominante con la evidencia disponible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="123"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
         <translation>%1 es fuerte, pero la expresión es %2, lo que puede limitar cómo se presenta el sistema en uso.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>%1 is assessed as %2.</source>
         <translation>%1 se evalúa como %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="129"/>
         <source>Primary limitation: %1</source>
         <translation>Limitación principal: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="149"/>
         <source>%1 %2 %3 (%4).</source>
         <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
         <source>How %1 relates to %2</source>
         <translation>Cómo se relaciona %1 con %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
         <source>A documented ingredient relationship was detected (%1).</source>
         <translation>Se detectó una relación documentada entre ingredientes (%1).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <source>%1 — %2.</source>
         <translation>%1 — %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
         <translation>Estado de la evidencia: experimental.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="186"/>
         <source>Interaction: %1</source>
         <translation>Interacción: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="211"/>
         <source>See suggestion %1.</source>
         <translation>Vea la sugerencia %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
         <translation>Matiz: la expresión de exudación/liberación está limitada, por lo que aumentar la atracción soluble puede no expresarse por completo sin resolver las limitaciones de liberación de la matriz.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
         <source>%1 recommendation: %2</source>
         <translation>Recomendación %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="232"/>
         <source>Trade-off: %1</source>
         <translation>Compromiso: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="245"/>
         <source>Functional systems uncertainty</source>
         <translation>Incertidumbre de los sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Interaction uncertainty</source>
         <translation>Incertidumbre de las interacciones</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="252"/>
         <source>Finished protein coverage</source>
         <translation>Cobertura proteica del cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="253"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
         <translation>La cobertura proteica del cebo terminado está por debajo de 0,5 (%1), lo que limita la certeza nutricional.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
         <source>Preservation metadata</source>
         <translation>Metadatos de conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
         <translation>Los metadatos de conservación parecen limitados; la vida útil debe interpretarse con cautela.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
         <translation>Perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="271"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
         <translation>El perfil de referencia asignado %1 es utilizable como contexto de comparación.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>This recipe is explained primarily as %1.</source>
         <translation>Esta receta se explica principalmente como %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="286"/>
         <source>Strongest systems in evidence: %1.</source>
         <translation>Sistemas más fuertes según la evidencia: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="290"/>
         <source>Primary limitation centers on %1 (%2).</source>
         <translation>La limitación principal se centra en %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="297"/>
         <source>Primary recommendation: %1.</source>
         <translation>Recomendación principal: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="299"/>
         <source>Overall explanatory confidence is approximately %1.</source>
         <translation>La confianza explicativa global es de aproximadamente %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
@@ -29646,111 +29094,111 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Cobertura de evidencia: ambas recetas tienen la cobertura %1 (confianza %2).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="80"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
         <translation>Cobertura de evidencia: %1 ofrece una cobertura de evidencia mayor (%2 / %3) que %4 (%5 / %6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="85"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
         <translation>Cobertura de evidencia: %1 — %2 (%3); %4 — %5 (%6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe A</source>
         <translation>Receta A</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="94"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="147"/>
         <source>Recipe B</source>
         <translation>Receta B</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Estrategia</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="112"/>
         <source>Strongest capability</source>
         <translation>Capacidad más fuerte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
         <translation>Limitación principal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
         <translation>Efectos entre sistemas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="119"/>
         <source>Interactions</source>
         <translation>Interacciones</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <source>Ingredient roles</source>
         <translation>Funciones de los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="122"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
         <translation>Compromisos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="124"/>
         <source>Reference profile fit</source>
         <translation>Ajuste al perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
         <translation>La comparación solo explica diferencias; no clasifica recetas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="134"/>
         <source>Current evidence label: live Insights.</source>
         <translation>Etiqueta de evidencia actual: Perspectivas en vivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Compare Explanation (current evidence)</source>
         <translation>Explicación de la comparación (evidencia actual)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Informe de explicabilidad de la receta congelado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>No se guardó un informe de explicabilidad de la receta para este registro histórico.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
         <source>Evidence confidence</source>
         <translation>Confianza de la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Informe de explicabilidad de la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -29929,7 +29377,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -29955,7 +29403,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Strengthen nutritional profile</source>
         <translation>Reforzar el perfil nutricional</translation>
     </message>
@@ -29970,52 +29418,52 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Solo había un ajuste positivo disponible, así que QVN usó esa cantidad.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>La carga de aceite mejora pero sigue siendo alta. Ninguno de los ajustes disponibles alcanza el rango moderado, por lo que QVN eligió el ajuste positivo menor para limitar el cambio en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
         <source>Why this amount?</source>
         <translation>¿Por qué esta cantidad?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>Recipe impact:</source>
         <translation>Impacto en la receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Este cambio supone aproximadamente el %1% del mix seco.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Este cambio quita aproximadamente el %1% de la cantidad actual de %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
         <source>Very Low</source>
         <translation>Muy baja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
         <source>Very High</source>
         <translation>Muy alta</translation>
     </message>
@@ -30025,11 +29473,25 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Buscando opciones de mejora…</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <source>Binding improvement options could not be evaluated for this recipe.</source>
+        <translation>No se pudieron evaluar las opciones de mejora de la aglutinación para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
         <source>Improve soluble attraction</source>
         <translation>Mejorar la atracción soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
+        <translation>No se pudieron evaluar las opciones de mejora de la solubilidad y la dureza para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -30039,18 +29501,20 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="178"/>
         <source>Reduce oil load</source>
         <translation>Reducir la carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune oil load</source>
         <translation>Afinar la carga de aceite</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
         <source>Review oil load trade-off</source>
         <translation>Revisar el compromiso de la carga de aceite</translation>
     </message>
@@ -30061,7 +29525,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="321"/>
         <source>Stabilize breakdown</source>
         <translation>Estabilizar la descomposición</translation>
     </message>
@@ -30072,25 +29537,30 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="73"/>
         <source>Improve amino balance</source>
         <translation>Mejorar el equilibrio de aminoácidos</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <source>Fine-tune amino balance</source>
         <translation>Afinar el equilibrio de aminoácidos</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="133"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="402"/>
         <source>Improve Binding</source>
         <translation>Mejorar la aglutinación</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="135"/>
         <source>Fine-tune Binding</source>
         <translation>Afinar la aglutinación</translation>
     </message>
@@ -30112,19 +29582,21 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Increase energy signal</source>
         <translation>Aumentar la señal energética</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="149"/>
         <source>Fine-tune energy signal</source>
         <translation>Afinar la señal energética</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
         <source>Reduce Hardness</source>
         <translation>Reducir la dureza</translation>
     </message>
@@ -30146,7 +29618,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Equilibrar flotabilidad y exudación</translation>
     </message>
@@ -30156,82 +29628,134 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Afinar flotabilidad y exudación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
         <translation>Nota de interacción: esta receta ya muestra relaciones activas de ingredientes de atracción soluble. Añadir más hidrolizado soluble puede ser redundante para el equilibrio de atracción; compruebe si es necesario antes de aumentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="137"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
         <translation>Nota de interacción: ya hay activa una relación de aglutinantes densos. Aumentar más la albúmina puede reforzar el soporte de aglutinación a costa de la liberación; valore los compromisos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="142"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
         <translation>Nota de interacción: hay activa una relación de conflicto/redundancia entre ingredientes estructurales. Revise el equilibrio de aglutinantes antes de añadir más.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="151"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
         <translation>Nota de interacción: el apoyo a la dispersión/emulsión del aceite es débil o no evaluable en esta receta. Aumentar el aceite puede requerir un emulsionante acorde.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="176"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
         <translation>Nota del sistema: la atracción soluble ya parece fuerte, pero la liberación puede estar limitada. Mejorar la apertura de la matriz o reducir la densidad de aglutinantes puede ayudar más a la expresión que añadir otro atrayente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
         <translation>Nota del sistema: la expresión de exudación/liberación parece limitada por el sistema de aglutinación o estructura. Resuelva la expresión antes de aumentar la carga soluble.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Afine poco a poco y vuelva a comprobar la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
+        <source>Consider varied egg or marine proteins in small steps.</source>
+        <translation>Considere variar las proteínas de huevo o marinas en pasos pequeños.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
+        <source>Consider marine or milk protein variety in small steps.</source>
+        <translation>Considere más variedad de proteínas marinas o lácteas en pasos pequeños.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
+        <source>Consider a broader animal protein mix in small steps.</source>
+        <translation>Considere una mezcla más amplia de proteínas animales en pasos pequeños.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
+        <source>Consider marine, yeast, or varied protein sources in small steps.</source>
+        <translation>Considere fuentes de proteína marinas, de levadura o variadas en pasos pequeños.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
+        <source>Consider broader high-quality protein diversity in small steps.</source>
+        <translation>Considere una mayor diversidad de proteínas de alta calidad en pasos pequeños.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
+        <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
+        <translation>Añadir proteína de mayor calidad puede mejorar el equilibrio de aminoácidos, pero puede aumentar el coste.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
+        <translation>Se prevé que su perfil de aminoácidos/proteína mejore la evidencia del aminoácido limitante con efectos secundarios aceptables.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
+        <translation>La composición de proteína/aminoácidos de la receta actual no aporta suficiente apoyo para este par de aminoácidos limitantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
+        <translation>Añadir más ingredientes del catálogo con perfiles de aminoácidos conocidos puede mejorar la calidad del análisis.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
+        <translation>La confianza del análisis de aminoácidos es ahora limitada porque la mayoría de las fuentes de proteína se estiman a partir de clases amplias de ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Según los perfiles de aminoácidos disponibles de los ingredientes, %1 puede ser la principal señal estimada de aminoácido limitante.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>El análisis estimado de aminoácidos sugiere que %1 podría estar relativamente limitado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Señal estimada de aminoácido limitante: %1 puede estar relativamente limitado en este perfil aproximado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Algunos ingredientes de esta receta usan ahora perfiles de aminoácidos estimados.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Considere harina de pescado, concentrado de proteína láctea, proteína de suero o lactoalbúmina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg de componente rico en proteína</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>La señal de proteína nutricional puede ser limitada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Añadir proteína puede reforzar la señal nutricional, pero puede subir el coste y cambiar la textura.</translation>
     </message>
@@ -30246,7 +29770,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>+10–20 g/kg de fuente soluble y digestible</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>La digestibilidad parece estar por debajo del rango equilibrado.</translation>
     </message>
@@ -30266,6 +29790,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Considere un humectante o conservante para el cebo terminado</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Depende de la receta; use ajustes pequeños y graduales</translation>
@@ -30276,122 +29801,227 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Las señales de estabilidad del cebo terminado sugieren un posible riesgo de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Añadir apoyo a la conservación puede mejorar la vida útil, pero puede afectar al sabor y al coste.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>El apoyo a la larga conservación aún no está totalmente asegurado para este perfil de humedad del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Ajuste la relación aglutinante/soluble en pasos pequeños</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Los cebos de superficie suelen beneficiarse de un ajuste más fino entre estructura y liberación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Ajustar la flotabilidad y la exudación puede mejorar la presentación, pero los cambios pueden desplazar el equilibrio entre estructura y liberación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Sugerencia compatible con el origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Treat albumin as structural support only</source>
         <translation>Trate la albúmina solo como soporte estructural</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>La albúmina favorece la estructura, pero no es un sustituto completo del huevo entero.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>La albúmina puede reforzar la matriz proteica e influir en el manejo de la humedad, pero no sustituye al huevo entero.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Suggested physical extra water</source>
         <translation>Agua extra física sugerida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Más agua física puede mejorar la manejabilidad para el rodado. El valor es orientativo y no se ha aplicado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>El agua de reconstitución es orientativa. El agua real no se ha cambiado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Aplicar el agua restante es una acción explícita del sistema de huevo, no un cambio automático del asesor.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
         <source>Mixed egg system</source>
         <translation>Sistema de huevo mixto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Mantenga separados los aportes de huevos frescos y de polvo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Los huevos frescos y el huevo entero en polvo contribuyen por separado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>No sume equivalentes de polvo a los huevos físicos ni cuente el agua dos veces.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>La receta de larga conservación contiene huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Review preservation and drying</source>
         <translation>Revise la conservación y el secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Los huevos frescos añaden riesgo por agua física en fórmulas de larga conservación; revise el secado y el apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Es una presión de riesgo según el contexto, no una prohibición incondicional.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
+        <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
+        <translation>La intensidad de la carga de aceite no supera la banda «Media». La carga de aceite evalúa la presión lipídica de la formulación y no es lo mismo que el % de grasa nutricional del cebo terminado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
+        <source>Oil Load is only slightly above the Moderate intensity band.</source>
+        <translation>La carga de aceite solo supera ligeramente la banda de intensidad «Media».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <source>Oil Load remains clearly above the Moderate intensity band.</source>
+        <translation>La carga de aceite sigue claramente por encima de la banda de intensidad «Media».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <source>Oil Load remains well above the Moderate intensity band.</source>
+        <translation>La carga de aceite sigue muy por encima de la banda de intensidad «Media».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
+        <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
+        <translation>La carga de aceite evalúa la presión lipídica de la formulación. No es lo mismo que el % de grasa nutricional del cebo terminado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
+        <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
+        <translation>Reducir más puede debilitar el carácter marino/de krill previsto de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <source>optional consideration</source>
+        <translation>consideración opcional</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
+        <translation>Una carga de aceite más alta puede ralentizar la exudación en agua más fría, pero «Alta» no es automáticamente un defecto: interprétela junto con la liberación, la digestibilidad, la estructura y el uso previsto.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
+        <translation>Reducir el aceite puede mejorar la liberación en agua fría, pero puede bajar la densidad energética y cambiar el perfil del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
+        <source>Consider reducing fish oil or high-fat meals</source>
+        <translation>Considere reducir el aceite de pescado o las harinas ricas en grasa</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
+        <source>about %1–%2 ml/kg</source>
+        <translation>unos %1–%2 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
+        <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
+        <translation>Grasa efectiva prevista de la carga de aceite: %1% → %2% (intensidad %3 → %4).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
+        <translation>Se prevé que sustituir unos %1 g/kg de %2 por una base seca con menos aceite acerque la carga de aceite a «Media».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
+        <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
+        <translation>No se prevé que reducir %1 cambie de forma significativa la carga de aceite. Si la carga de aceite requiere atención, reduzca preferentemente las harinas más oleosas o los aceites añadidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
+        <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
+        <translation>La carga de aceite sigue alta, pero reducir más los ingredientes marinos clave puede comprometer el carácter previsto de la receta. Trátelo como un compromiso de formulación y no como una corrección obligatoria.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
+        <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
+        <translation>Reducir %1 en unos %2 g/kg (sustituido por una base seca con menos aceite) puede bajar la carga de aceite, pero no se espera que salga de la banda «Alta».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
+        <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
+        <translation>Seleccionado porque su aporte a la carga de aceite es mayor que el de los demás ingredientes secos evaluados, manteniendo la masa del mix seco.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>Consider fish oil, salmon oil, or hemp oil</source>
+        <translation>Considere aceite de pescado, aceite de salmón o aceite de cáñamo</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>+3–8 ml/kg</source>
+        <translation>+3–8 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <source>Oil contribution appears low for long-session energy signal.</source>
+        <translation>El aporte de aceite parece bajo para una señal energética en sesiones largas.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
+        <translation>Añadir aceite puede aumentar la densidad energética, pero demasiado puede ralentizar la exudación en agua fría.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -30412,144 +30042,337 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Orientación manual estimada según las métricas actuales de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="249"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="403"/>
         <source>about %1 g/kg</source>
         <translation>unos %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
+        <translation>Mejora específica; compromiso: la calidad de la receta puede bajar ligeramente.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>MANUAL_ADVISORY (sin cambio previsto): considere reducir los aglutinantes duros o sustituir una parte por componentes solubles de leche/levadura (−20–40 g/kg).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>MANUAL_ADVISORY (sin cambio previsto): considere extracto de levadura, proteína de pescado hidrolizada o hígado en polvo (+10–25 g/kg).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>MANUAL_ADVISORY (sin cambio previsto): considere sémola o albúmina de huevo para ralentizar la desintegración (+10–30 g/kg).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
+        <translation>No había candidatos aptos para reducir la dureza ni sustitutos de leche/levadura, por lo que QVN no pudo evaluar una recomendación exacta de dureza.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <source>Hardness improvement options could not be evaluated for this recipe.</source>
+        <translation>No se pudieron evaluar las opciones de mejora de la dureza para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation>Ninguna sustitución seca probada produjo una reducción significativa de la dureza a 20–40 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
+        <translation>La formulación tiene un alto potencial de dureza y favorece mucho una matriz firme.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
+        <translation>Reducir los aglutinantes duros puede mejorar la exudación, pero reducirlos demasiado puede restar durabilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
+        <translation>Se prevé que reduzca la dureza en %1 (análisis simulado de toda la receta).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
+        <translation>No había ningún candidato soluble apto, por lo que QVN no pudo evaluar una recomendación exacta de solubilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <source>Solubility improvement options could not be evaluated for this recipe.</source>
+        <translation>No se pudieron evaluar las opciones de mejora de la solubilidad para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
+        <translation>Ninguna sustitución seca probada produjo un aumento previsto significativo de la solubilidad a 10–25 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <source>Soluble / release potential looks weak.</source>
+        <translation>El potencial de solubilidad/liberación parece débil.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
+        <translation>Añadir atrayentes solubles puede mejorar el potencial de liberación, pero puede ablandar el cebo y acelerar su desintegración.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
+        <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
+        <translation>Aumento previsto de la solubilidad: +%1 (análisis simulado de toda la receta).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
+        <source>Improve early release</source>
+        <translation>Mejorar la liberación temprana</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
+        <translation>Considere un líquido soluble moderado o un hidrolizado si la matriz lo permite</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>+5–15 g/kg</source>
+        <translation>+5–15 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <source>Leakage / matrix escape looks low for early attraction.</source>
+        <translation>La exudación / salida de la matriz parece baja para una atracción temprana.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
+        <translation>Mejorar la exudación puede aumentar la señal temprana, pero puede reducir la durabilidad si se exagera.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
+        <translation>No había ningún candidato aglutinante apto, por lo que QVN no pudo evaluar una recomendación exacta de control de la liberación.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
+        <source>Release-control improvement options could not be evaluated for this recipe.</source>
+        <translation>No se pudieron evaluar las opciones de control de la liberación para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
+        <translation>Ninguna sustitución seca probada produjo una reducción prevista significativa de la liberación excesiva en las dosis evaluadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
+        <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
+        <translation>Se prevé que reduzca la solubilidad en %1 (análisis simulado de toda la receta). La exudación se mantuvo estable.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
+        <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
+        <translation>Se prevé que reduzca la exudación en %1 (análisis simulado de toda la receta). La solubilidad se mantuvo estable.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
+        <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
+        <translation>Se prevé que estabilice la liberación (mejoraron la solubilidad y la exudación; análisis simulado de toda la receta).</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
+        <source>Breakdown may be too fast for longer sessions.</source>
+        <translation>La desintegración puede ser demasiado rápida para sesiones más largas.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
+        <translation>Añadir estructura puede ralentizar la desintegración, pero puede reducir la atracción rápida.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>El soporte de aglutinación puede ser insuficiente con una carga líquida mayor, por lo que el cebo puede deshacerse más rápido.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>La aglutinación parece moderada; revise el equilibrio de aglutinantes si aumenta los líquidos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Añadir aglutinante puede mejorar el rodado y la durabilidad, pero en exceso puede ralentizar la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="420"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Mejora prevista de la aglutinación: +%1 (análisis simulado de toda la receta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="427"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>La caseína de cuajo usa la vía funcional genérica de proteína aglutinante en el modelo actual.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
+        <source>Review amino balance using a protein source that does not increase hardness.</source>
+        <translation>Revise el equilibrio de aminoácidos con una fuente de proteína que no aumente la dureza.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
         <translation>Pruebe primero el tiempo de descomposición. Si se deshace demasiado rápido, añada una pequeña cantidad de ingrediente estructural neutro en lugar de aglutinantes fuertes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="210"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
         <translation>Añadir aglutinantes fuertes puede ralentizar la liberación y aumentar la dureza.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
         <translation>Evite añadir más ingredientes a base de huevo; pruebe la textura del cebo terminado y ajuste otros componentes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="219"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
         <translation>Añadir más ingredientes a base de huevo puede aumentar la densidad, la textura gomosa y la retención de agua.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Fix broken ingredient lines</source>
         <translation>Corregir líneas de ingredientes rotas</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="234"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
         <translation>Revise la tabla de ingredientes y sustituya o quite las líneas rotas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="236"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
         <translation>Las referencias rotas a ingredientes pueden hacer poco fiables el análisis, el cálculo de costes y las cantidades de producción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="238"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
         <translation>No es un compromiso de formulación; debe corregirse antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="240"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
         <translation>Esta receta contiene líneas de ingredientes que ya no coinciden con el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Review inventory changes</source>
         <translation>Revisar cambios de inventario</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="245"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
         <translation>Compruebe los costes y cantidades actualizados del inventario y acepte los cambios si son correctos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="247"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
         <translation>Los estados de inventario desactualizados pueden hacer inexactos el coste de la receta y la disponibilidad para producir.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="249"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
         <translation>Aceptar los cambios de inventario actualiza el estado inicial de la receta para futuras comparaciones.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="253"/>
         <source>Review egg level</source>
         <translation>Revisar el nivel de huevo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Test the finished bait texture before changing egg level.</source>
         <translation>Pruebe la textura del cebo terminado antes de cambiar el nivel de huevo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="255"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
         <translation>Más huevo puede mejorar la aglutinación, pero puede hacer el cebo más denso o gomoso.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
         <translation>Reducir el huevo puede mejorar la textura y la exudación, pero puede reducir la aglutinación y la durabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Review drying profile</source>
         <translation>Revisar el perfil de secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="264"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
         <translation>Aumente el tiempo de secado o ajuste el perfil de secado si necesita un cebo terminado más duro.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
         <translation>Las recetas que retienen agua pueden quedar más blandas y necesitar más secado para la misma firmeza final.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
         <translation>Un secado más largo puede reducir la exudación y endurecer el cebo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
         <translation>La pérdida por secado prevista es menor de lo habitual para este perfil de secado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
+        <translation>No había ningún candidato aglutinante apto, por lo que QVN no pudo evaluar una recomendación adicional de sustitución para la aglutinación ante esta advertencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
+        <translation>Ningún cambio de ingrediente probado produjo una mejora significativa de la aglutinación con la dosis sugerida actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
+        <translation>No se pudo retirar con seguridad ningún ingrediente apto para conservar la masa de la receta en este cambio.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
+        <source>%1 by %2</source>
+        <translation>%1 a razón de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
+        <source>Consider adding</source>
+        <translation>Considere añadir</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
+        <source>Reduce</source>
+        <translation>Reducir</translation>
     </message>
 </context>
 <context>
@@ -32511,9 +32334,51 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Calidad de la receta</translation>
     </message>
     <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>No hay desglose del rendimiento de la receta para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="93"/>
+        <source>Show fewer</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="94"/>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
+        <source>Recipe A</source>
+        <translation>Receta A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="143"/>
+        <source>Recipe B</source>
+        <translation>Receta B</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="153"/>
+        <source>Recipe-type difference</source>
+        <translation>Diferencia de tipo de receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="171"/>
+        <source>Recipe Performance Compare</source>
+        <translation>Comparación del rendimiento de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
+        <source>Recipe Performance Breakdown</source>
+        <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -32733,29 +32598,144 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeScoreContext</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
+        <source>At display total</source>
+        <translation>En el total mostrado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
+        <source>Below display total</source>
+        <translation>Por debajo del total mostrado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
+        <source>Total Dry Formulation</source>
+        <translation>Formulación seca total</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
+        <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
+        <translation>Modo porcentaje · %1% del mix seco mostrado (%2 g de %3 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
+        <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
+        <translation>Suma de todos los ingredientes secos de la tabla (%1 g). Distinta del mix base, que excluye los sólidos secos del sistema de huevo cuando ese modo de cálculo está activo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
+        <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
+        <translation>Como cambió el total seco, también cambiaron las proporciones relativas de los demás ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
+        <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
+        <translation>Objetivo de optimización: %1. La puntuación general de rendimiento sigue siendo la puntuación técnica estándar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>attraction</source>
         <translation>atracción</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>structure</source>
         <translation>estructura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>digestibility</source>
         <translation>digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>hardness</source>
         <translation>dureza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="110"/>
         <source>solubility</source>
         <translation>solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
+        <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
+        <translation>Perfil especializado: se da más peso a %1 por encima del rango técnico medio equilibrado.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
+        <source>Score context</source>
+        <translation>Contexto de la puntuación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
+        <source>A: %1 g dry · B: %2 g dry</source>
+        <translation>A: %1 g secos · B: %2 g secos</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
+        <source>Totals differ by %1 g</source>
+        <translation>Los totales difieren en %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
+        <source>Part of any score difference may result from changed ingredient proportions.</source>
+        <translation>Parte de una diferencia de puntuación puede deberse a proporciones de ingredientes cambiadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
+        <source>Dry totals are equivalent.</source>
+        <translation>Los totales secos son equivalentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
+        <source>Attraction</source>
+        <translation>Atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="152"/>
+        <source>Structural Robustness</source>
+        <translation>Robustez estructural</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="154"/>
+        <source>Digestibility</source>
+        <translation>Digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="156"/>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="158"/>
+        <source>High protein</source>
+        <translation>Alto en proteína</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="160"/>
+        <source>Shelf stable</source>
+        <translation>Larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
+        <source>Freezer</source>
+        <translation>Congelador</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
     </message>
 </context>
 <context>
@@ -33376,278 +33356,386 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
         <translation>Sin advertencias</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>Broken ingredient lines</source>
         <translation>Líneas de ingredientes rotas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="68"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
         <translation>Esta receta contiene una o más líneas de ingredientes que ya no coinciden con el catálogo de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
         <translation>Revise los ingredientes de la receta y sustituya o quite las líneas rotas antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="71"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="84"/>
         <source>Data</source>
         <translation>Datos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>Base mix is far from 1000 g</source>
         <translation>El mix base está lejos de 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="79"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
         <translation>Las líneas secas suman %1 g en lugar de 1000 g (%2 % de la base). El análisis las reescala a 1000 g, por lo que sus cifras pueden no describir las cantidades introducidas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="83"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
         <translation>Compruebe si hay un error de escritura en las cantidades y lleve las líneas secas a 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="88"/>
         <source>Base mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="92"/>
         <source>Target: 1000 g</source>
         <translation>Objetivo: 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="102"/>
         <source>Inventory data may be outdated</source>
         <translation>Los datos de inventario pueden estar desactualizados</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
         <translation>Los costes o cantidades del inventario pueden haber cambiado desde la última aceptación de esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="106"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
         <translation>Revise los costes y cantidades del inventario y haga clic en Aceptar cambios de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="107"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Recipe version is editable</source>
         <translation>La versión de la receta es editable</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="114"/>
         <source>This recipe version is still editable and may change before production.</source>
         <translation>Esta versión de la receta sigue siendo editable y puede cambiar antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="115"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
         <translation>Bloquee y apruebe esta versión de la receta solo cuando la fórmula sea definitiva.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="116"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Cost calculation is incomplete</source>
         <translation>El cálculo de costes está incompleto</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Some ingredients may be missing inventory cost data.</source>
         <translation>Puede que falten datos de coste de inventario de algunos ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="122"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
         <translation>Compruebe los costes de inventario de todos los ingredientes usados en esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="123"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Recipe warning</source>
         <translation>Advertencia de la receta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Conflict</source>
         <translation>Conflicto</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Ingredient conflict</source>
         <translation>Conflicto de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Balance</source>
         <translation>Equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Mix balance warning</source>
         <translation>Advertencia de equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio</source>
         <translation>Proporción</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio warning</source>
         <translation>Advertencia de proporción</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="139"/>
         <source>Usage</source>
         <translation>Uso</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="140"/>
         <source>Usage note</source>
         <translation>Nota de uso</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="141"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
         <translation>Revise esta nota y ajuste la receta solo si entra en conflicto con su objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="191"/>
         <source>Finished bait</source>
         <translation>Cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="201"/>
         <source>Finished yield: %1%</source>
         <translation>Rendimiento final: %1%</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="205"/>
         <source>Typical target: up to 95% finished yield</source>
         <translation>Objetivo habitual: hasta un 95% de rendimiento final</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="211"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
         <translation>Esta señal refleja cuánta masa húmeda queda tras el secado — un factor de retención de humedad, no agua libre añadida.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="215"/>
         <source>Moisture sources (not Extra Water): %1</source>
         <translation>Fuentes de humedad (no agua extra): %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="218"/>
         <source>Retention factors: %1</source>
         <translation>Factores de retención: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
         <translation>Pérdida por secado prevista: %1 g/kg de materia seca</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="228"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
         <translation>La humedad residual tras el secado se estima en un %1% (métrica aparte).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="233"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <source>Trade-off</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <source>Process note</source>
+        <translation>Nota de proceso</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <source>Review note</source>
+        <translation>Nota de revisión</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <source>Cooking swelling note</source>
+        <translation>Nota sobre el hinchamiento en la cocción</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <source>Oil and attraction</source>
+        <translation>Aceite y atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <source>Structure and release</source>
+        <translation>Estructura y liberación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <source>High egg content</source>
+        <translation>Alto contenido de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <source>High moisture retention factor</source>
+        <translation>Factor alto de retención de humedad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <source>Low drying loss</source>
+        <translation>Pérdida de secado baja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
+        <translation>Pruebe el tiempo de desintegración en agua y ajuste los ingredientes solubles solo si el cebo se deshace más rápido de lo previsto.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
+        <translation>Revíselo en pruebas con lotes pequeños y ajuste los aglutinantes solo si el hinchamiento causa problemas de manejo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
+        <translation>Revise el nivel de aceite para agua fría; reducir el aceite o equilibrarlo con atrayentes solubles puede mejorar la liberación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <source>Check whether starch binders and oil level match your intended leakage profile.</source>
+        <translation>Compruebe si los aglutinantes de almidón y el nivel de aceite se ajustan al perfil de exudación deseado.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
+        <translation>Pruebe la dureza y el tiempo de exudación del cebo terminado; reduzca los aglutinantes duros solo si la liberación es demasiado lenta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
+        <translation>Revise el nivel de huevo solo si el cebo resulta demasiado gomoso o denso tras las pruebas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
+        <translation>Revise el perfil o el tiempo de secado si necesita menos humedad residual o un cebo terminado más duro.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <source>Review this note during recipe testing.</source>
+        <translation>Revise esta nota durante las pruebas de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <source>Moisture warning</source>
+        <translation>Advertencia de humedad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <source>Yield warning</source>
+        <translation>Advertencia de rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <source>Binding warning</source>
+        <translation>Advertencia de aglutinación</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Advertencia del cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Nota del cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="268"/>
         <source>Amino</source>
         <translation>Aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Amino profile coverage is limited</source>
         <translation>La cobertura de perfiles de aminoácidos es limitada</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="274"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
         <translation>Solo una parte de la masa proteica de la receta tiene datos utilizables de perfil de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="275"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
         <translation>Considere añadir fuentes de proteína más completas o mejorar la cobertura de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino contributor detail is limited</source>
         <translation>El detalle de los contribuyentes de aminoácidos es limitado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
         <translation>No hay un desglose detallado de los contribuyentes de aminoácidos limitantes para este mix.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="283"/>
         <source>Review amino insights with caution until more profile data is available.</source>
         <translation>Revise las perspectivas de aminoácidos con cautela hasta que haya más datos de perfil.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino profile confidence is limited</source>
         <translation>La confianza del perfil de aminoácidos es limitada</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Amino profile confidence: %1</source>
         <translation>Confianza del perfil de aminoácidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="292"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
         <translation>Considere las perspectivas de aminoácidos como estimaciones, no como mediciones exactas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="300"/>
         <source>Amino intelligence note</source>
         <translation>Nota sobre el conocimiento de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Revise esta advertencia antes de producir.</translation>
     </message>
@@ -33927,6 +34015,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Dry Mix Nutrition</source>
         <translation>Nutrición del mix seco</translation>
     </message>
@@ -33980,6 +34069,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Feeding boilie</source>
         <translation>Boilie de cebado</translation>
     </message>
@@ -34083,11 +34173,13 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Long-session food bait</source>
         <translation>Cebo de cebado para sesiones largas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Prebaiting bait</source>
         <translation>Cebo para precebado</translation>
     </message>
@@ -34098,6 +34190,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="173"/>
         <source>Freezer bait</source>
         <translation>Cebo para congelar</translation>
     </message>
@@ -34159,6 +34252,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
         <translation>Sin objetivo</translation>
     </message>
@@ -34426,8 +34520,10 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
@@ -34436,6 +34532,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
@@ -34521,11 +34618,13 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
         <source>Whole egg powder + water</source>
         <translation>Huevo entero en polvo + agua</translation>
     </message>
@@ -34537,8 +34636,45 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>No considerado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Paso 1 de 4 — Objetivo de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Paso 2 de 4 — Categorías del mix base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Paso 3 de 4 — Capas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Paso 4 de 4 — Revisar y crear</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Advertencia de referencia: el total seco resuelto es %1 g/kg; se esperaban 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>El presupuesto es por ahora una orientación para las sugerencias, no un verdadero optimizador de costes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Un presupuesto equilibrado es una orientación neutra.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -34801,6 +34937,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -34842,6 +34980,9 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
@@ -34859,6 +35000,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Nut / seed</source>
         <translation>Frutos secos / semillas</translation>
     </message>
@@ -35105,6 +35248,11 @@ Carga líquida: %2 %
         <translation>la dureza no debe anular toda la exudación</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <source>Budget:</source>
+        <translation>Presupuesto:</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
@@ -35125,6 +35273,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
@@ -35698,6 +35847,10 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Base / structure</source>
         <translation>Base / estructura</translation>
     </message>
@@ -35721,6 +35874,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
         <source>Binder / structure</source>
         <translation>Aglutinante / estructura</translation>
     </message>
@@ -35742,6 +35896,9 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Cereal / carrier</source>
         <translation>Cereal / soporte</translation>
     </message>
@@ -35754,6 +35911,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Fishmeal / marine meal</source>
         <translation>Harina de pescado / harina marina</translation>
     </message>
@@ -35767,6 +35926,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Digestible bulk</source>
         <translation>Volumen digestible</translation>
     </message>
@@ -35952,6 +36112,46 @@ Carga líquida: %2 %
         <translation>toque de palatabilidad</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Modo: experimento libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN no guiará esta receta hacia un objetivo fijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Use este modo para experimentar libremente con ingredientes del catálogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Objetivo: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>El presupuesto no se tiene en cuenta en esta orientación.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Priorizar ingredientes base más baratos y evitar atrayentes caros salvo que sean necesarios.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Equilibrar el rendimiento con un coste realista de los ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Permitir ingredientes más caros cuando aporten un beneficio funcional claro.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
         <translation>Enfoque del diseño:</translation>
@@ -36036,9 +36236,302 @@ Carga líquida: %2 %
         <translation>Seco</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Sin notas.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Incompleto (una línea no tiene precio de inventario)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Resumen de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Tipo de receta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Total del mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
         <translation>Ingredientes líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Huevos por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Huevos totales (lote de fabricación)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Agua extra ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Agua extra total</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Masa de la pasta húmeda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masa del cebo terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Rendimiento %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Hidratación para el rodado %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Interpretación de la hidratación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Coste total por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Nota sobre las unidades</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Las filas de líquidos pueden mostrarse en las unidades de cantidad de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Nutrición</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Basado solo en los ingredientes secos antes de huevos, agua y líquidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Proteína %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Grasa %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Fibra %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Nutrición del cebo terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Estimado tras la corrección por huevos/líquidos/secado/rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Proteína % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Grasa % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Fibra % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Perfil de secado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Secado al aire (unas %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Humedad residual</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Vida útil estimada</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Riesgo de deterioro</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Puntuación de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Comportamiento</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Velocidad de descomposición</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Perfil de exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Idoneidad para agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Estabilidad en verano</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Comportamiento al rodar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Metodología</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Laguna de datos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Puntuación de atracción de carpas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Estilo de cebo / clasificación ADN</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Versión %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Generado:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Tamaño del lote de fabricación (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Factor de escala:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Base (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Escalado (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Huevos (%1 por kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Coste total/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Coste del lote de fabricación:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Hidratación %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -36115,6 +36608,7 @@ Carga líquida: %2 %
         <translation>Análisis de la receta</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
@@ -36276,6 +36770,7 @@ Carga líquida: %2 %
         <translation>Versión de solo lectura</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
@@ -36300,6 +36795,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
@@ -36745,6 +37241,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>El cebo terminado muestra la masa de la pasta húmeda; estimación de secado no disponible.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
         <translation>Coste del lote de fabricación</translation>
@@ -36755,6 +37252,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>%1 / kg</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
@@ -36831,6 +37329,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>v%1 • %2</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
         <translation>Borrador</translation>
@@ -36841,6 +37340,9 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
         <translation>No disponible</translation>
@@ -36896,6 +37398,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
@@ -37518,6 +38021,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>g</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
@@ -37584,6 +38088,8 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
@@ -37859,6 +38365,9 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Milk protein</source>
         <translation>Proteína láctea</translation>
     </message>
@@ -37882,6 +38391,11 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -37932,6 +38446,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
         <translation>Objetivo: %1</translation>
     </message>
@@ -38407,6 +38922,208 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Sugerencias de optimización
 
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <source>Preservation target support:</source>
+        <translation>Apoyo al objetivo de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <source>Recipe Character</source>
+        <translation>Carácter de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <source>Primary character</source>
+        <translation>Carácter principal</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <source>Supporting</source>
+        <translation>De apoyo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <source>Accent</source>
+        <translation>Acento</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <source>Functional Context</source>
+        <translation>Contexto funcional</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <source>Character Clarity</source>
+        <translation>Claridad del carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Complexity</source>
+        <translation>Complejidad del carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Confidence</source>
+        <translation>Confianza del carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <source>Base evidence coverage</source>
+        <translation>Cobertura de evidencia base</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Cobertura de evidencia sensorial</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <source>Functional evidence coverage</source>
+        <translation>Cobertura de evidencia funcional</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <source>Evidence and Limitations</source>
+        <translation>Evidencia y limitaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <source>Generated at export</source>
+        <translation>Generado al exportar</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceLayoutFile</name>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <source>unsupported schema</source>
+        <translation>esquema no compatible</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <source>profile missing required keys</source>
+        <translation>al perfil le faltan claves obligatorias</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <source>profile ratios must be finite numbers</source>
+        <translation>las proporciones del perfil deben ser números finitos</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <source>profile ratios invalid or sum out of range</source>
+        <translation>proporciones del perfil no válidas o suma fuera de rango</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <source>profile expanded widths invalid</source>
+        <translation>anchos desplegados del perfil no válidos</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <source>profile pin fields must be booleans</source>
+        <translation>los campos de fijación del perfil deben ser booleanos</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <source>invalid ratios</source>
+        <translation>proporciones no válidas</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <source>invalid expanded widths</source>
+        <translation>anchos desplegados no válidos</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <source>%1 (recipes workspace layout file %2)</source>
+        <translation>%1 (archivo de diseño del espacio de recetas %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationMutationPresentation</name>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="19"/>
+        <source>Review this warning before production.</source>
+        <translation>Revise esta advertencia antes de producir.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="97"/>
+        <source>Checking improvement options…</source>
+        <translation>Buscando opciones de mejora…</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
+        <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
+        <translation>Ningún cambio de ingrediente probado produjo una mejora prevista significativa de la aglutinación en las dosis evaluadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation>Ninguna sustitución seca probada produjo una reducción significativa de la dureza a 20–40 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
+        <source>Same change as recommended under &quot;%1&quot;.</source>
+        <translation>El mismo cambio recomendado en «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrediente desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
+        <source>Add %1 g %2</source>
+        <translation>Añadir %1 g de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
+        <source>Reduce %1 by %2 g</source>
+        <translation>Reducir %1 en %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
+        <source>Prediction assumes this exact replacement.</source>
+        <translation>La predicción supone exactamente esta sustitución.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Considere añadir %1 y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Considere añadir %1 (%2) y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Considere aumentar %1 y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Considere aumentar %1 (%2) y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <source>the suggested range</source>
+        <translation>rango sugerido</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation>Reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
 </context>
 <context>
@@ -38969,6 +39686,49 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
 </context>
 <context>
+    <name>ReferenceProfileJson</name>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="28"/>
+        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
+        <translation>Los datos del perfil de referencia tienen la versión de esquema %1, que esta versión del programa no puede leer.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="35"/>
+        <source>No place was given for the profiles read.</source>
+        <translation>No se indicó dónde guardar los perfiles leídos.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="132"/>
+        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
+        <translation>Un objetivo indica la propiedad «%1», que no es un identificador válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="142"/>
+        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
+        <translation>El objetivo «%1» tiene una tolerancia negativa o que no es un número.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <source>The profile &quot;%1&quot; was not read: %2</source>
+        <translation>El perfil «%1» no se leyó: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>El perfil «%1» no es válido (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <source>Entry %1 of the profile list is not a profile object.</source>
+        <translation>La entrada %1 de la lista de perfiles no es un objeto de perfil.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <source>Entry %1 of the profile list: %2</source>
+        <translation>Entrada %1 de la lista de perfiles: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileLibrary</name>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
@@ -39061,9 +39821,359 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Se canceló la importación.</translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Biblioteca de perfiles de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <source>All origins</source>
+        <translation>Todos los orígenes</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>User-created</source>
+        <translation>Creado por el usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <source>Imported</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <source>All categories</source>
+        <translation>Todas las categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>New Profile</source>
+        <translation>Nuevo perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <source>Duplicate Profile</source>
+        <translation>Duplicar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <source>Archive</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Import Profiles</source>
+        <translation>Importar perfiles</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <source>Export Profiles</source>
+        <translation>Exportar perfiles</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <source>Delete impact</source>
+        <translation>Impacto de la eliminación</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <source>Permanently delete</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <source>Unsupported schema</source>
+        <translation>Esquema no compatible</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <source>ID collision</source>
+        <translation>Conflicto de ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
+        <translation>Ya hay un perfil con el ID «%1» en su biblioteca.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
+        <translation>¿Importar el perfil del archivo como perfil nuevo o dejar que sustituya a su perfil?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <source>Import as new</source>
+        <translation>Importar como nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <source>Replace user profile</source>
+        <translation>Sustituir perfil de usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Profiles imported successfully</source>
+        <translation>Perfiles importados correctamente</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <source>Archive profile</source>
+        <translation>Archivar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
+        <source>Permanently delete (unreferenced)</source>
+        <translation>Eliminar definitivamente (sin referencias)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="32"/>
+        <source>Permanently delete (historical snapshots preserved)</source>
+        <translation>Eliminar definitivamente (se conservan los estados históricos)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Target completeness</source>
+        <translation>Integridad de los objetivos</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="123"/>
+        <source>Provenance</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
+        <source>Profile identity</source>
+        <translation>Identidad del perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
+        <source>Active references</source>
+        <translation>Referencias activas</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="138"/>
+        <source>Historical references</source>
+        <translation>Referencias históricas</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
+        <source>Snapshot-preserved references</source>
+        <translation>Referencias con estado conservado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
+        <source>Broken-reference risk</source>
+        <translation>Riesgo de referencias rotas</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="143"/>
+        <source>Affected objects</source>
+        <translation>Objetos afectados</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="154"/>
+        <source>Recommended action</source>
+        <translation>Acción recomendada</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="162"/>
+        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
+        <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil puede seguir en uso. Se rechaza la eliminación definitiva; se recomienda archivar.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="165"/>
+        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
+        <translation>La eliminación definitiva está bloqueada mientras existan referencias activas. Se recomienda archivar.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="171"/>
+        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
+        <translation>El perfil de origen dejará de estar disponible. Los objetivos históricos copiados siguen disponibles. No se recalculará nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
+        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
+        <translation>No se pudo leer su archivo de perfiles de referencia ni su copia de seguridad. Sus propios perfiles no se muestran; el archivo ilegible se conserva y se apartará antes del próximo cambio.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="185"/>
+        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
+        <translation>No se pudo leer su archivo de perfiles de referencia. Se restauró la copia de seguridad más reciente; pueden faltar los cambios posteriores a esa copia.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
+        <source>The unreadable file was kept as: %1</source>
+        <translation>El archivo ilegible se conservó como: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Edit Profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <source>Built-in</source>
+        <translation>Integrado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Canonical ID</source>
+        <translation>ID canónico</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>Display name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Profile category</source>
+        <translation>Categoría del perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <source>Analytical targets</source>
+        <translation>Objetivos analíticos</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
+        <translation>No es un número: use cifras con «.» como separador decimal.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Los perfiles integrados no se pueden editar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <source>Invalid target</source>
+        <translation>Objetivo no válido</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <source>Save anyway?</source>
+        <translation>¿Guardar de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -39092,6 +40202,162 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Usar sugerencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show fewer properties</source>
+        <translation>Mostrar menos propiedades</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show all properties</source>
+        <translation>Mostrar todas las propiedades</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
+        <source>Actual %1 · Target %2</source>
+        <translation>Real %1 · Objetivo %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="205"/>
+        <source>What drives this value?</source>
+        <translation>¿Qué determina este valor?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
+        <source>No reference profile selected</source>
+        <translation>Ningún perfil de referencia seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
+        <source>Choose profile</source>
+        <translation>Elegir perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="114"/>
+        <source>Suggested: %1</source>
+        <translation>Sugerido: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
+        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
+        <translation>Este perfil está archivado. El análisis actual no cambia. Restáurelo o elija otro perfil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
+        <source>%1 · %2 strengths · %3 outside target</source>
+        <translation>%1 · %2 puntos fuertes · %3 fuera del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="137"/>
+        <source>Change profile</source>
+        <translation>Cambiar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
+        <source>Strengths relative to this profile</source>
+        <translation>Puntos fuertes respecto a este perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="143"/>
+        <source>No matching strengths for comparable targets.</source>
+        <translation>No hay puntos fuertes coincidentes para objetivos comparables.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
+        <source>Areas outside the selected target</source>
+        <translation>Áreas fuera del objetivo seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="147"/>
+        <source>No major deviations for comparable targets.</source>
+        <translation>No hay desviaciones importantes para objetivos comparables.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="150"/>
+        <source>Data needed for a fuller comparison</source>
+        <translation>Datos necesarios para una comparación más completa</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="151"/>
+        <source>No missing-data gaps for this profile.</source>
+        <translation>No hay lagunas de datos para este perfil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
+        <source>Source profile unavailable</source>
+        <translation>Perfil de origen no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="160"/>
+        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
+        <translation>El perfil de origen no está disponible; los objetivos históricos copiados siguen disponibles. No se ha recalculado nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
+        <source>Selected profile unavailable</source>
+        <translation>Perfil seleccionado no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="164"/>
+        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
+        <translation>La evidencia original del objetivo no está disponible; la comparación o la explicación pueden estar incompletas. Elija un sustituto o quite la selección.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="168"/>
+        <source>Choose replacement</source>
+        <translation>Elegir sustituto</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
+        <source>Actual value: %1</source>
+        <translation>Valor real: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="190"/>
+        <source>Target range: %1</source>
+        <translation>Rango objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="191"/>
+        <source>Preferred / delta: %1</source>
+        <translation>Preferido / diferencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="192"/>
+        <source>Calculation source: %1</source>
+        <translation>Origen del cálculo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="193"/>
+        <source>Profile source: %1</source>
+        <translation>Origen del perfil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="217"/>
+        <source>Support: evidence only — not an automatic recommendation.</source>
+        <translation>Respaldo: solo evidencia — no es una recomendación automática.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="226"/>
+        <source>Related limiting factor</source>
+        <translation>Factor limitante relacionado</translation>
     </message>
 </context>
 <context>
@@ -39125,6 +40391,64 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Perfil no disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
+        <source> (selected)</source>
+        <translation> (seleccionado)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="86"/>
+        <source>Suggested profiles</source>
+        <translation>Perfiles sugeridos</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="96"/>
+        <source>All profiles</source>
+        <translation>Todos los perfiles</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
+        <source>Version %1 · %2</source>
+        <translation>Versión %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="114"/>
+        <source>Built-in</source>
+        <translation>Integrado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="115"/>
+        <source>Key target properties</source>
+        <translation>Propiedades objetivo clave</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation>Este perfil es un objetivo de comparación, no una receta. QVN no cambiará su receta automáticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileSet</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <source>Could not read the built-in reference profile %1: %2</source>
+        <translation>No se pudo leer el perfil de referencia integrado %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <source>The file is missing or cannot be opened.</source>
+        <translation>Falta el archivo o no se puede abrir.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>El perfil «%1» no es válido (%2).</translation>
     </message>
 </context>
 <context>
@@ -39299,6 +40623,127 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
         <translation>No hay guardado disponible para este propietario</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
+        <source>Reassign active selection to another profile</source>
+        <translation>Reasignar la selección activa a otro perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
+        <source>Acknowledge and refresh copied target snapshot</source>
+        <translation>Confirmar y actualizar el estado de objetivos copiado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="53"/>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
+        <source>Profile name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
+        <source>Canonical ID</source>
+        <translation>ID canónico</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
+        <source>Previous profile ID</source>
+        <translation>ID del perfil anterior</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
+        <source>Stored fingerprint</source>
+        <translation>Huella guardada</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
+        <source>Current fingerprint</source>
+        <translation>Huella actual</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>
+        <source>Changed targets</source>
+        <translation>Objetivos modificados</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="61"/>
+        <source>Unchanged targets</source>
+        <translation>Objetivos sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="63"/>
+        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
+        <translation>Esto solo cambia los objetivos de referencia analíticos activos. Los valores de los ingredientes y las fórmulas de las recetas no cambian. Los objetos históricos y congelados no cambian.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="66"/>
+        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
+        <translation>Los análisis futuros de esta selección activa usarán el estado actualizado. Los objetos históricos y congelados no cambian.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Reassign reference profile</source>
+        <translation>Reasignar perfil de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Acknowledge profile update</source>
+        <translation>Confirmar actualización del perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Old</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <source>Reassign active selection</source>
+        <translation>Reasignar la selección activa</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <source>Keep current stored snapshot</source>
+        <translation>Mantener el estado guardado actual</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <source>Acknowledge and refresh snapshot</source>
+        <translation>Confirmar y actualizar el estado</translation>
     </message>
 </context>
 <context>
@@ -40046,6 +41491,7 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>%1–%2 semanas</translation>
     </message>
     <message>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ meses</translation>
@@ -40781,6 +42227,29 @@ Umbral obligatorio superado: %8</translation>
     </message>
 </context>
 <context>
+    <name>WafterProposals</name>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <source>No recipe was given to change.</source>
+        <translation>No se indicó ninguna receta que cambiar.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <source>A change names no ingredient.</source>
+        <translation>Un cambio no indica ningún ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <source>The change of %1 would leave a negative amount.</source>
+        <translation>El cambio de %1 dejaría una cantidad negativa.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <source>%1 cannot be reduced: the recipe does not hold it.</source>
+        <translation>%1 no se puede reducir: la receta no lo contiene.</translation>
+    </message>
+</context>
+<context>
     <name>WafterRecommendationExplanationBlock</name>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
@@ -40960,13 +42429,13 @@ Umbral obligatorio superado: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>No se pudo guardar el archivo Excel %1: no se pudo crear el libro.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>No se pudo guardar el archivo Excel %1: %2</translation>
     </message>

@@ -2,4185 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
-    <name></name>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
-        <source>Weak</source>
-        <translation>Zwak</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="51"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
-        <source>Moderate</source>
-        <translation>Matig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
-        <source>Strong</source>
-        <translation>Sterk</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
-        <source>Neutral</source>
-        <translation>Neutraal</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
-        <source>Fresh eggs</source>
-        <translation>Verse eieren</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
-        <source>Dough Cohesion</source>
-        <translation>Deegcohesie</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
-        <source>Thermal Set</source>
-        <translation>Warmteharding</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
-        <source>Elasticity</source>
-        <translation>Elasticiteit</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation>Gehydrolyseerd / oplosbaar peptidemateriaal vergroot de oplosbare, mobiele fractie en verhoogt daardoor het afgiftepotentieel.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation>Betaïne is zeer goed oplosbaar in water, dus de toevoeging ervan vergroot de oplosbare/mobiele fractie van het recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
-        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation>Gistextracten leveren oplosbare voedingssignalen en mobiel materiaal die het afgiftepotentieel verhogen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
-        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation>Dit ingrediënt verhoogt de vet- en olielading en kan bij hogere doseringen het structurele vasthouden verzwakken.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation>Geconcentreerd eiwit dat door warmte hardt, versterkt het gekookte eiwitnetwerk.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
-        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation>Gluteneiwitten leveren cohesieve ondersteuning die ook de warmteharding van de structuur helpt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
-        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation>Graaneiwit en zetmeel leveren enige structurele ondersteuning bij het harden door warmte.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
-        <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation>Het functionele profiel levert tijdens het koken structurele ondersteuning door warmteharding.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
-        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation>Tarwegluten vormen een elastisch eiwitnetwerk dat het ongekookte deeg helpt samen te houden.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
-        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation>Het meel levert cohesieve graanbestanddelen die het ongekookte deeg helpen samen te houden.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
-        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation>Het levert cohesieve bestanddelen die de samenhang van het deeg vóór het koken ondersteunen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
-        <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation>Gluten geven het deegnetwerk elastische rekbaarheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
-        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation>Het functionele profiel geeft beperkte elastische ondersteuning vergeleken met echte glutenbinders.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
-        <source>%1 contributes through %2.</source>
-        <translation>%1 draagt bij via %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
-        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation>Geeft sterke ondersteuning van deegcohesie en warmteharding, met extra elastische ondersteuning.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
-        <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation>Geeft sterke ondersteuning van deegcohesie en warmteharding.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation>Graaneiwitten en zetmeel ondersteunen de warmteharding en de cohesie van het ongekookte deeg. De elastische ondersteuning is beperkt vergeleken met echte glutenbinders.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation>Graaneiwitten en zetmeel ondersteunen de warmteharding en de cohesie van het ongekookte deeg.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation>Geconcentreerd eiwit dat door warmte hardt, versterkt het gekookte eiwitnetwerk en ondersteunt de deegcohesie.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
-        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation>Tarwegluten vormen een elastisch eiwitnetwerk met ondersteuning van cohesie en warmteharding.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
-        <source>dough cohesion</source>
-        <translation>deegcohesie</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
-        <source>heat-set support</source>
-        <translation>ondersteuning van warmteharding</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
-        <source>elastic support</source>
-        <translation>elastische ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
-        <source>Provides %1.</source>
-        <translation>Levert %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
-        <source>Contributes structural support at the current inclusion.</source>
-        <translation>Levert structurele ondersteuning bij de huidige dosering.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
-        <source>Whole Egg Powder</source>
-        <translation>Heel-eipoeder</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
-        <source>Mechanisms:</source>
-        <translation>Mechanismen:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="142"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
-        <source>Near-neutral</source>
-        <translation>Bijna neutraal</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
-        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation>EFFECT: invloed op binding (toewijzing per mechanisme — geen exacte punten van de bindingsscore).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
-        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation>WAAROM: bijna neutraal betekent een zeer kleine invloed op de binding bij de huidige dosering — niet dat het ingrediënt nutteloos is of geen voedingswaarde heeft.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
-        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation>Gecombineerde structurele ondersteuning via meerdere mechanismen leidt tot een sterke totale invloed op de binding. Aan dit ingrediënt worden geen exacte punten van de bindingsscore toegekend.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
-        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation>De totale sterkte combineert de grootte van de assen deegcohesie, warmteharding en elasticiteit voor dit ingrediënt (samenvatting voor de weergave — geen exacte punten van de bindingsscore).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
-        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation>DOSERING: de huidige dosering in het recept is %1. De sterktelabels schalen mee met de dosis én met het mechanisme.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
-        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation>EFFECT: invloed op de hardheid via warmteharding / cohesie (geen exacte hardheidspunten).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
-        <source>EFFECT: Structure — %1</source>
-        <translation>EFFECT: Structuur — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
-        <source>Strong support</source>
-        <translation>Sterke ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
-        <source>Moderate support</source>
-        <translation>Matige ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
-        <source>Support</source>
-        <translation>Ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
-        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation>WAAROM: dit ingrediënt ondersteunt de structuur via binding- en hardheidsmechanismen (door warmte hardend eiwit en deegcohesie waar van toepassing).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
-        <source>Strong structural support</source>
-        <translation>Sterke structurele ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
-        <source>Moderate structural support</source>
-        <translation>Matige structurele ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
-        <source>Structural support</source>
-        <translation>Structurele ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>MECHANISM: %1</source>
-        <translation>MECHANISME: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>WHY: %1</source>
-        <translation>WAAROM: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="218"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
-        <source>%1 — %2
-%3</source>
-        <translation>%1 — %2
-%3</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
-        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation>CONTEXT: de uiteindelijke structuurscore bevat ook beperkende factoren op receptniveau (gedeeltelijke weging van binding/hardheid, dichtheid, wateropname en openheid door oplosbaarheid). De ondersteuning van dit ingrediënt is geen exacte toewijzing van structuurpunten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
-        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation>CONTEXT: het recept heeft al sterke structurele ondersteuning, dus verdere winst wordt deels beperkt door verzadiging.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
-        <source>Aggregate influence</source>
-        <translation>Totale invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation>Dit ingrediënt draagt bij aan de totale vloeistoflading van het recept. De verzwakking van de binding door vloeistof wordt op receptniveau berekend en niet aan deze ene vloeistof toegewezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation>Dit ingrediënt draagt bij aan de totale vloeistoflading van het recept. Het huidige model berekent de verzwakking van structuur / hardheid op receptniveau en wijst de resulterende afname van de hardheid niet toe aan deze ene vloeistof.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
-        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation>De vloeistoflading kan de afgewerkte matrix op receptniveau openen of verzwakken (totaaleffect).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
-        <source>Raises</source>
-        <translation>Verhoogt</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
-        <source>EFFECT: Leakage — raises
-
-WHY: %1
-
-CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>EFFECT: Afgifte — verhoogt
-
-WAAROM: %1
-
-CONTEXT: de richting betekent dat de afgifte toeneemt, niet dat een hogere afgifte wenselijk is.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
-        <source>EFFECT: Solubility — raises
-
-WHY: %1
-
-ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation>EFFECT: Oplosbaarheid — verhoogt
-
-WAAROM: %1
-
-TOEWIJZING: dit geeft de richting van de invloed aan, niet of een hogere oplosbaarheid beter is voor het huidige doel van het aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
-        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Olie kan de afgifte aanpassen via termen voor vasthouden / olie op receptniveau. Het model wijst dat verschil niet toe aan dit ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
-        <source>EFFECT: Digestibility — %1
-
-WHY: %2
-
-ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation>EFFECT: Verteerbaarheid — %1
-
-WAAROM: %2
-
-TOEWIJZING: relatieve bijdrage aan de verteerbaarheidsindex (niet het percentage dat wordt verteerd).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
-        <source>Strong increase</source>
-        <translation>Sterke toename</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
-        <source>Moderate increase</source>
-        <translation>Matige toename</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
-        <source>Weak increase</source>
-        <translation>Zwakke toename</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
-        <source>EFFECT: Fat &amp; Oil Load — %1
-
-WHY: %2
-
-CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation>EFFECT: Vet- en olielading — %1
-
-WAAROM: %2
-
-CONTEXT: deze cel toont de grammen vet uit de voedingswaarde die aan deze regel zijn toegewezen. Beslissingen over de olieladingsband gebruiken het aparte intensiteitssignaal van de olielading.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
-        <source>No direct attribution</source>
-        <translation>Geen directe toewijzing</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
-        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation>Dit lijkt een olie- of vetingrediënt, maar het vetoverzicht van de voedingswaarde heeft in de huidige momentopname van het recept geen meetbare grammen vet aan deze regel toegewezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
-        <source>Structure</source>
-        <translation>Structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
-        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation>Structuur — mechanismen van warmteharding / cohesie ondersteunen de fase Structuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
-        <source>Nutrition</source>
-        <translation>Voedingswaarde</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
-        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation>Voedingswaarde — het eiwit- en voedingsprofiel draagt bij aan de fase Voedingswaarde.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Vet &amp; olie</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
-        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation>Vet &amp; olie — het eigen vetgehalte draagt bij aan de fase Vet &amp; olie.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
-        <source>Attraction</source>
-        <translation>Aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
-        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation>Aantrekkingskracht — oplosbare/mobiele voedingssignalen dragen bij aan de fase Aantrekkingskracht.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
-        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation>Dit ingrediënt kan de fasen van de receptkwaliteit beïnvloeden, maar QVN kan er geen exacte punten voor receptkwaliteit veilig aan toewijzen. De totalen per fase blijven op receptniveau.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
-        <source>EFFECT: Recipe Quality stage influence
-
-%1
-
-ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation>EFFECT: invloed op fasen van de receptkwaliteit
-
-%1
-
-TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over afzonderlijke ingrediënten verdeeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 ml</source>
-        <translation>%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
-        <source>Strong downward influence</source>
-        <translation>Sterke neerwaartse invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
-        <source>Moderate downward influence</source>
-        <translation>Matige neerwaartse invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
-        <source>Weak downward influence</source>
-        <translation>Zwakke neerwaartse invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
-        <source>Raises Leakage</source>
-        <translation>Verhoogt de afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <source>Slightly raises Leakage</source>
-        <translation>Verhoogt de afgifte licht</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
-        <source>Strong upward influence</source>
-        <translation>Sterke opwaartse invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
-        <source>Moderate upward influence</source>
-        <translation>Matige opwaartse invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
-        <source>Weak upward influence</source>
-        <translation>Zwakke opwaartse invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
-        <source>Strong contributor</source>
-        <translation>Sterke bijdrager</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
-        <source>Moderate contributor</source>
-        <translation>Matige bijdrager</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
-        <source>Weak contributor</source>
-        <translation>Zwakke bijdrager</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
-        <source>Near-neutral contributor</source>
-        <translation>Bijna neutrale bijdrager</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
-        <source>weak</source>
-        <translation>zwak</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
-        <source>moderate</source>
-        <translation>matig</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
-        <source>strong</source>
-        <translation>sterk</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>Weak positive adjustment</source>
-        <translation>Zwakke positieve aanpassing</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>%1 positive</source>
-        <translation>%1 positief</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
-        <source>%1 negative</source>
-        <translation>%1 negatief</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
-        <source>No relevant effect</source>
-        <translation>Geen relevant effect</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
-        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation>Geen relevant effect op deze gekozen eigenschap in de huidige analyse. Dit geldt alleen voor deze eigenschap — het ingrediënt kan nog steeds bijdragen aan voedingswaarde, aantrekkingskracht, verteerbaarheid of andere rollen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
-        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation>Gehydrolyseerd marien/planktoneiwit en peptidemateriaal levert bij %1 een sterke bijdrage aan de relatieve verteerbaarheidsindex.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
-        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation>Gehydrolyseerd marien eiwit-/peptidemateriaal is beter beschikbaar dan intact eiwit en levert bij %1 een sterke bijdrage.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
-        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation>Het eiwit- en voedingsprofiel levert bij %1 een matig verteerbare bijdrage.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
-        <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation>Hoogwaardig marien eiwit met sterke ondersteuning van de verteerbaarheid bij %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
-        <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation>Levert bij %1 een matig verteerbare eiwitbijdrage.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
-        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation>Geconcentreerd eiwitingrediënt met sterke ondersteuning van de verteerbaarheid bij %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
-        <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation>Levert bij %1 een kleine bijdrage aan plantaardig/graaneiwit.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
-        <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation>Levert bij %1 een verteerbare eiwit-/voedingsbijdrage.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
-        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation>Toegevoegde olie draagt direct bij aan de vet- en olielading.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
-        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation>Een hoog eigen vetgehalte verhoogt de vet- en olielading van de voedingswaarde.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
-        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Dit vogelvoer bevat bij de huidige dosering een wezenlijke eigen vetfractie.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
-        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Dit mariene meel bevat bij de huidige dosering een wezenlijke eigen vetfractie.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
-        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation>Dit soja-ingrediënt levert bij de huidige dosering eigen vet.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
-        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation>Het eigen vet van het ingrediënt draagt bij aan de vet- en olielading.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
-        <source>About %1 g fat from %2.</source>
-        <translation>Ongeveer %1 g vet uit %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation>Gehydrolyseerde mariene/planktonpeptiden vergroten bij %1 de oplosbare en mobiele fractie en verhogen daardoor het uitwas- / afgiftepotentieel.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation>Gehydrolyseerde mariene/planktonpeptiden vergroten bij %1 de oplosbare en mobiele fractie van de mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
-        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation>Voorverteerd viseiwit levert bij %1 oplosbare peptiden die het afgiftepotentieel verhogen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
-        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation>Gehydrolyseerd marien eiwit en peptiden vergroten bij %1 de oplosbare/mobiele fractie en het afgiftepotentieel.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
-        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation>Oplosbare gistverbindingen leveren bij %1 mobiele voedingssignalen en afgifte-actief materiaal.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation>Gehydrolyseerd / oplosbaar peptidemateriaal vergroot bij %1 de oplosbare, mobiele fractie en het afgiftepotentieel.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Betaïne is zeer goed oplosbaar in water, dus bij %1 vergroot de toevoeging ervan de oplosbare/mobiele fractie van het recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
-        <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation>Oplosbaar/mobiel materiaal verhoogt bij %1 het uitwas- en afgiftepotentieel.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
-        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Dit ingrediënt vergroot bij %1 de oplosbare/mobiele fractie van het recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
-        <source>Digestibility</source>
-        <translation>Verteerbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
-        <source>Increases Fat &amp; Oil Load.</source>
-        <translation>Verhoogt de vet- en olielading.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
-        <source>Release</source>
-        <translation>Afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
-        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Verhoogt het oplosbare/mobiele materiaal en het afgiftepotentieel. De richting betekent dat de afgifte stijgt, niet dat afgifte wenselijk is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="87"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="105"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
-        <source>Unknown</source>
-        <translation>Onbekend</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Liftondersteuning kan met de huidige metadata niet worden bepaald.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative Wafter buoyancy</source>
-        <translation>Relatief drijfvermogen van de wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative buoyancy support</source>
-        <translation>Relatieve ondersteuning van het drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation>De liftondersteuning is mogelijk onvoldoende voor het beoogde type haakaas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Low buoyancy tendency</source>
-        <translation>Neiging tot laag drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Weak lift support</source>
-        <translation>Zwakke liftondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <source>Moderate relative lift support is present.</source>
-        <translation>Er is matige relatieve liftondersteuning aanwezig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate buoyancy tendency</source>
-        <translation>Neiging tot matig drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate lift support</source>
-        <translation>Matige liftondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <source>Strong relative lift support is present.</source>
-        <translation>Er is sterke relatieve liftondersteuning aanwezig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>High buoyancy tendency</source>
-        <translation>Neiging tot hoog drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>Strong lift support</source>
-        <translation>Sterke liftondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>Not applicable</source>
-        <translation>Niet van toepassing</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="25"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Lage betrouwbaarheid · beperkte fysische metadata</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
-        <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation>Gemiddelde betrouwbaarheid · gemengd expliciet en geschat bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Hoge betrouwbaarheid · vooral expliciete fysische metadata</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>De fysische betrouwbaarheid geeft de onderbouwing door metadata weer, niet de receptkwaliteit.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
-        <source>Explicit lift-support ingredient detected.</source>
-        <translation>Expliciet liftondersteunend ingrediënt gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>De voorspelling steunt vooral op geschatte fysische metadata.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
-        <source>Physics evidence is incomplete.</source>
-        <translation>Het fysische bewijs is onvolledig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Fysisch bewijs beschikbaar uit geaccepteerde metadata.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>Informational prediction</source>
-        <translation>Informatieve voorspelling</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
-        <source>Below target</source>
-        <translation>Onder doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
-        <source>Within target</source>
-        <translation>Binnen doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
-        <source>Above target</source>
-        <translation>Boven doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Hookbait Performance</source>
-        <translation>Haakaasprestaties</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Type: %1</source>
-        <translation>Type: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
-        <source>Current buoyancy %1 percent</source>
-        <translation>Huidig drijfvermogen %1 procent</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
-        <source>Lift class: %1</source>
-        <translation>Liftklasse: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
-        <source>Physics confidence: %1</source>
-        <translation>Betrouwbaarheid fysica: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
-        <source>Target compatibility: %1</source>
-        <translation>Doelcompatibiliteit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
-        <source>Target source: %1</source>
-        <translation>Doelbron: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
-        <source>Target range %1 to %2 percent</source>
-        <translation>Doelbereik %1 tot %2 procent</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>No calibrated target overlay is shown.</source>
-        <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
-        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation>De voorspelling is kwalitatief. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
-        <source>Very Low</source>
-        <translation>Zeer laag</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
-        <source>Very High</source>
-        <translation>Zeer hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very Soft</source>
-        <translation>Zeer zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
-        <source>Soft</source>
-        <translation>Zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
-        <source>Firm</source>
-        <translation>Stevig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
-        <source>Hard</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
-        <source>Very Hard</source>
-        <translation>Zeer hard</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
-        <source>Base mix is not 1000 g</source>
-        <translation>De basismix is geen 1000 g</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
-        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation>De droge regels tellen op tot %1 g in plaats van 1000 g; de analyse herschaalt ze, dus die beschrijft mogelijk niet de ingevoerde hoeveelheden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
-        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation>Corrigeer de hoeveelheden zodat de droge regels optellen tot 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
-        <source>Unresolved ingredient</source>
-        <translation>Onopgelost ingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
-        <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation>Koppel eigen regels aan catalogusingrediënten of vul hun gegevens aan.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
-        <source>Neutral intelligence defaults</source>
-        <translation>Neutrale standaardwaarden voor ingrediëntkennis</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>
-            <numerusform>%n ingrediënt, samen %1% van de mix, is niet volledig aan catalogusgegevens gekoppeld. De bijbehorende analyse kan op standaardwaarden steunen.</numerusform>
-            <numerusform>%n ingrediënten, samen %1% van de mix, zijn niet volledig aan catalogusgegevens gekoppeld. De bijbehorende analyse kan op standaardwaarden steunen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>
-            <numerusform>%n ingrediënt, samen %1% van de mix, gebruikt neutrale functionele standaardwaarden. De verklaringen over structuur en verteerbaarheid zijn daardoor minder zeker.</numerusform>
-            <numerusform>%n ingrediënten, samen %1% van de mix, gebruiken neutrale functionele standaardwaarden. De verklaringen over structuur en verteerbaarheid zijn daardoor minder zeker.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
-        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation>Zorg dat de ingrediënten in de kennisdatabase of de catalogus staan.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
-        <source>Missing amino profile</source>
-        <translation>Aminoprofiel ontbreekt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
-        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation>Voor eiwitleverende ingrediënten is weinig of geen bruikbare dekking van aminoprofielen beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
-        <source>Add amino profiles for major protein ingredients.</source>
-        <translation>Voeg aminoprofielen toe voor de belangrijkste eiwitingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
-        <source>Partial amino coverage</source>
-        <translation>Gedeeltelijke aminodekking</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
-        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation>De dekking van aminogegevens is %1%. Conclusies over beperkende aminozuren zijn voorlopig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
-        <source>Improve amino profiles for the largest protein sources.</source>
-        <translation>Verbeter de aminoprofielen van de grootste eiwitbronnen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
-        <source>Low-confidence amino source</source>
-        <translation>Aminobron met lage betrouwbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
-        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation>De aminobronnen steunen sterk op schattingen of terugvalwaarden per groep.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
-        <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation>Gebruik bij voorkeur gemeten of onderbouwde aminogegevens voor de belangrijkste eiwitten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
-        <source>Missing macro fields</source>
-        <translation>Macrovelden ontbreken</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
-        <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation>Bij sommige ingrediënten ontbreken waarden voor eiwit, vet of vezels.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Vul de macrovelden in voor de belangrijkste droge ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
-        <source>Missing buoyancy data</source>
-        <translation>Drijfvermogengegevens ontbreken</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
-        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation>Voor dit haakaas zijn weinig expliciete drijfvermogensfactoren beschikbaar. De liftanalyse kan schattingen gebruiken.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
-        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation>Stel expliciete drijfvermogensfactoren in voor ingrediënten die de lift beïnvloeden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
-        <source>Estimated buoyancy</source>
-        <translation>Geschat drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
-        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation>Slechts een deel van de mix heeft expliciete drijfvermogensfactoren; het overige liftgedrag kan geschat zijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
-        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation>Voeg expliciete drijfvermogensfactoren toe waar de lift van het haakaas belangrijk is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
-        <source>Missing density</source>
-        <translation>Dichtheid ontbreekt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
-        <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation>Voor een aanzienlijk deel van de mix is geen dichtheid beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
-        <source>Add density values for major dry ingredients.</source>
-        <translation>Voeg dichtheidswaarden toe voor de belangrijkste droge ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
-        <source>Duplicate ingredient identity</source>
-        <translation>Dubbele ingrediëntidentiteit</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
-        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation>Dezelfde ingrediëntidentiteit komt meer dan eens voor. Bewijs wordt maar één keer geteld; de massa blijft opgeteld.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
-        <source>Merge duplicate rows if they were not intentional.</source>
-        <translation>Voeg dubbele regels samen als ze niet bedoeld waren.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
-        <source>Missing usage purpose</source>
-        <translation>Gebruiksdoel ontbreekt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
-        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation>Er is geen gebruiksdoel voor de boilie ingesteld. Advies over de context kan minder specifiek zijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
-        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation>Kies Voerboilie, Haakaas of Hard haakaas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Hydratatiemetadata alleen water</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
-        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation>Dit recept gebruikt water in plaats van eieren voor de hydratatie. Dat beïnvloedt de interpretatie van de bereiding, maar is geen factor in de prestatiescore.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
-        <source>Confirm water-only hydration is intentional.</source>
-        <translation>Bevestig dat hydratatie met alleen water bedoeld is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
-        <source>Reference Profile unavailable</source>
-        <translation>Referentieprofiel niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
-        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation>Er is een referentieprofiel gekozen dat niet beschikbaar is. Dit is een advies en verandert de hoofdscores voor prestatie niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Clear or re-select a valid reference profile.</source>
-        <translation>Wis het referentieprofiel of kies opnieuw een geldig profiel.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
-        <source>Full catalog recognition</source>
-        <translation>Volledige herkenning in de catalogus</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
-        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation>100% van de positieve receptmassa is aan catalogusingrediënten gekoppeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
-        <source>Complete macro coverage</source>
-        <translation>Volledige macrodekking</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
-        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation>Velden voor eiwit, vet en vezels zijn voor bijna de hele massa beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
-        <source>High amino-profile coverage</source>
-        <translation>Hoge dekking van aminoprofielen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
-        <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation>De aminodekking en de betrouwbaarheid van de bronnen zijn voor dit recept sterk.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
-        <source>Referenced amino sources</source>
-        <translation>Onderbouwde aminobronnen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
-        <source>Major protein amino data includes source references.</source>
-        <translation>De aminogegevens van de belangrijkste eiwitten hebben bronvermeldingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Explicit buoyancy coverage</source>
-        <translation>Expliciete dekking van drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
-        <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation>Het grootste deel van de mix heeft expliciete drijfvermogensfactoren.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
-        <source>No neutral intelligence fallbacks</source>
-        <translation>Geen neutrale terugvalwaarden voor ingrediëntkennis</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
-        <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation>Alle ingrediënten met positieve massa hebben kennisgegevens.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
-        <source>Strong Functional Systems evidence</source>
-        <translation>Sterk bewijs voor functionele systemen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
-        <source>Functional Systems overall evidence confidence is high.</source>
-        <translation>De totale betrouwbaarheid van het bewijs voor functionele systemen is hoog.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
-        <source>Complete preparation metadata</source>
-        <translation>Volledige bereidingsmetadata</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
-        <source>Bait type and preparation context fields are populated.</source>
-        <translation>Velden voor aastype en bereidingscontext zijn ingevuld.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
-        <source>No recipe was given to change.</source>
-        <translation>Er is geen recept opgegeven om te wijzigen.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
-        <source>A change names no ingredient.</source>
-        <translation>Een wijziging noemt geen ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
-        <source>The change of %1 would leave a negative amount.</source>
-        <translation>De wijziging van %1 zou een negatieve hoeveelheid opleveren.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
-        <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation>%1 kan niet worden verminderd: het recept bevat het niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
-        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation>De gegevens van het referentieprofiel hebben schemaversie %1, die deze versie van het programma niet kan lezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
-        <source>No place was given for the profiles read.</source>
-        <translation>Er is geen plaats opgegeven voor de gelezen profielen.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
-        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation>Een doel noemt de eigenschap &quot;%1&quot;, die geen geldige id is.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
-        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation>Het doel &quot;%1&quot; heeft een tolerantie die negatief of geen getal is.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
-        <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation>Het profiel &quot;%1&quot; is niet gelezen: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
-        <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation>Het profiel &quot;%1&quot; is niet geldig (%2).</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
-        <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation>Item %1 van de profiellijst is geen profielobject.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
-        <source>Entry %1 of the profile list: %2</source>
-        <translation>Item %1 van de profiellijst: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
-        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation>Binding beschrijft het vermogen van de mix om samen te blijven. Het is niet de uiteindelijke hardheid en niet de matrixintegriteit. Zeer hoge binding betekent niet automatisch maximale structuur of hardheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
-        <source>Ingredient binding intelligence</source>
-        <translation>Bindingskennis van ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
-        <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation>Gewogen bindingskennis uit de ingrediënten van de samenstelling.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
-        <source>Structural group mass</source>
-        <translation>Massa structurele groepen</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
-        <source>Binder, cereal and fibre structural mass share.</source>
-        <translation>Massa-aandeel van structurele bindmiddelen, granen en vezels.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
-        <source>Egg system support</source>
-        <translation>Ondersteuning door het eisysteem</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
-        <source>Aggregate egg-system structural signal.</source>
-        <translation>Totaal structureel signaal van het eisysteem.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
-        <source>Liquid weakening</source>
-        <translation>Verzwakking door vloeistof</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
-        <source>Dilutive liquids reduce binding retention.</source>
-        <translation>Verdunnende vloeistoffen verminderen het vasthouden van de binding.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
-        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation>De bijdragen van ingrediënten vatten de functionele bindingsmechanismen samen (cohesie / warmte / elasticiteit). Exacte punten van de bindingsscore worden niet per ingrediënt toegewezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
-        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Hardheid staat voor het hardheidspotentieel van de samenstelling: de neiging van het ingrediëntsysteem om een stevige matrix te vormen. De werkelijke hardheid van het afgewerkte aas kan ook veranderen door koken, drogen, vochtverlies en bewaaromstandigheden. Hardheid is niet hetzelfde als binding — warmteharding en matrixgedrag worden apart beoordeeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
-        <source>Cohesion term</source>
-        <translation>Cohesieterm</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
-        <source>Dry dough cohesion contribution.</source>
-        <translation>Bijdrage van de cohesie van het droge deeg.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
-        <source>Thermal set term</source>
-        <translation>Term warmteharding</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
-        <source>Heat-set contribution.</source>
-        <translation>Bijdrage van het harden door warmte.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
-        <source>Fresh egg term</source>
-        <translation>Term verse eieren</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
-        <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation>Verse eieren als aparte hardheidsterm.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
-        <source>Liquid softening</source>
-        <translation>Verzachting door vloeistof</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
-        <source>Liquids soften the finished firmness estimate.</source>
-        <translation>Vloeistoffen verzachten de geschatte stevigheid van het afgewerkte aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
-        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation>Hardheid wordt verklaard via cohesie- en warmtemechanismen. Hardheidspunten per ingrediënt geven de invloed weer.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
-        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation>Ingrediënten met sterke binding ondersteunen de structuur, maar structuur is een gewogen mengsel van binding, hardheid, dichtheid en wateropname — geen directe som van de sterktelabels van de bindmiddelen. Een hoge structuurscore is al een sterke intensiteit; het voorkeursbereik is een apart doel voor de aasstijl.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
-        <source>Binding contribution</source>
-        <translation>Bijdrage van binding</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
-        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation>Ondersteunt de cohesie en samenhang van de matrix. Structuur gebruikt slechts een deel van de bindingsscore.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
-        <source>Hardness contribution</source>
-        <translation>Bijdrage van hardheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
-        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation>Ondersteunt de stevigheid en weerstand van de gekookte structuur. Structuur gebruikt slechts een deel van de hardheidsscore.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
-        <source>Density contribution</source>
-        <translation>Bijdrage van dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
-        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation>De functionele dichtheid levert naast binding en hardheid een apart aandeel in de structuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
-        <source>Water-absorption contribution</source>
-        <translation>Bijdrage van wateropname</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
-        <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation>Het opnamevermogen levert een kleiner aandeel in de structuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
-        <source>Partial Binding / Hardness weighting</source>
-        <translation>Gedeeltelijke weging van binding / hardheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
-        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation>Zelfs sterke bijdragers aan binding en hardheid bepalen de structuur maar gedeeltelijk; dichtheid en wateropname delen de rest van de score.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
-        <source>Limited density share</source>
-        <translation>Beperkt aandeel van dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
-        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation>De functionele dichtheid levert in dit recept een bescheiden aandeel in de structuur, dus bindmiddelen alleen kunnen de structuur niet in de voorkeursband brengen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
-        <source>Limited water-absorption share</source>
-        <translation>Beperkt aandeel van wateropname</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
-        <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation>Wateropname levert hier maar een klein aandeel in de structuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
-        <source>Higher Solubility / more open matrix</source>
-        <translation>Hogere oplosbaarheid / opener matrix</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
-        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation>Een hogere oplosbaarheid verkleint de term voor een gesloten matrix in de structuur, dus een mix met meer afgifte scoort lager op structuur, ook als de bindmiddelen sterk zijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
-        <source>Liquid weakening (via Binding)</source>
-        <translation>Verzwakking door vloeistof (via binding)</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
-        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation>Verdunnende vloeistoffen verminderen op receptniveau het vasthouden van de binding; die zwakkere binding beperkt ook de structuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
-        <source>Below preferred Structure band</source>
-        <translation>Onder de voorkeursband voor structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
-        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation>Voor een normale voedingsboilie ligt de gewenste structuur hoger dan dit resultaat. Ondersteunende bindmiddelen kunnen nog steeds sterk zijn, terwijl de beoordeling van de uiteindelijke structuur onder die band blijft.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
-        <source>Above preferred Structure band</source>
-        <translation>Boven de voorkeursband voor structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
-        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation>Deze structuurintensiteit is al zeer hoog ten opzichte van het voorkeursbereik voor een normale voedingsboilie. Boven de voorkeur betekent sterker dan dat doel — niet dat het aas structureel zwak is. Structuur is een samengestelde waarde, dus die hoeft niet in de buurt van 100 te komen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
-        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation>Structuur is een samengestelde beoordeling op receptniveau. Ingrediëntregels tonen de bindings- en hardheidsmechanismen die de structuur ondersteunen; exacte structuurpunten worden niet aan afzonderlijke ingrediënten toegewezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
-        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation>Een hogere oplosbaarheid is niet automatisch beter; het doel hangt af van de bedoeling van het aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
-        <source>Solubility intelligence</source>
-        <translation>Oplosbaarheidskennis</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
-        <source>Ingredient solubility intelligence blend.</source>
-        <translation>Mengsel van oplosbaarheidskennis van de ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
-        <source>Soluble group share</source>
-        <translation>Aandeel oplosbare groepen</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
-        <source>Mass share of soluble functional groups.</source>
-        <translation>Massa-aandeel van oplosbare functionele groepen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
-        <source>Liquid / powder soluble contribution</source>
-        <translation>Oplosbare bijdrage van vloeistoffen / poeders</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
-        <source>Liquid and soluble powder contribution.</source>
-        <translation>Bijdrage van vloeistoffen en oplosbare poeders.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
-        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation>De invloeden van ingrediënten zijn richtinggevende schattingen uit de indeling oplosbaar/mobiel. Exacte punten van de oplosbaarheidsscore worden niet per ingrediënt toegewezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
-        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Afgifte is het uitwas- / afgiftepotentieel. Een hogere afgifte is een richting, niet automatisch wenselijk.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
-        <source>Soluble component</source>
-        <translation>Oplosbare component</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
-        <source>Soluble material driving release.</source>
-        <translation>Oplosbaar materiaal dat de afgifte aandrijft.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
-        <source>Matrix openness</source>
-        <translation>Openheid van de matrix</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
-        <source>Open matrix increases escape potential.</source>
-        <translation>Een open matrix vergroot de kans op ontsnappen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
-        <source>Matrix Integrity / retention</source>
-        <translation>Matrixintegriteit / vasthouden</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
-        <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation>Vasthouden vermindert het uitwassen op receptniveau (totale invloed).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
-        <source>Oil load</source>
-        <translation>Olielading</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
-        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Olie verandert het afgiftegedrag op receptniveau (totale invloed).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
-        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>De invloeden van ingrediënten op de afgifte zijn richtinggevend. Het vasthouden door de matrix en de aanpassingen door olie blijven totaaleffecten op receptniveau.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
-        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation>De verteerbaarheidsindex is een relatieve index van de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
-        <source>Processing bonus</source>
-        <translation>Verwerkingsbonus</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
-        <source>Processing adjustment on the index.</source>
-        <translation>Aanpassing van de index door verwerking.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
-        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation>Bijdragen aan de verteerbaarheidsindex zijn relatieve gewichten in de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
-        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation>Intensiteit van de vet- en olielading uit vet in de voeding/eigen vet en oliën. Intensiteitslabels (bijv. Matig) staan los van de geschiktheid binnen het voorkeursbereik.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
-        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation>De bijdragen van ingrediënten worden geschat uit het vetoverzicht van de voedingswaarde. Exacte punten van de vet- en olielading worden niet per ingrediënt toegewezen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
-        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation>Receptkwaliteit is de openbare QVN-score voor dit recept. Ze vat de balans van de samenstelling samen op basis van gekalibreerde openbare maatstaven.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
-        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation>Deze uitleg gebruikt alleen openbare maatstaven van de receptkwaliteit. Interne punten per prestatiefase worden niet getoond.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
-        <source>Could not read the built-in reference profile %1: %2</source>
-        <translation>Het ingebouwde referentieprofiel %1 kon niet worden gelezen: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
-        <source>The file is missing or cannot be opened.</source>
-        <translation>Het bestand ontbreekt of kan niet worden geopend.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
-        <source>unsupported schema</source>
-        <translation>niet-ondersteund schema</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
-        <source>profile missing required keys</source>
-        <translation>het profiel mist verplichte sleutels</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
-        <source>profile ratios must be finite numbers</source>
-        <translation>profielverhoudingen moeten eindige getallen zijn</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
-        <source>profile ratios invalid or sum out of range</source>
-        <translation>profielverhoudingen ongeldig of som buiten bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
-        <source>profile expanded widths invalid</source>
-        <translation>uitgevouwen breedtes van het profiel ongeldig</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
-        <source>profile pin fields must be booleans</source>
-        <translation>vastzetvelden van het profiel moeten booleans zijn</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
-        <source>invalid ratios</source>
-        <translation>ongeldige verhoudingen</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
-        <source>invalid expanded widths</source>
-        <translation>ongeldige uitgevouwen breedtes</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
-        <source>%1 (recipes workspace layout file %2)</source>
-        <translation>%1 (indelingsbestand van de receptenwerkruimte %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
-        <source>Experimental comparison unavailable</source>
-        <translation>Experimentele vergelijking niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
-        <source>The preview could not be calculated for the current recipe.</source>
-        <translation>Het voorbeeld kon voor het huidige recept niet worden berekend.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
-        <source>No material relative limitations</source>
-        <translation>Geen wezenlijke relatieve beperkingen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
-        <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation>Geen enkele relatieve beperking overschreed de huidige drempel voor wezenlijkheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
-        <source>Experimental comparison</source>
-        <translation>Experimentele vergelijking</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
-        <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation>Relatieve beperkingen gevonden ten opzichte van het interne referentiepatroon.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
-        <source>Insufficient direct evidence</source>
-        <translation>Onvoldoende direct bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
-        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation>De experimentele vergelijking is achterwege gelaten omdat het beschikbare aminobewijs onvolledig is.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
-        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation>Het eiwitgehalte van het recept in de voeding is te laag voor deze diagnose.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation>Er is geen basis voor voedingseiwit beschikbaar voor deze diagnose.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
-        <source>Comparison unavailable</source>
-        <translation>Vergelijking niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
-        <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation>Geen enkele aminogroep had genoeg geschikt bewijs voor een vergelijking.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
-        <source>Comparison withheld</source>
-        <translation>Vergelijking achterwege gelaten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
-        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation>Sommige ingrediënten hebben een onopgeloste voedingsrol die het resultaat wezenlijk kan veranderen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
-        <source>Manufacturer-supported indication</source>
-        <translation>Indicatie onderbouwd door de fabrikant</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
-        <source>Measured-supported indication</source>
-        <translation>Indicatie onderbouwd door metingen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
-        <source>User-entered profile</source>
-        <translation>Door gebruiker ingevoerd profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
-        <source>Literature-supported indication</source>
-        <translation>Indicatie onderbouwd door literatuur</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
-        <source>Mixed-source indication</source>
-        <translation>Indicatie uit gemengde bronnen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
-        <source>Comparable-reference estimate</source>
-        <translation>Schatting uit een vergelijkbare referentie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
-        <source>Well below reference</source>
-        <translation>Ruim onder de referentie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
-        <source>Below reference</source>
-        <translation>Onder de referentie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
-        <source>Near reference</source>
-        <translation>Dicht bij de referentie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
-        <source>Near balance</source>
-        <translation>Bijna in balans</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
-        <source>Above reference</source>
-        <translation>Boven de referentie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
-        <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation>Ontbrekende aminowaarden worden als onbekend behandeld, niet als nul.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
-        <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation>Onvolledige gepaarde aminogroepen worden niet gerangschikt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
-        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation>Eiwit zonder bruikbare aminodekking wordt meegenomen in de onzekerheidscontrole.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
-        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation>De experimentele methode rangschikt geen aminogroepen als het voedingseiwit onder de toepassingsondergrens ligt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
-        <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation>De experimentele methode vond geen basis voor voedingseiwit om te rangschikken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
-        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation>Onopgeloste ingrediëntrollen kunnen het resultaat wezenlijk veranderen, daarom is de rangschikking achterwege gelaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
-        <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation>De experimentele methode meldt alleen wezenlijke relatieve beperkingen en dwingt geen drie resultaten af.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
-        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation>Schattingen uit vergelijkbare referenties zijn uitgesloten van het resultaat met alleen primaire bronnen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
-        <source>Fallback evidence is disabled in this comparison.</source>
-        <translation>Terugvalbewijs is in deze vergelijking uitgeschakeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
-        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation>De dekking met direct bewijs was onvoldoende voor een stabiele rangschikking.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
-        <source>Groups with unresolved evidence were not ranked.</source>
-        <translation>Groepen met onopgelost bewijs zijn niet gerangschikt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
-        <source>No group exceeded the current materiality threshold.</source>
-        <translation>Geen enkele groep overschreed de huidige drempel voor wezenlijkheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
-        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation>De volgorde verschilt omdat de twee methoden andere regels voor geschiktheid en dekking gebruiken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
-        <source>A group appears only in the current QVN result.</source>
-        <translation>Een groep komt alleen voor in het huidige QVN-resultaat.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
-        <source>A group appears only in the experimental comparison.</source>
-        <translation>Een groep komt alleen voor in de experimentele vergelijking.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>no</source>
-        <translation>nee</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
-        <source>Current QVN result unavailable</source>
-        <translation>Huidig QVN-resultaat niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
-        <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation>De hoofdkaart Inzichten blijft, indien beschikbaar, de gezaghebbende gedetailleerde weergave.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
-        <source>Authoritative — used by scores</source>
-        <translation>Gezaghebbend — gebruikt door scores</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
-        <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation>Geen gerangschikte beperkende aminozuren in het huidige QVN-resultaat.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
-        <source>Estimate quality: %1</source>
-        <translation>Kwaliteit van de schatting: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
-        <source>Amino coverage: %1%</source>
-        <translation>Aminodekking: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
-        <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation>Zie de kaart Inzichten voor het volledige gezaghebbende overzicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <source>Not used by scores</source>
-        <translation>Niet gebruikt door scores</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
-        <source>No material relative limitations were identified above the current threshold.</source>
-        <translation>Boven de huidige drempel zijn geen wezenlijke relatieve beperkingen gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
-        <source>Coverage (direct / full): %1% / %2%</source>
-        <translation>Dekking (direct / volledig): %1% / %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
-        <source>Experimental details unavailable.</source>
-        <translation>Experimentele details niet beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
-        <source>Methodology: %1</source>
-        <translation>Methode: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
-        <source>Reference pattern: %1</source>
-        <translation>Referentiepatroon: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
-        <source>Threshold set: %1</source>
-        <translation>Drempelset: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
-        <source>Eligibility: %1</source>
-        <translation>Geschiktheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
-        <source>Primary-only / fallback disabled: %1</source>
-        <translation>Alleen primair / terugval uitgeschakeld: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
-        <source>Unresolved nutritional roles</source>
-        <translation>Onopgeloste voedingsrollen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
-        <source>Unresolved ingredients: %1</source>
-        <translation>Onopgeloste ingrediënten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
-        <source>Unresolved dry fraction: %1%</source>
-        <translation>Onopgeloste droge fractie: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
-        <source>Unresolved liquid volume: %1 ml</source>
-        <translation>Onopgelost vloeistofvolume: %1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
-        <source>Protein-equivalent resolvable: %1</source>
-        <translation>Op te lossen eiwitequivalent: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
-        <source>Group details</source>
-        <translation>Groepsdetails</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
-        <source>Ranked in experimental comparison</source>
-        <translation>Gerangschikt in de experimentele vergelijking</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
-        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation>Gedeeltelijk bewijs / ondergrens voor paren (niet als volledig gerangschikt)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
-        <source>Ratio to reference: %1</source>
-        <translation>Verhouding tot referentie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
-        <source>Evidence: %1</source>
-        <translation>Bewijs: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
-        <source>Interpretation: %1</source>
-        <translation>Interpretatie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Reassign reference profile</source>
-        <translation>Referentieprofiel opnieuw toewijzen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Acknowledge profile update</source>
-        <translation>Profielupdate bevestigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
-        <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Change</source>
-        <translation>Wijziging</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Old</source>
-        <translation>Oud</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>New</source>
-        <translation>Nieuw</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
-        <source>Reassign active selection</source>
-        <translation>Actieve keuze opnieuw toewijzen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
-        <source>Keep current stored snapshot</source>
-        <translation>Huidige opgeslagen momentopname behouden</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
-        <source>Acknowledge and refresh snapshot</source>
-        <translation>Bevestigen en momentopname vernieuwen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
-        <source>Expression</source>
-        <translation>Uiting</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
-        <source>Coverage</source>
-        <translation>Dekking</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
-        <source>Confidence</source>
-        <translation>Betrouwbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
-        <source>Confidence note</source>
-        <translation>Opmerking over betrouwbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
-        <source>Contributors</source>
-        <translation>Bijdragers</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
-        <source>Restricting systems</source>
-        <translation>Beperkende systemen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
-        <source>Supporting systems</source>
-        <translation>Ondersteunende systemen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
-        <source>Limitations</source>
-        <translation>Beperkingen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
-        <source>Evidence note</source>
-        <translation>Opmerking over bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
-        <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation>Extra samenstellingsregels hebben bijgedragen aan de beoordeling van dit systeem.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
-        <source>+ %1 additional contributors</source>
-        <translation>+ %1 extra bijdragers</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
-        <source>Why is %1 %2?</source>
-        <translation>Waarom is %1 %2?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
-        <source>Current result</source>
-        <translation>Huidig resultaat</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
-        <source>Main ingredient contributors</source>
-        <translation>Belangrijkste bijdragende ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
-        <source>What limits Structure</source>
-        <translation>Wat de structuur beperkt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
-        <source>What limits this result</source>
-        <translation>Wat dit resultaat beperkt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
-        <source>Other influences</source>
-        <translation>Andere invloeden</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
-        <source>Mechanisms</source>
-        <translation>Mechanismen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
-        <source>Interpretation</source>
-        <translation>Interpretatie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
-        <source>Attribution note</source>
-        <translation>Opmerking over toewijzing</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
-        <source>Confidence: %1%</source>
-        <translation>Betrouwbaarheid: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
-        <source>Metric explanation</source>
-        <translation>Uitleg van de maatstaf</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
-        <source>Find matching QVN ingredient or reference profile</source>
-        <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
-        <source>Current mapping status</source>
-        <translation>Huidige koppelingsstatus</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
-        <source>Change identity mapping</source>
-        <translation>Identiteitskoppeling wijzigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
-        <source>Clear identity mapping</source>
-        <translation>Identiteitskoppeling wissen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
-        <source>Change reference profile</source>
-        <translation>Referentieprofiel wijzigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
-        <source>Clear reference profile</source>
-        <translation>Referentieprofiel wissen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
-        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation>Tip: in Instellingen kun je Engelse ingrediëntnamen laten tonen. Dat verandert alleen de weergegeven labels, niet het koppelen of de rangschikking.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
-        <source>Suggestion availability</source>
-        <translation>Beschikbaarheid van suggesties</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
-        <source>A. Possible standard ingredient matches</source>
-        <translation>A. Mogelijke overeenkomende standaardingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
-        <source>Possible standard ingredient matches</source>
-        <translation>Mogelijke overeenkomende standaardingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
-        <source>B. Possible reference profiles</source>
-        <translation>B. Mogelijke referentieprofielen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
-        <source>Possible reference profiles</source>
-        <translation>Mogelijke referentieprofielen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
-        <source>Use this standard ingredient</source>
-        <translation>Dit standaardingrediënt gebruiken</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
-        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation>Bevestigt dat het eigen product hetzelfde gestandaardiseerde QVN-ingrediënt is. Het eigen record wordt niet hernoemd of verwijderd.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
-        <source>Assign this reference profile</source>
-        <translation>Dit referentieprofiel toewijzen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation>Wijst een vergelijkbare analytische referentie toe. Het is niet bewezen dat het product identiek is.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
-        <source>Review later</source>
-        <translation>Later bekijken</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="330"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
-        <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation>Geen veilige overeenkomst met een standaardingrediënt boven de betrouwbaarheidsdrempel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
-        <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation>Geen veilig vergelijkbaar referentieprofiel boven de betrouwbaarheidsdrempel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
-        <source>Review required</source>
-        <translation>Controle vereist</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
-        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation>Overeenkomsten met lage betrouwbaarheid kunnen niet als identiteit worden bevestigd. Je kunt in plaats daarvan een vergelijkbaar referentieprofiel toewijzen of het ingrediënt onopgelost laten.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
-        <source>Confirm standard ingredient</source>
-        <translation>Standaardingrediënt bevestigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
-        <source>Cannot confirm identity</source>
-        <translation>Identiteit kan niet worden bevestigd</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
-        <source>Invalid mapping target.</source>
-        <translation>Ongeldig koppelingsdoel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
-        <source>Assign reference profile</source>
-        <translation>Referentieprofiel toewijzen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
-        <source>Cannot assign reference</source>
-        <translation>Referentie kan niet worden toegewezen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
-        <source>Invalid reference target.</source>
-        <translation>Ongeldig referentiedoel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
-        <source>Clear the analytical reference profile assignment?
-
-Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation>De toewijzing van het analytische referentieprofiel wissen?
-
-De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet meer na opslaan/vernieuwen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
-        <source>Recipe Confidence</source>
-        <translation>Receptbetrouwbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
-        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation>De betrouwbaarheid geeft de volledigheid van de gegevens en de kwaliteit van het bewijs weer, niet het verwachte vissucces.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
-        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation>Gegevensbetrouwbaarheid staat los van de betrouwbaarheid van een maatstaf (Waarom-bewijs) en van de betrouwbaarheid van de aminoschatting.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
-        <source>Analysis reliability</source>
-        <translation>Betrouwbaarheid van de analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
-        <source>- %1: %2% (%3)</source>
-        <translation>- %1: %2% (%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
-        <source>- %1: %2</source>
-        <translation>- %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
-        <source>Data strengths</source>
-        <translation>Sterke punten van de gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
-        <source>Data gaps</source>
-        <translation>Hiaten in de gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
-        <source>  (%1 g affected)</source>
-        <translation>  (%1 g betrokken)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
-        <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show fewer</source>
-        <translation>Minder tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show all</source>
-        <translation>Alles tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
-        <source>Recipe A</source>
-        <translation>Recept A</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
-        <source>Recipe B</source>
-        <translation>Recept B</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
-        <source>Recipe-type difference</source>
-        <translation>Verschil in recepttype</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
-        <source>Recipe Performance Compare</source>
-        <translation>Receptprestatie vergelijken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
-        <source>Recipe Performance Breakdown</source>
-        <translation>Uitsplitsing receptprestaties</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
-        <source>Custom / product name: %1</source>
-        <translation>Eigen naam / productnaam: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (niet beschikbaar — controle nodig)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Standaard QVN-koppeling: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Identiteitsbevestiging: %1 · betrouwbaarheid %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Standaard QVN-koppeling: (geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Identiteitsbevestiging: (geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analytisch referentieprofiel: %1 (genegeerd — identiteit gaat voor)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analytisch referentieprofiel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analytisch referentieprofiel: (geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
-        <source>Availability: %1</source>
-        <translation>Beschikbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Bevestigen dat &quot;%1&quot; hetzelfde gestandaardiseerde QVN-ingrediënt &quot;%2&quot; is?
-
-Je eigen naam/productnaam blijft behouden. Een bevestigde identiteit gaat analytisch voor: de analyse loopt via het standaardingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Een bestaande toewijzing van een analytisch referentieprofiel wordt inactief (bewaard, niet verwijderd). Als je de identiteit later wist, wordt dat bewaarde profiel weer actief. Als je in plaats daarvan het profiel zelf wist, komt het niet terug.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>&quot;%1&quot; toewijzen als vergelijkbare analytische referentie voor &quot;%2&quot;?
-
-Het eigen ingrediënt blijft een eigen ingrediënt. Dit bewijst niet dat de producten identiek zijn — alleen gekozen analytische velden worden overgenomen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>De koppeling met de standaard-QVN-identiteit wissen?
-
-Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voor eigen/onopgeloste ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Het bewaarde inactieve referentieprofiel wordt weer actief en geldt volgens de normale voorrang.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
-        <source>n/a</source>
-        <translation>n.v.t.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
-        <source>Reassign active selection to another profile</source>
-        <translation>Actieve keuze opnieuw toewijzen aan een ander profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
-        <source>Acknowledge and refresh copied target snapshot</source>
-        <translation>Bevestigen en momentopname van de gekopieerde doelen vernieuwen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
-        <source>Owner</source>
-        <translation>Eigenaar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
-        <source>Profile name</source>
-        <translation>Profielnaam</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
-        <source>Canonical ID</source>
-        <translation>Canonieke ID</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
-        <source>Previous profile ID</source>
-        <translation>Vorige profiel-ID</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
-        <source>Stored fingerprint</source>
-        <translation>Opgeslagen vingerafdruk</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
-        <source>Current fingerprint</source>
-        <translation>Huidige vingerafdruk</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
-        <source>Changed targets</source>
-        <translation>Gewijzigde doelen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Unchanged targets</source>
-        <translation>Ongewijzigde doelen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation>Dit wijzigt alleen de actieve analytische referentiedoelen. Ingrediëntwaarden en receptformules veranderen niet. Historische en bevroren objecten veranderen niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
-        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation>Toekomstige analyses voor deze actieve keuze gebruiken de vernieuwde momentopname. Historische en bevroren objecten veranderen niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
-        <source>Archive profile</source>
-        <translation>Profiel archiveren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
-        <source>Permanently delete (unreferenced)</source>
-        <translation>Definitief verwijderen (niet gebruikt)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
-        <source>Permanently delete (historical snapshots preserved)</source>
-        <translation>Definitief verwijderen (historische momentopnamen blijven bewaard)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="366"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
-        <source>Archived</source>
-        <translation>Gearchiveerd</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Active</source>
-        <translation>Actief</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="133"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="59"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Origin</source>
-        <translation>Herkomst</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Target completeness</source>
-        <translation>Volledigheid van doelen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <source>Provenance</source>
-        <translation>Herkomst van gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
-        <source>Profile identity</source>
-        <translation>Profielidentiteit</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <source>Active references</source>
-        <translation>Actieve verwijzingen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
-        <source>Historical references</source>
-        <translation>Historische verwijzingen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
-        <source>Snapshot-preserved references</source>
-        <translation>Verwijzingen bewaard in momentopnamen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
-        <source>Broken-reference risk</source>
-        <translation>Risico op verbroken verwijzingen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
-        <source>Affected objects</source>
-        <translation>Betrokken objecten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
-        <source>Recommended action</source>
-        <translation>Aanbevolen actie</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
-        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation>Niet elk receptbestand kon worden gelezen, dus het profiel kan nog in gebruik zijn. Definitief verwijderen wordt geweigerd; archiveren is de aanbevolen actie.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
-        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation>Definitief verwijderen is geblokkeerd zolang er actieve verwijzingen zijn. Archiveren is de aanbevolen actie.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
-        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation>Het bronprofiel wordt onbeschikbaar. Gekopieerde historische doelen blijven beschikbaar. Er wordt niets opnieuw berekend.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
-        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation>Je bestand met referentieprofielen kon niet worden gelezen, en de back-up ervan ook niet. Je eigen profielen worden niet getoond; het onleesbare bestand blijft bewaard en wordt vóór de volgende wijziging opzij gezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
-        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation>Je bestand met referentieprofielen kon niet worden gelezen. De nieuwste back-up is teruggezet; wijzigingen na die back-up kunnen ontbreken.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
-        <source>The unreadable file was kept as: %1</source>
-        <translation>Het onleesbare bestand is bewaard als: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show fewer properties</source>
-        <translation>Minder eigenschappen tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show all properties</source>
-        <translation>Alle eigenschappen tonen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
-        <source>Actual %1 · Target %2</source>
-        <translation>Werkelijk %1 · Doel %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
-        <source>What drives this value?</source>
-        <translation>Wat bepaalt deze waarde?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
-        <source>No reference profile selected</source>
-        <translation>Geen referentieprofiel gekozen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
-        <source>Choose profile</source>
-        <translation>Profiel kiezen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
-        <source>Suggested: %1</source>
-        <translation>Voorgesteld: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
-        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation>Dit profiel is gearchiveerd. De huidige analyse blijft ongewijzigd. Zet het terug of kies een ander profiel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
-        <source>%1 · %2 strengths · %3 outside target</source>
-        <translation>%1 · %2 sterke punten · %3 buiten het doel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
-        <source>Change profile</source>
-        <translation>Profiel wijzigen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
-        <source>Strengths relative to this profile</source>
-        <translation>Sterke punten ten opzichte van dit profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
-        <source>No matching strengths for comparable targets.</source>
-        <translation>Geen overeenkomende sterke punten voor vergelijkbare doelen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
-        <source>Areas outside the selected target</source>
-        <translation>Gebieden buiten het gekozen doel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
-        <source>No major deviations for comparable targets.</source>
-        <translation>Geen grote afwijkingen voor vergelijkbare doelen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
-        <source>Data needed for a fuller comparison</source>
-        <translation>Gegevens nodig voor een vollediger vergelijking</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
-        <source>No missing-data gaps for this profile.</source>
-        <translation>Geen ontbrekende gegevens voor dit profiel.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
-        <source>Source profile unavailable</source>
-        <translation>Bronprofiel niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
-        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation>Het bronprofiel is niet beschikbaar; gekopieerde historische doelen blijven beschikbaar. Er is niets opnieuw berekend.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
-        <source>Selected profile unavailable</source>
-        <translation>Gekozen profiel niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
-        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation>Het oorspronkelijke bewijs voor de doelen is niet beschikbaar; de vergelijking of uitleg kan onvolledig zijn. Kies een vervanging of wis de keuze.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
-        <source>Choose replacement</source>
-        <translation>Vervanging kiezen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Status: %1</source>
-        <translation>Status: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Actual value: %1</source>
-        <translation>Werkelijke waarde: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
-        <source>Target range: %1</source>
-        <translation>Doelbereik: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
-        <source>Preferred / delta: %1</source>
-        <translation>Voorkeur / verschil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
-        <source>Calculation source: %1</source>
-        <translation>Bron van de berekening: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
-        <source>Profile source: %1</source>
-        <translation>Bron van het profiel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
-        <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation>Onderbouwing: alleen bewijs — geen automatische aanbeveling.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
-        <source>Related limiting factor</source>
-        <translation>Verwante beperkende factor</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
-        <source> (selected)</source>
-        <translation> (gekozen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
-        <source>Suggested profiles</source>
-        <translation>Voorgestelde profielen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
-        <source>All profiles</source>
-        <translation>Alle profielen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
-        <source>Category: %1</source>
-        <translation>Categorie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
-        <source>Version %1 · %2</source>
-        <translation>Versie %1 · %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
-        <source>Built-in</source>
-        <translation>Ingebouwd</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
-        <source>Key target properties</source>
-        <translation>Belangrijkste doeleigenschappen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
-        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Edit Profile</source>
-        <translation>Profiel bewerken</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>Display name</source>
-        <translation>Weergavenaam</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Description</source>
-        <translation>Beschrijving</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Profile category</source>
-        <translation>Profielcategorie</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <source>Tags</source>
-        <translation>Tags</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Analytical targets</source>
-        <translation>Analytische doelen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Property</source>
-        <translation>Eigenschap</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Ingebouwde profielen kunnen niet worden bewerkt</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <source>Invalid target</source>
-        <translation>Ongeldig doel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
-        <source>Validation</source>
-        <translation>Validatie</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
-        <source>Save anyway?</source>
-        <translation>Toch opslaan?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
-        <source>Reference Profile Library</source>
-        <translation>Bibliotheek met referentieprofielen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
-        <source>All origins</source>
-        <translation>Alle herkomsten</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
-        <source>User-created</source>
-        <translation>Door gebruiker gemaakt</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
-        <source>Imported</source>
-        <translation>Geïmporteerd</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
-        <source>All</source>
-        <translation>Alles</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
-        <source>All categories</source>
-        <translation>Alle categorieën</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>New Profile</source>
-        <translation>Nieuw profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <source>Duplicate Profile</source>
-        <translation>Profiel dupliceren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <source>Archive</source>
-        <translation>Archiveren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
-        <source>Restore</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="322"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="337"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="346"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Import Profiles</source>
-        <translation>Profielen importeren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
-        <source>Export Profiles</source>
-        <translation>Profielen exporteren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
-        <source>Delete impact</source>
-        <translation>Gevolgen van verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
-        <source>Permanently delete</source>
-        <translation>Definitief verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
-        <source>Unsupported schema</source>
-        <translation>Niet-ondersteund schema</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
-        <source>ID collision</source>
-        <translation>ID-conflict</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
-        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation>Er staat al een profiel met de ID &quot;%1&quot; in je bibliotheek.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
-        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation>Het profiel uit het bestand als nieuw profiel importeren, of je eigen profiel laten vervangen?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
-        <source>Import as new</source>
-        <translation>Als nieuw importeren</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
-        <source>Replace user profile</source>
-        <translation>Eigen profiel vervangen</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Profiles imported successfully</source>
-        <translation>Profielen geïmporteerd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
-        <source>Sources: none identified</source>
-        <translation>Bronnen: geen gevonden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
-        <source>Sources: %1</source>
-        <translation>Bronnen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% van het doel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
-        <source> (est.)</source>
-        <translation> (gesch.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
-        <source>Main contributors: %1</source>
-        <translation>Belangrijkste bijdragers: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Ingrediënten die deze balans verlagen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
-        <source>Support classes: %1</source>
-        <translation>Ondersteuningsklassen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
-        <source>Main contributors:</source>
-        <translation>Belangrijkste bijdragers:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, schatting hydrolysaat</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Ingrediënten die deze balans verlagen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
-        <source>Measured catalog data</source>
-        <translation>Gemeten cataloguswaarden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
-        <source>Literature estimate</source>
-        <translation>Literatuurschatting</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
-        <source>Approximate profile</source>
-        <translation>Benaderend profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Terugval op ingrediëntklasse</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Betrouwbaarheid aminoschatting: %1
-Dekking aminogegevens: %2%
-Overheersende basis: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
-        <source>Data confidence status: %1</source>
-        <translation>Status gegevensbetrouwbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
-        <source>Coverage status: %1</source>
-        <translation>Status dekking: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Gegevensbasis: %1
-Dekking: %2%
-Betrouwbaarheid: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
-        <source>insufficient amino data</source>
-        <translation>onvoldoende aminogegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>not specified for this profile set</source>
-        <translation>niet opgegeven voor deze profielset</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
-        <source>Data source:</source>
-        <translation>Gegevensbron:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
-        <source>Dominant tier: %1</source>
-        <translation>Overheersend niveau: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>References: %1</source>
-        <translation>Bronnen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
-        <source>%1 intact protein</source>
-        <translation>%1 intact eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 schatting hydrolysaat</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
-        <source>Profile kind: %1</source>
-        <translation>Profielsoort: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
-        <source>Full source references:
-%1</source>
-        <translation>Volledige bronvermeldingen:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <source>Amino data source transparency</source>
-        <translation>Transparantie van de bron van aminogegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
-        <source>Coverage: %1%</source>
-        <translation>Dekking: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
-        <source>Primary reference: %1</source>
-        <translation>Primaire bron: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
-        <source>Note: %1</source>
-        <translation>Notitie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <source>Contributors:</source>
-        <translation>Bijdragers:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Status gegevensbetrouwbaarheid: %1
-Status dekking: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Gegevensbasis: onvoldoende aminogegevens
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Intensity: %1</source>
-        <translation>Intensiteit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
-        <source>Signal: %1%</source>
-        <translation>Signaal: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
-        <source>Top contributors:</source>
-        <translation>Grootste bijdragers:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>Goal</source>
-        <translation>Doel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="160"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="165"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="84"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
-        <source>Reduce amounts:</source>
-        <translation>Hoeveelheden verlagen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
-        <source>Increase amounts:</source>
-        <translation>Hoeveelheden verhogen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
-        <source>Performance score</source>
-        <translation>Prestatiescore</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>Recipe Quality Index</source>
-        <translation>Receptkwaliteitsindex</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
-        <source>No performance optimization selected.</source>
-        <translation>Geen prestatieoptimalisatie gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
-        <source>unchanged</source>
-        <translation>ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
-        <source>Free water remains too high</source>
-        <translation>Vrij water blijft te hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Geen verbetering gevonden.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Geen volledige correctie voor houdbaarheid gevonden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimalisatie geslaagd
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Kleine verbetering gevonden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Basisscore receptkwaliteit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
-        <source>Recipe Quality Score</source>
-        <translation>Receptkwaliteitsscore</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>Interne rangschikking verbeterd; de openbare receptkwaliteit is nagenoeg ongewijzigd.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
-        <source>Carp Attraction</source>
-        <translation>Aantrekkingskracht voor karper</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Houdbare omzetting gevonden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Houdbaarheid:
-Voor: %1
-Na: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Geen wezenlijke verbetering gevonden.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Why this improves your bait:</source>
-        <translation>Waarom dit je aas verbetert:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>No major structural changes detected</source>
-        <translation>Geen grote structurele wijzigingen gevonden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Houdbare omzetting toegepast.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Geen volledige houdbaarheidscorrectie gevonden
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
-        <source>Suggestions:</source>
-        <translation>Suggesties:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
-        <source>Preservation Target</source>
-        <translation>Conserveringsdoel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
-        <source>Target: %1</source>
-        <translation>Doel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Totale doelbasis: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <source>Current recipe preservation:</source>
-        <translation>Huidige conservering van het recept:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propyleenglycol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Kaliumsorbaat: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Zout: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
-        <source>Target dose:</source>
-        <translation>Doeldosis:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>Preservation target already met.</source>
-        <translation>Conserveringsdoel al bereikt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Geen extra conserveringsingrediënten nodig.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propyleenglycol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Kaliumsorbaat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Zout: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
-        <source>Planned preservation additions:</source>
-        <translation>Geplande toevoegingen voor conservering:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
-        <source>PG replacement plan:</source>
-        <translation>Vervangingsplan PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Extra water vervangen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Netto toename vloeistof: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
-        <source>No preservation target selected.</source>
-        <translation>Geen conserveringsdoel gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Schatting niet beschikbaar voor dit recept.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Dekking: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Luchtgedroogd (alleen ter informatie; heeft geen invloed op scores).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Eiwit, vet en vezels gaan uit van de massa van het afgewerkte aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Restvocht: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
-        <source>Yield: %1%</source>
-        <translation>Opbrengst: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Houdbaarheidsscore: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
-        <source>Main drivers:</source>
-        <translation>Belangrijkste factoren:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
-        <source>Watch-outs:</source>
-        <translation>Aandachtspunten:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — cost not set</source>
-        <translation>• %1 — kosten niet ingesteld</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
-        <source>All required optimization ingredients are available in inventory.</source>
-        <translation>Alle ingrediënten die nodig zijn voor de optimalisatie zijn op voorraad.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
-        <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation>Voeg deze ingrediënten aan de voorraad toe om optimalisatie mogelijk te maken:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
-        <source>Predicted change</source>
-        <translation>Voorspelde wijziging</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
-        <source>Guidance: %1</source>
-        <translation>Richtlijn: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
-        <source>Range: %1</source>
-        <translation>Bereik: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
-        <source>Amount: %1</source>
-        <translation>Hoeveelheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
-        <source>Reason: %1</source>
-        <translation>Reden: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
-        <source>Could not evaluate</source>
-        <translation>Kon niet worden beoordeeld</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Price check complete</source>
-        <translation>Prijscontrole voltooid</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Checked: %1</source>
-        <translation>Gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
-        <source>No change: %1</source>
-        <translation>Geen wijziging: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
-        <source>Price changed: %1</source>
-        <translation>Prijs gewijzigd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>Evidence required: %1</source>
-        <translation>Bewijs vereist: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Needs review: %1</source>
-        <translation>Controle nodig: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Failed: %1</source>
-        <translation>Mislukt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Valuta komt niet overeen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Checked successfully: %1</source>
-        <translation>Gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Other: %1</source>
-        <translation>Overig: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Geannuleerd / niet gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
-        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation>De leveranciersprijs gebruikt %1, terwijl je QVN-voorraad %2 gebruikt. De prijs wordt niet automatisch omgerekend.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
-        <source>A price check is in progress.</source>
-        <translation>Er loopt een prijscontrole.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
-        <source>Package size is required.</source>
-        <translation>Verpakkingsgrootte is verplicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
-        <source>Enter a package size before applying.</source>
-        <translation>Vul een verpakkingsgrootte in voordat je toepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <source>Cannot normalize package price.</source>
-        <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
-        <source>Confirm the supplier currency before applying.</source>
-        <translation>Bevestig de valuta van de leverancier voordat je toepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
-        <source>This package is currently unavailable.</source>
-        <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
-        <source>Apply supplier price?</source>
-        <translation>Leveranciersprijs toepassen?</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
-        <source>Supplier: %1</source>
-        <translation>Leverancier: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
-        <source>Product: %1</source>
-        <translation>Product: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
-        <source>Package: %1</source>
-        <translation>Verpakking: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
-        <source>Variant: %1</source>
-        <translation>Variant: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
-        <source>Supplier price: %1</source>
-        <translation>Leveranciersprijs: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
-        <source>Normalized: %1/%2</source>
-        <translation>Genormaliseerd: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
-        <source>Current Inventory cost: %1/%2</source>
-        <translation>Huidige voorraadkosten: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
-        <source>New Inventory cost: %1/%2</source>
-        <translation>Nieuwe voorraadkosten: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
-        <source>Difference: %1%</source>
-        <translation>Verschil: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
-        <source>Source: Manual entry</source>
-        <translation>Bron: handmatige invoer</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
-        <source> (unavailable)</source>
-        <translation> (niet beschikbaar)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
-        <source>Manual</source>
-        <translation>Handmatig</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
-        <source>Applied</source>
-        <translation>Toegepast</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
-    </message>
-</context>
-<context>
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
@@ -4664,95 +485,458 @@ Alle rechten voorbehouden.</translation>
 <context>
     <name>AminoGen31ComparisonDialog</name>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="41"/>
+        <source>Experimental comparison unavailable</source>
+        <translation>Experimentele vergelijking niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="42"/>
+        <source>The preview could not be calculated for the current recipe.</source>
+        <translation>Het voorbeeld kon voor het huidige recept niet worden berekend.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
+        <source>No material relative limitations</source>
+        <translation>Geen wezenlijke relatieve beperkingen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="47"/>
+        <source>No relative limitation exceeded the current materiality threshold.</source>
+        <translation>Geen enkele relatieve beperking overschreed de huidige drempel voor wezenlijkheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
+        <source>Experimental comparison</source>
+        <translation>Experimentele vergelijking</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
+        <source>Relative limitations identified against the internal reference pattern.</source>
+        <translation>Relatieve beperkingen gevonden ten opzichte van het interne referentiepatroon.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="51"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="86"/>
+        <source>Insufficient direct evidence</source>
+        <translation>Onvoldoende direct bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
+        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
+        <translation>De experimentele vergelijking is achterwege gelaten omdat het beschikbare aminobewijs onvolledig is.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>Not applicable</source>
+        <translation>Niet van toepassing</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
+        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
+        <translation>Het eiwitgehalte van het recept in de voeding is te laag voor deze diagnose.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>No nutritional protein basis is available for this diagnostic.</source>
+        <translation>Er is geen basis voor voedingseiwit beschikbaar voor deze diagnose.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
+        <source>Comparison unavailable</source>
+        <translation>Vergelijking niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
+        <source>No amino groups had enough eligible evidence for comparison.</source>
+        <translation>Geen enkele aminogroep had genoeg geschikt bewijs voor een vergelijking.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="63"/>
+        <source>Comparison withheld</source>
+        <translation>Vergelijking achterwege gelaten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="64"/>
+        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
+        <translation>Sommige ingrediënten hebben een onopgeloste voedingsrol die het resultaat wezenlijk kan veranderen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="75"/>
+        <source>Manufacturer-supported indication</source>
+        <translation>Indicatie onderbouwd door de fabrikant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="77"/>
+        <source>Measured-supported indication</source>
+        <translation>Indicatie onderbouwd door metingen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
+        <source>User-entered profile</source>
+        <translation>Door gebruiker ingevoerd profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
+        <source>Literature-supported indication</source>
+        <translation>Indicatie onderbouwd door literatuur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
+        <source>Mixed-source indication</source>
+        <translation>Indicatie uit gemengde bronnen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="88"/>
+        <source>Comparable-reference estimate</source>
+        <translation>Schatting uit een vergelijkbare referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
+        <source>Well below reference</source>
+        <translation>Ruim onder de referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="100"/>
+        <source>Below reference</source>
+        <translation>Onder de referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="102"/>
+        <source>Near reference</source>
+        <translation>Dicht bij de referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="104"/>
+        <source>Near balance</source>
+        <translation>Bijna in balans</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="106"/>
+        <source>Above reference</source>
+        <translation>Boven de referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="116"/>
+        <source>Missing amino values are treated as unknown rather than as zero.</source>
+        <translation>Ontbrekende aminowaarden worden als onbekend behandeld, niet als nul.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="118"/>
+        <source>Incomplete paired amino groups are withheld from ranking.</source>
+        <translation>Onvolledige gepaarde aminogroepen worden niet gerangschikt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="120"/>
+        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
+        <translation>Eiwit zonder bruikbare aminodekking wordt meegenomen in de onzekerheidscontrole.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
+        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
+        <translation>De experimentele methode rangschikt geen aminogroepen als het voedingseiwit onder de toepassingsondergrens ligt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="125"/>
+        <source>The experimental method found no nutritional protein basis for ranking.</source>
+        <translation>De experimentele methode vond geen basis voor voedingseiwit om te rangschikken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="127"/>
+        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
+        <translation>Onopgeloste ingrediëntrollen kunnen het resultaat wezenlijk veranderen, daarom is de rangschikking achterwege gelaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
+        <source>The experimental method reports only material relative limitations and does not force three results.</source>
+        <translation>De experimentele methode meldt alleen wezenlijke relatieve beperkingen en dwingt geen drie resultaten af.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="132"/>
+        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
+        <translation>Schattingen uit vergelijkbare referenties zijn uitgesloten van het resultaat met alleen primaire bronnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="134"/>
+        <source>Fallback evidence is disabled in this comparison.</source>
+        <translation>Terugvalbewijs is in deze vergelijking uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="136"/>
+        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
+        <translation>De dekking met direct bewijs was onvoldoende voor een stabiele rangschikking.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="138"/>
+        <source>Groups with unresolved evidence were not ranked.</source>
+        <translation>Groepen met onopgelost bewijs zijn niet gerangschikt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="140"/>
+        <source>No group exceeded the current materiality threshold.</source>
+        <translation>Geen enkele groep overschreed de huidige drempel voor wezenlijkheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="142"/>
+        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
+        <translation>De volgorde verschilt omdat de twee methoden andere regels voor geschiktheid en dekking gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="144"/>
+        <source>A group appears only in the current QVN result.</source>
+        <translation>Een groep komt alleen voor in het huidige QVN-resultaat.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="146"/>
+        <source>A group appears only in the experimental comparison.</source>
+        <translation>Een groep komt alleen voor in de experimentele vergelijking.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="175"/>
+        <source>Current QVN result unavailable</source>
+        <translation>Huidig QVN-resultaat niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
+        <source>The main Insights card remains the authoritative detailed view when available.</source>
+        <translation>De hoofdkaart Inzichten blijft, indien beschikbaar, de gezaghebbende gedetailleerde weergave.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="179"/>
+        <source>Authoritative — used by scores</source>
+        <translation>Gezaghebbend — gebruikt door scores</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="181"/>
+        <source>No ranked limiting amino acids in the current QVN result.</source>
+        <translation>Geen gerangschikte beperkende aminozuren in het huidige QVN-resultaat.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="187"/>
+        <source>Estimate quality: %1</source>
+        <translation>Kwaliteit van de schatting: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="189"/>
+        <source>Amino coverage: %1%</source>
+        <translation>Aminodekking: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="191"/>
+        <source>See the Insights card for the full authoritative breakdown.</source>
+        <translation>Zie de kaart Inzichten voor het volledige gezaghebbende overzicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>Not used by scores</source>
+        <translation>Niet gebruikt door scores</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="204"/>
+        <source>No material relative limitations were identified above the current threshold.</source>
+        <translation>Boven de huidige drempel zijn geen wezenlijke relatieve beperkingen gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="215"/>
+        <source>Coverage (direct / full): %1% / %2%</source>
+        <translation>Dekking (direct / volledig): %1% / %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
+        <source>Experimental details unavailable.</source>
+        <translation>Experimentele details niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
+        <source>Methodology: %1</source>
+        <translation>Methode: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
+        <source>Reference pattern: %1</source>
+        <translation>Referentiepatroon: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="241"/>
+        <source>Threshold set: %1</source>
+        <translation>Drempelset: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
+        <source>Eligibility: %1</source>
+        <translation>Geschiktheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
+        <source>Primary-only / fallback disabled: %1</source>
+        <translation>Alleen primair / terugval uitgeschakeld: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
+        <source>Unresolved nutritional roles</source>
+        <translation>Onopgeloste voedingsrollen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
+        <source>Unresolved ingredients: %1</source>
+        <translation>Onopgeloste ingrediënten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="247"/>
+        <source>Unresolved dry fraction: %1%</source>
+        <translation>Onopgeloste droge fractie: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
+        <source>Unresolved liquid volume: %1 ml</source>
+        <translation>Onopgelost vloeistofvolume: %1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="249"/>
+        <source>Protein-equivalent resolvable: %1</source>
+        <translation>Op te lossen eiwitequivalent: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="251"/>
+        <source>Group details</source>
+        <translation>Groepsdetails</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="258"/>
+        <source>Ranked in experimental comparison</source>
+        <translation>Gerangschikt in de experimentele vergelijking</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
+        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
+        <translation>Gedeeltelijk bewijs / ondergrens voor paren (niet als volledig gerangschikt)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="262"/>
+        <source>Ratio to reference: %1</source>
+        <translation>Verhouding tot referentie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
+        <source>Evidence: %1</source>
+        <translation>Bewijs: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
+        <source>Interpretation: %1</source>
+        <translation>Interpretatie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
         <translation>Voorbeeld GEN 3.1-vergelijking — niet gebruikt in scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="390"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Hide details</source>
         <translation>Details verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Show details</source>
         <translation>Details tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="425"/>
         <source>Relative Amino Balance — experimental comparison</source>
         <translation>Relatieve aminobalans — experimentele vergelijking</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="431"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
         <translation>Experimenteel — niet gebruikt door scores, adviseur, coach of optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="432"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
         <translation>Dit is een relatieve vergelijking van de samenstellingsbalans met een intern referentiepatroon. Het is geen laboratoriumanalyse en geen gevalideerde voedingsbehoefte van karper.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result — used by scores</source>
         <translation>Huidig QVN-resultaat — gebruikt door scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result section</source>
         <translation>Sectie huidig QVN-resultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Experimental comparison — not used by scores</source>
         <translation>Experimentele vergelijking — niet gebruikt door scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Experimental comparison section</source>
         <translation>Sectie experimentele vergelijking</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ</source>
         <translation>Waarom de resultaten kunnen verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ section</source>
         <translation>Sectie waarom de resultaten kunnen verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced details</source>
         <translation>Geavanceerde details</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced comparison details</source>
         <translation>Geavanceerde vergelijkingsdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="444"/>
         <source>Show or hide advanced comparison details</source>
         <translation>Geavanceerde vergelijkingsdetails tonen of verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="445"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="446"/>
         <source>Close experimental comparison dialog</source>
         <translation>Venster experimentele vergelijking sluiten</translation>
     </message>
@@ -4913,7 +1097,7 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Very Strong</source>
         <translation>Zeer sterk</translation>
     </message>
@@ -5496,87 +1680,87 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="144"/>
         <source>Production Label</source>
         <translation>Productielabel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="163"/>
         <source> Batch &amp; Lot </source>
         <translation> Batch en partij </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="166"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
         <source>Lot: %1</source>
         <translation>Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="174"/>
         <source> Production </source>
         <translation> Productie </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="177"/>
         <source>Batch: %1 kg</source>
         <translation>Batch: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
         <source>Finished: </source>
         <translation>Afgewerkt: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="187"/>
         <source>Yield: %1</source>
         <translation>Opbrengst: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="193"/>
         <source>Hydration: %1</source>
         <translation>Hydratatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="198"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="210"/>
         <source> Composition </source>
         <translation> Samenstelling </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Protein:</source>
         <translation>Eiwit:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fat:</source>
         <translation>Vet:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fiber:</source>
         <translation>Vezels:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Moisture:</source>
         <translation>Vocht:</translation>
     </message>
@@ -7183,335 +3367,257 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
 </context>
 <context>
-    <name>ControlledImpactContext</name>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
-        <source>No analysis baseline is available.</source>
-        <translation>Er is geen uitgangsanalyse beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
-        <source>Select an ingredient.</source>
-        <translation>Kies een ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
-        <source>The selected ingredient is not in the recipe.</source>
-        <translation>Het gekozen ingrediënt staat niet in het recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
-        <source>Enter a positive amount to add.</source>
-        <translation>Voer een positieve hoeveelheid in om toe te voegen.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
-        <source>Amount cannot be negative.</source>
-        <translation>De hoeveelheid mag niet negatief zijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
-        <source>Select a replacement ingredient.</source>
-        <translation>Kies een vervangend ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
-        <source>Source and replacement ingredients must differ.</source>
-        <translation>Bron- en vervangend ingrediënt moeten verschillen.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
-        <source>Enter a positive replacement amount.</source>
-        <translation>Voer een positieve vervangende hoeveelheid in.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
-        <source>Diminishing-returns tests require at least two increments.</source>
-        <translation>Tests voor afnemende meeropbrengst vereisen minstens twee stappen.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
-        <source>Increments must be positive.</source>
-        <translation>Stappen moeten positief zijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
-        <source>Run an analysis before applying.</source>
-        <translation>Voer een analyse uit voordat je toepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
-        <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation>Resultaten van afnemende meeropbrengst kunnen niet rechtstreeks worden toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
-        <source>The source recipe changed after this analysis was opened.</source>
-        <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
-        <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation>De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
-        <source>This kind of change cannot be applied.</source>
-        <translation>Dit soort wijziging kan niet worden toegepast.</translation>
-    </message>
-</context>
-<context>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Gecontroleerde ingrediëntanalyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Add ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Change ingredient amount</source>
         <translation>Hoeveelheid ingrediënt wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Replace ingredient</source>
         <translation>Ingrediënt vervangen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Step-by-step amount increase</source>
         <translation>Hoeveelheid stap voor stap verhogen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Major recipe presence</source>
         <translation>Groot aandeel in het recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Meaningful inclusion</source>
         <translation>Wezenlijke dosering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Supporting inclusion</source>
         <translation>Ondersteunende dosering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Trace inclusion</source>
         <translation>Sporendosering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>slightly higher</source>
         <translation>iets hoger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>clearly higher</source>
         <translation>duidelijk hoger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly lower</source>
         <translation>iets lager</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly lower</source>
         <translation>duidelijk lager</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Digestibility index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Fat and oil load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Attraction signal</source>
         <translation>Aantrekkingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Blend balance</source>
         <translation>Mengbalans</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Derived</source>
         <translation>Afgeleid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
         <source>Residual</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Exact</source>
         <translation>Exact</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Change:</source>
         <translation>Wijziging:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Replacement:</source>
         <translation>Vervanging:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Before:</source>
         <translation>Voor:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>After:</source>
         <translation>Na:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
         <source>Recipe presence</source>
         <translation>Aandeel in het recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Gegevensbetrouwbaarheid: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(hoeveel van de analyse op cataloguswaarden rust in plaats van op standaardwaarden; geen kwaliteitsoordeel)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>De basis bevat onopgeloste of geschatte ingrediëntgegevens; de verschillen blijven numeriek, maar het ondersteunende bewijs is minder zeker.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Recipe profile changes:</source>
         <translation>Wijzigingen in het receptprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
         <source>Formula effects:</source>
         <translation>Effecten op de formule:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Additional amount keeps helping:</source>
         <translation>Extra hoeveelheid blijft helpen:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>no — extra amount adds less and less</source>
         <translation>nee — extra hoeveelheid levert steeds minder op</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Warning:</source>
         <translation>Waarschuwing:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
         <source>Advanced diagnostics</source>
         <translation>Geavanceerde diagnose</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Delta:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Largest score-stage changes:</source>
         <translation>Grootste wijzigingen per scorefase:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
         <source>Attribution:</source>
         <translation>Toewijzing:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Diminishing returns:</source>
         <translation>Afnemende meeropbrengst:</translation>
     </message>
@@ -7550,6 +3656,81 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Het recept is gewijzigd terwijl de analyse open stond. Er is niets toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <source>No analysis baseline is available.</source>
+        <translation>Er is geen uitgangsanalyse beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <source>Select an ingredient.</source>
+        <translation>Kies een ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <source>The selected ingredient is not in the recipe.</source>
+        <translation>Het gekozen ingrediënt staat niet in het recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <source>Enter a positive amount to add.</source>
+        <translation>Voer een positieve hoeveelheid in om toe te voegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <source>Amount cannot be negative.</source>
+        <translation>De hoeveelheid mag niet negatief zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <source>Select a replacement ingredient.</source>
+        <translation>Kies een vervangend ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <source>Source and replacement ingredients must differ.</source>
+        <translation>Bron- en vervangend ingrediënt moeten verschillen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <source>Enter a positive replacement amount.</source>
+        <translation>Voer een positieve vervangende hoeveelheid in.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <source>Diminishing-returns tests require at least two increments.</source>
+        <translation>Tests voor afnemende meeropbrengst vereisen minstens twee stappen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <source>Increments must be positive.</source>
+        <translation>Stappen moeten positief zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <source>Run an analysis before applying.</source>
+        <translation>Voer een analyse uit voordat je toepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <source>Diminishing-returns results cannot be applied directly.</source>
+        <translation>Resultaten van afnemende meeropbrengst kunnen niet rechtstreeks worden toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <source>The source recipe changed after this analysis was opened.</source>
+        <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <source>Diminishing-returns mode cannot be applied as a single change.</source>
+        <translation>De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <source>This kind of change cannot be applied.</source>
+        <translation>Dit soort wijziging kan niet worden toegepast.</translation>
     </message>
 </context>
 <context>
@@ -8366,190 +4547,190 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>FunctionalSystem</name>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="16"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="17"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
         <translation>Afgifte &amp; vrijkomen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
         <translation>Vloeistoffase</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
         <translation>Rollen en verwerkbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
         <translation>Conservering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Adequate</source>
         <translation>Voldoende</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
         <source>Developing</source>
         <translation>In ontwikkeling</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Limited</source>
         <translation>Beperkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Imbalanced</source>
         <translation>Uit balans</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Conflicted</source>
         <translation>Tegenstrijdig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not evaluable</source>
         <translation>Niet te beoordelen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="40"/>
         <source>Well expressed</source>
         <translation>Goed tot uiting</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="41"/>
         <source>Partially restricted</source>
         <translation>Gedeeltelijk beperkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Strongly restricted</source>
         <translation>Sterk beperkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Supported by other systems</source>
         <translation>Ondersteund door andere systemen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Unknown expression</source>
         <translation>Onbekende uiting</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Supports</source>
         <translation>Ondersteunt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Restricts</source>
         <translation>Beperkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Balances</source>
         <translation>Brengt in balans</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Competes with</source>
         <translation>Concurreert met</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Depends on</source>
         <translation>Hangt af van</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Complete</source>
         <translation>Volledig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Partial</source>
         <translation>Gedeeltelijk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Legacy unknown</source>
         <translation>Oud, onbekend</translation>
     </message>
@@ -8709,24 +4890,158 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Wateractiviteit, pH en conserverend effect zijn voor dit recept niet gemeten.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
+        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
+        <translation>Het voedingsbewijs is gedeeltelijk: er zijn verwante voedingssignalen aanwezig, maar de dekking van eiwit en vet in het afgewerkte aas is samen nog nodig voordat dit functionele systeem volledig kan worden beoordeeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
+        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
+        <translation>Het systeem %1 is niet te beoordelen omdat vereist bewijs niet beschikbaar is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
+        <source>%1 is %2 and comes through clearly in the finished bait.</source>
+        <translation>%1 is %2 en komt duidelijk naar voren in het afgewerkte aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
+        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
+        <translation>%1 is %2, maar andere delen van de mix houden een deel ervan tegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
+        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
+        <translation>%1 is %2, maar de rest van de mix voorkomt dat het zich in het water laat zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
+        <source>%1 is %2 and is carried by other parts of the mix.</source>
+        <translation>%1 is %2 en wordt gedragen door andere delen van de mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
+        <source>%1 is %2 in this recipe.</source>
+        <translation>%1 is %2 in dit recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
+        <source>%1 may restrict %2 expression.</source>
+        <translation>%1 kan de expressie van %2 beperken.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
+        <source>Expression of %1 may be restricted by other systems.</source>
+        <translation>De expressie van %1 kan door andere systemen worden beperkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
+        <source>Strongest evaluated systems: %1.</source>
+        <translation>Sterkste beoordeelde systemen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
+        <source>Insufficient evidence to describe a dominant system trade-off.</source>
+        <translation>Onvoldoende bewijs om een dominante afweging tussen systemen te beschrijven.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
+        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
+        <translation>Het recept is sterk in %1, terwijl %2 mogelijk in expressie wordt beperkt door andere systemen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
+        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
+        <translation>Het recept is sterk in %1 zonder grote beperkingen van expressie tussen systemen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
+        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
+        <translation>Het bewijs voor functionele systemen is onvolledig; afwezigheid van bewijs wordt niet als falen van het systeem behandeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <source>System is not applicable for the current bait type.</source>
+        <translation>Het systeem is niet van toepassing op het huidige aastype.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <source>The %1 system is not applicable for this bait type.</source>
+        <translation>Het systeem %1 is niet van toepassing op dit aastype.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <source>No evaluable evidence for system %1.</source>
+        <translation>Geen beoordeelbaar bewijs voor systeem %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
+        <translation>Betrouwbaarheid niet beschikbaar omdat relevant analytisch bewijs ontbreekt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
+        <translation>De betrouwbaarheid is verlaagd omdat het ondersteunende bewijs over relaties experimenteel is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <source>Confidence is low because evidence coverage is limited.</source>
+        <translation>De betrouwbaarheid is laag omdat de dekking van het bewijs beperkt is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <source>Confidence is moderate because evidence coverage is partial.</source>
+        <translation>De betrouwbaarheid is matig omdat de dekking van het bewijs gedeeltelijk is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
+        <translation>De betrouwbaarheid wordt ondersteund door actief bewijs van ingrediëntinteracties in de domeinen aantrekkingskracht of oplosbaarheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <source>Confidence is high because analytical coverage for this system is complete.</source>
+        <translation>De betrouwbaarheid is hoog omdat de analytische dekking voor dit systeem volledig is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <source>Confidence is moderate based on available analytical evidence.</source>
+        <translation>De betrouwbaarheid is matig op basis van het beschikbare analytische bewijs.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
+        <translation>Dekking: %1 volledig, %2 gedeeltelijk, %3 beperkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <source>Overall functional-system confidence is %1.</source>
+        <translation>De algemene betrouwbaarheid van de functionele systemen is %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8734,18 +5049,19 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Het voedingsbewijs is gedeeltelijk: er zijn voedingssignalen van het recept aanwezig, maar dit functionele systeem heeft dekking van zowel eiwit als vet van het afgewerkte aas nodig voordat het volledig kan worden beoordeeld. Bredere kaarten over amino of verteerbaarheid elders maken dit systeem op zich niet volledig.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="267"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
         <translation>Voeding kan nog niet worden beoordeeld, omdat bewijs over de dekking van eiwit en vet in het afgewerkte aas voor dit functionele systeem niet beschikbaar is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Effecten tussen systemen</translation>
     </message>
@@ -8771,197 +5087,94 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionalSystemAnalyzer</name>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
-        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation>Het voedingsbewijs is gedeeltelijk: er zijn verwante voedingssignalen aanwezig, maar de dekking van eiwit en vet in het afgewerkte aas is samen nog nodig voordat dit functionele systeem volledig kan worden beoordeeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
-        <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation>Voeding kan nog niet worden beoordeeld, omdat bewijs over de dekking van eiwit en vet in het afgewerkte aas voor dit functionele systeem niet beschikbaar is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
-        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation>Het systeem %1 is niet te beoordelen omdat vereist bewijs niet beschikbaar is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
-        <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation>%1 is %2 en komt duidelijk naar voren in het afgewerkte aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
-        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation>%1 is %2, maar andere delen van de mix houden een deel ervan tegen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
-        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation>%1 is %2, maar de rest van de mix voorkomt dat het zich in het water laat zien.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
-        <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation>%1 is %2 en wordt gedragen door andere delen van de mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
-        <source>%1 is %2 in this recipe.</source>
-        <translation>%1 is %2 in dit recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
-        <source>%1 may restrict %2 expression.</source>
-        <translation>%1 kan de expressie van %2 beperken.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
-        <source>Expression of %1 may be restricted by other systems.</source>
-        <translation>De expressie van %1 kan door andere systemen worden beperkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
-        <source>Strongest evaluated systems: %1.</source>
-        <translation>Sterkste beoordeelde systemen: %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
-        <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation>Onvoldoende bewijs om een dominante afweging tussen systemen te beschrijven.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
-        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation>Het recept is sterk in %1, terwijl %2 mogelijk in expressie wordt beperkt door andere systemen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
-        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation>Het recept is sterk in %1 zonder grote beperkingen van expressie tussen systemen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
-        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation>Het bewijs voor functionele systemen is onvolledig; afwezigheid van bewijs wordt niet als falen van het systeem behandeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
-        <source>System is not applicable for the current bait type.</source>
-        <translation>Het systeem is niet van toepassing op het huidige aastype.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
-        <source>The %1 system is not applicable for this bait type.</source>
-        <translation>Het systeem %1 is niet van toepassing op dit aastype.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
-        <source>No evaluable evidence for system %1.</source>
-        <translation>Geen beoordeelbaar bewijs voor systeem %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
-        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation>Betrouwbaarheid niet beschikbaar omdat relevant analytisch bewijs ontbreekt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
-        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation>De betrouwbaarheid is verlaagd omdat het ondersteunende bewijs over relaties experimenteel is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
-        <source>Confidence is low because evidence coverage is limited.</source>
-        <translation>De betrouwbaarheid is laag omdat de dekking van het bewijs beperkt is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
-        <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation>De betrouwbaarheid is matig omdat de dekking van het bewijs gedeeltelijk is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
-        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation>De betrouwbaarheid wordt ondersteund door actief bewijs van ingrediëntinteracties in de domeinen aantrekkingskracht of oplosbaarheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
-        <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation>De betrouwbaarheid is hoog omdat de analytische dekking voor dit systeem volledig is.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
-        <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation>De betrouwbaarheid is matig op basis van het beschikbare analytische bewijs.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
-        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation>Dekking: %1 volledig, %2 gedeeltelijk, %3 beperkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
-        <source>Very low</source>
-        <translation>Zeer laag</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
-        <source>Overall functional-system confidence is %1.</source>
-        <translation>De algemene betrouwbaarheid van de functionele systemen is %1.</translation>
-    </message>
-</context>
-<context>
     <name>FunctionalSystemEvidenceDialog</name>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="78"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="82"/>
+        <source>Expression</source>
+        <translation>Uiting</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
+        <source>Coverage</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
+        <source>Confidence</source>
+        <translation>Betrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
+        <source>Confidence note</source>
+        <translation>Opmerking over betrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
+        <source>Contributors</source>
+        <translation>Bijdragers</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
+        <source>Restricting systems</source>
+        <translation>Beperkende systemen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
+        <source>Supporting systems</source>
+        <translation>Ondersteunende systemen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
+        <source>Limitations</source>
+        <translation>Beperkingen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
+        <source>Evidence note</source>
+        <translation>Opmerking over bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="99"/>
+        <source>Additional formulation rules contributed to this system evaluation.</source>
+        <translation>Extra samenstellingsregels hebben bijgedragen aan de beoordeling van dit systeem.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="142"/>
         <source>Current Functional Systems evidence</source>
         <translation>Huidig bewijs voor functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Strongest</source>
         <translation>Sterkste</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Limited</source>
         <translation>Beperkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="155"/>
         <source>Conflicted</source>
         <translation>Tegenstrijdig</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="179"/>
         <source>Evidence</source>
         <translation>Bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="194"/>
         <source>Functional Systems evidence</source>
         <translation>Bewijs voor functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -9806,91 +6019,6 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Vogelvoerbronnen</translation>
-    </message>
-</context>
-<context>
-    <name>GuidedSupport</name>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Modus: vrij experiment</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN stuurt dit recept niet naar een vast doel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Gebruik deze modus wanneer je vrij experimenteert met catalogusingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Geen doel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>None</source>
-        <translation>Geen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Niet meegenomen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Doel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Doel: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Voor dit advies wordt geen rekening gehouden met het budget.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <source>Economy</source>
-        <translation>Voordelig</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Geef voorrang aan goedkopere basisingrediënten en vermijd dure lokstoffen tenzij nodig.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <source>Balanced</source>
-        <translation>Gebalanceerd</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Breng prestaties in balans met realistische ingrediëntkosten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Sta duurdere ingrediënten toe waar ze een duidelijk functioneel voordeel bieden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <source>Budget:</source>
-        <translation>Budget:</translation>
     </message>
 </context>
 <context>
@@ -11773,83 +7901,298 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <source>Lift support cannot be determined from current metadata.</source>
+        <translation>Liftondersteuning kan met de huidige metadata niet worden bepaald.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative Wafter buoyancy</source>
+        <translation>Relatief drijfvermogen van de wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative buoyancy support</source>
+        <translation>Relatieve ondersteuning van het drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Weak</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Lift support may be insufficient for the intended hookbait type.</source>
+        <translation>De liftondersteuning is mogelijk onvoldoende voor het beoogde type haakaas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Low buoyancy tendency</source>
+        <translation>Neiging tot laag drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Weak lift support</source>
+        <translation>Zwakke liftondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate relative lift support is present.</source>
+        <translation>Er is matige relatieve liftondersteuning aanwezig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate buoyancy tendency</source>
+        <translation>Neiging tot matig drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate lift support</source>
+        <translation>Matige liftondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong relative lift support is present.</source>
+        <translation>Er is sterke relatieve liftondersteuning aanwezig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>High buoyancy tendency</source>
+        <translation>Neiging tot hoog drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>Strong lift support</source>
+        <translation>Sterke liftondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
+        <source>Not applicable</source>
+        <translation>Niet van toepassing</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
+        <source>Low confidence · limited physics metadata</source>
+        <translation>Lage betrouwbaarheid · beperkte fysische metadata</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
+        <source>Medium confidence · mixed explicit and estimated evidence</source>
+        <translation>Gemiddelde betrouwbaarheid · gemengd expliciet en geschat bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
+        <source>High confidence · mostly explicit physics metadata</source>
+        <translation>Hoge betrouwbaarheid · vooral expliciete fysische metadata</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
+        <source>Physics confidence reflects metadata support, not recipe quality.</source>
+        <translation>De fysische betrouwbaarheid geeft de onderbouwing door metadata weer, niet de receptkwaliteit.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
+        <source>Explicit lift-support ingredient detected.</source>
+        <translation>Expliciet liftondersteunend ingrediënt gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
+        <source>Prediction relies mainly on estimated physics metadata.</source>
+        <translation>De voorspelling steunt vooral op geschatte fysische metadata.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
+        <source>Physics evidence is incomplete.</source>
+        <translation>Het fysische bewijs is onvolledig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
+        <source>Physics evidence available from accepted metadata.</source>
+        <translation>Fysisch bewijs beschikbaar uit geaccepteerde metadata.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>Informational prediction</source>
+        <translation>Informatieve voorspelling</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
+        <source>Below target</source>
+        <translation>Onder doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
+        <source>Within target</source>
+        <translation>Binnen doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
+        <source>Above target</source>
+        <translation>Boven doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Hookbait Performance</source>
+        <translation>Haakaasprestaties</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Type: %1</source>
+        <translation>Type: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
+        <source>Current buoyancy %1 percent</source>
+        <translation>Huidig drijfvermogen %1 procent</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
+        <source>Lift class: %1</source>
+        <translation>Liftklasse: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
+        <source>Physics confidence: %1</source>
+        <translation>Betrouwbaarheid fysica: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
+        <source>Target compatibility: %1</source>
+        <translation>Doelcompatibiliteit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
+        <source>Target source: %1</source>
+        <translation>Doelbron: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
+        <source>Target range %1 to %2 percent</source>
+        <translation>Doelbereik %1 tot %2 procent</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>No calibrated target overlay is shown.</source>
+        <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
+        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
+        <translation>De voorspelling is kwalitatief. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relatieve neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Predicted lift support</source>
         <translation>Voorspelde liftondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
         <source>Buoyancy tendency</source>
         <translation>Neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>De neiging tot drijven wordt alleen als informatieve grootte getoond. Er is geen actief gezaghebbend doel beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Alleen kwalitatieve voorspelling. De exacte drijfkracht wordt niet berekend.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
         <source>Hook weight is not modelled.</source>
         <translation>Haakgewicht wordt niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
         <source>Bait diameter is not included.</source>
         <translation>Aasdiameter wordt niet meegenomen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
         <source>Limited ingredient physics data.</source>
         <translation>Beperkte fysische ingrediëntgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>De meeste fysische ingrediëntgegevens zijn geschat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
         <source>No calibrated target is available.</source>
         <translation>Er is geen gekalibreerd doel beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
         <source>Qualitative prediction only.</source>
         <translation>Alleen kwalitatieve voorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>Qualitative prediction</source>
         <translation>Kwalitatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
         <source>hook and diameter are not modelled</source>
         <translation>haak en diameter worden niet gemodelleerd</translation>
     </message>
@@ -13665,9 +10008,9 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="152"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Watch out</source>
         <translation>Let op</translation>
     </message>
@@ -14047,6 +10390,255 @@ Referentiebeschrijving:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
         <translation>Alle secundaire</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionDialog</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="44"/>
+        <source>Custom / product name: %1</source>
+        <translation>Eigen naam / productnaam: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="64"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (niet beschikbaar — controle nodig)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Standaard QVN-koppeling: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Identiteitsbevestiging: %1 · betrouwbaarheid %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Standaard QVN-koppeling: (geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Identiteitsbevestiging: (geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analytisch referentieprofiel: %1 (genegeerd — identiteit gaat voor)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="73"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analytisch referentieprofiel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analytisch referentieprofiel: (geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
+        <source>Availability: %1</source>
+        <translation>Beschikbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Bevestigen dat &quot;%1&quot; hetzelfde gestandaardiseerde QVN-ingrediënt &quot;%2&quot; is?
+
+Je eigen naam/productnaam blijft behouden. Een bevestigde identiteit gaat analytisch voor: de analyse loopt via het standaardingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="236"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Een bestaande toewijzing van een analytisch referentieprofiel wordt inactief (bewaard, niet verwijderd). Als je de identiteit later wist, wordt dat bewaarde profiel weer actief. Als je in plaats daarvan het profiel zelf wist, komt het niet terug.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="244"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>&quot;%1&quot; toewijzen als vergelijkbare analytische referentie voor &quot;%2&quot;?
+
+Het eigen ingrediënt blijft een eigen ingrediënt. Dit bewijst niet dat de producten identiek zijn — alleen gekozen analytische velden worden overgenomen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="257"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>De koppeling met de standaard-QVN-identiteit wissen?
+
+Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voor eigen/onopgeloste ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="260"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Het bewaarde inactieve referentieprofiel wordt weer actief en geldt volgens de normale voorrang.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <source>Current mapping status</source>
+        <translation>Huidige koppelingsstatus</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <source>Change identity mapping</source>
+        <translation>Identiteitskoppeling wijzigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <source>Clear identity mapping</source>
+        <translation>Identiteitskoppeling wissen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <source>Change reference profile</source>
+        <translation>Referentieprofiel wijzigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <source>Clear reference profile</source>
+        <translation>Referentieprofiel wissen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
+        <translation>Tip: in Instellingen kun je Engelse ingrediëntnamen laten tonen. Dat verandert alleen de weergegeven labels, niet het koppelen of de rangschikking.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <source>Suggestion availability</source>
+        <translation>Beschikbaarheid van suggesties</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <source>A. Possible standard ingredient matches</source>
+        <translation>A. Mogelijke overeenkomende standaardingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <source>Possible standard ingredient matches</source>
+        <translation>Mogelijke overeenkomende standaardingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <source>B. Possible reference profiles</source>
+        <translation>B. Mogelijke referentieprofielen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <source>Possible reference profiles</source>
+        <translation>Mogelijke referentieprofielen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <source>Use this standard ingredient</source>
+        <translation>Dit standaardingrediënt gebruiken</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
+        <translation>Bevestigt dat het eigen product hetzelfde gestandaardiseerde QVN-ingrediënt is. Het eigen record wordt niet hernoemd of verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <source>Assign this reference profile</source>
+        <translation>Dit referentieprofiel toewijzen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
+        <translation>Wijst een vergelijkbare analytische referentie toe. Het is niet bewezen dat het product identiek is.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <source>Review later</source>
+        <translation>Later bekijken</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <source>No safe standard-ingredient match above the confidence threshold.</source>
+        <translation>Geen veilige overeenkomst met een standaardingrediënt boven de betrouwbaarheidsdrempel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <source>No safe comparable reference profile above the confidence threshold.</source>
+        <translation>Geen veilig vergelijkbaar referentieprofiel boven de betrouwbaarheidsdrempel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <source>Review required</source>
+        <translation>Controle vereist</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
+        <translation>Overeenkomsten met lage betrouwbaarheid kunnen niet als identiteit worden bevestigd. Je kunt in plaats daarvan een vergelijkbaar referentieprofiel toewijzen of het ingrediënt onopgelost laten.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <source>Confirm standard ingredient</source>
+        <translation>Standaardingrediënt bevestigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <source>Cannot confirm identity</source>
+        <translation>Identiteit kan niet worden bevestigd</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <source>Invalid mapping target.</source>
+        <translation>Ongeldig koppelingsdoel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <source>Assign reference profile</source>
+        <translation>Referentieprofiel toewijzen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <source>Cannot assign reference</source>
+        <translation>Referentie kan niet worden toegewezen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <source>Invalid reference target.</source>
+        <translation>Ongeldig referentiedoel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <source>Clear the analytical reference profile assignment?
+
+Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
+        <translation>De toewijzing van het analytische referentieprofiel wissen?
+
+De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet meer na opslaan/vernieuwen.</translation>
     </message>
 </context>
 <context>
@@ -15346,6 +11938,8 @@ Referentiebeschrijving:
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
@@ -15826,50 +12420,405 @@ Referentiebeschrijving:
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
         <source>%1 literature</source>
         <translation>%1 literatuur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
         <source>%1 measured</source>
         <translation>%1 gemeten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 approximate</source>
         <translation>%1 bij benadering</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 fallback</source>
         <translation>%1 terugval</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 unknown</source>
         <translation>%1 onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <source>Sources: none identified</source>
+        <translation>Bronnen: geen gevonden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <source>Sources: %1</source>
+        <translation>Bronnen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% van het doel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <source> (est.)</source>
+        <translation> (gesch.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <source>Main contributors: %1</source>
+        <translation>Belangrijkste bijdragers: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Ingrediënten die deze balans verlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <source>Support classes: %1</source>
+        <translation>Ondersteuningsklassen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <source>Main contributors:</source>
+        <translation>Belangrijkste bijdragers:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, schatting hydrolysaat</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Ingrediënten die deze balans verlagen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <source>Measured catalog data</source>
+        <translation>Gemeten cataloguswaarden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <source>Literature estimate</source>
+        <translation>Literatuurschatting</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <source>Approximate profile</source>
+        <translation>Benaderend profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Terugval op ingrediëntklasse</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
         <source>Why these amino groups are limiting</source>
         <translation>Waarom deze aminogroepen beperkend zijn</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Betrouwbaarheid aminoschatting: %1
+Dekking aminogegevens: %2%
+Overheersende basis: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <source>Data confidence status: %1</source>
+        <translation>Status gegevensbetrouwbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <source>Coverage status: %1</source>
+        <translation>Status dekking: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Gegevensbasis: %1
+Dekking: %2%
+Betrouwbaarheid: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <source>insufficient amino data</source>
+        <translation>onvoldoende aminogegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>not specified for this profile set</source>
+        <translation>niet opgegeven voor deze profielset</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <source>Data source:</source>
+        <translation>Gegevensbron:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <source>Dominant tier: %1</source>
+        <translation>Overheersend niveau: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>References: %1</source>
+        <translation>Bronnen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <source>%1 intact protein</source>
+        <translation>%1 intact eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 schatting hydrolysaat</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <source>Profile kind: %1</source>
+        <translation>Profielsoort: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <source>Full source references:
+%1</source>
+        <translation>Volledige bronvermeldingen:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <source>Amino data source transparency</source>
+        <translation>Transparantie van de bron van aminogegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <source>Coverage: %1%</source>
+        <translation>Dekking: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <source>Primary reference: %1</source>
+        <translation>Primaire bron: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <source>Note: %1</source>
+        <translation>Notitie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <source>Contributors:</source>
+        <translation>Bijdragers:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Status gegevensbetrouwbaarheid: %1
+Status dekking: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Gegevensbasis: onvoldoende aminogegevens
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Intensity: %1</source>
+        <translation>Intensiteit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <source>Signal: %1%</source>
+        <translation>Signaal: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <source>Top contributors:</source>
+        <translation>Grootste bijdragers:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="133"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
@@ -16026,34 +12975,387 @@ Referentiebeschrijving:
         <translation>Vet &amp; olie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>Goal</source>
+        <translation>Doel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <source>Reduce amounts:</source>
+        <translation>Hoeveelheden verlagen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <source>Increase amounts:</source>
+        <translation>Hoeveelheden verhogen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <source>Performance score</source>
+        <translation>Prestatiescore</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <source>Recipe Quality Index</source>
+        <translation>Receptkwaliteitsindex</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <source>No performance optimization selected.</source>
+        <translation>Geen prestatieoptimalisatie gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <source>unchanged</source>
+        <translation>ongewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <source>Free water remains too high</source>
+        <translation>Vrij water blijft te hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Geen verbetering gevonden.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Geen volledige correctie voor houdbaarheid gevonden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimalisatie geslaagd
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Kleine verbetering gevonden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Basisscore receptkwaliteit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>Interne rangschikking verbeterd; de openbare receptkwaliteit is nagenoeg ongewijzigd.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <source>Carp Attraction</source>
+        <translation>Aantrekkingskracht voor karper</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Houdbare omzetting gevonden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Houdbaarheid:
+Voor: %1
+Na: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Geen wezenlijke verbetering gevonden.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <source>Why this improves your bait:</source>
+        <translation>Waarom dit je aas verbetert:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <source>No major structural changes detected</source>
+        <translation>Geen grote structurele wijzigingen gevonden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Houdbare omzetting toegepast.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Geen volledige houdbaarheidscorrectie gevonden
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <source>Suggestions:</source>
+        <translation>Suggesties:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <source>Preservation Target</source>
+        <translation>Conserveringsdoel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <source>Target: %1</source>
+        <translation>Doel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Functionele vloeistoffen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oliën: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Vloeibare eieren: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Bestaande PG: %1 ml/kg al aanwezig</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Totale doelbasis: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <source>Current recipe preservation:</source>
+        <translation>Huidige conservering van het recept:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propyleenglycol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Kaliumsorbaat: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Zout: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <source>Target dose:</source>
+        <translation>Doeldosis:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>Preservation target already met.</source>
+        <translation>Conserveringsdoel al bereikt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Geen extra conserveringsingrediënten nodig.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propyleenglycol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Kaliumsorbaat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Zout: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <source>Planned preservation additions:</source>
+        <translation>Geplande toevoegingen voor conservering:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <source>PG replacement plan:</source>
+        <translation>Vervangingsplan PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Extra water vervangen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Netto toename vloeistof: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <source>No preservation target selected.</source>
+        <translation>Geen conserveringsdoel gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
@@ -16090,34 +13392,91 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="24"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Schatting niet beschikbaar voor dit recept.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Dekking: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Luchtgedroogd (alleen ter informatie; heeft geen invloed op scores).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Eiwit, vet en vezels gaan uit van de massa van het afgewerkte aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="56"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Restvocht: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
+        <source>Yield: %1%</source>
+        <translation>Opbrengst: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="66"/>
         <source>Protein: %1%</source>
         <translation>Eiwit: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Fat: %1%</source>
         <translation>Vet: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fiber: %1%</source>
         <translation>Vezels: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber</source>
         <translation>Vezels</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="145"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Houdbaarheidsscore: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="154"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
+        <source>Main drivers:</source>
+        <translation>Belangrijkste factoren:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="161"/>
+        <source>Watch-outs:</source>
+        <translation>Aandachtspunten:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
@@ -16140,6 +13499,62 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boilie %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="58"/>
+        <source>• %1 — cost not set</source>
+        <translation>• %1 — kosten niet ingesteld</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="78"/>
+        <source>All required optimization ingredients are available in inventory.</source>
+        <translation>Alle ingrediënten die nodig zijn voor de optimalisatie zijn op voorraad.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="79"/>
+        <source>Add these ingredients to inventory to enable optimization:</source>
+        <translation>Voeg deze ingrediënten aan de voorraad toe om optimalisatie mogelijk te maken:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="103"/>
+        <source>Predicted change</source>
+        <translation>Voorspelde wijziging</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <source>Guidance: %1</source>
+        <translation>Richtlijn: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="110"/>
+        <source>Range: %1</source>
+        <translation>Bereik: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
+        <source>Suggested: %1</source>
+        <translation>Voorgesteld: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="113"/>
+        <source>Amount: %1</source>
+        <translation>Hoeveelheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
+        <source>Reason: %1</source>
+        <translation>Reden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="209"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <source>Could not evaluate</source>
+        <translation>Kon niet worden beoordeeld</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="213"/>
+        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
 </context>
 <context>
@@ -16869,12 +14284,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Er zijn geen voorraadregels in indexformaat gevonden.</translation>
     </message>
@@ -16885,14 +14300,14 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
@@ -16917,52 +14332,72 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Items met lage voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <source>Total value</source>
+        <translation>Totale waarde</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -16973,7 +14408,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -16984,7 +14419,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -17001,7 +14436,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -17010,29 +14445,6 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
             <numerusform>%n regels konden niet worden gelezen en zijn overgeslagen:
 %1</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>InventoryImport::SummaryLabels</name>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Items</source>
-        <translation>Items</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
-        <source>Low stock items</source>
-        <translation>Items met lage voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
-        <source>Total value</source>
-        <translation>Totale waarde</translation>
     </message>
 </context>
 <context>
@@ -17440,145 +14852,6 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     </message>
 </context>
 <context>
-    <name>InventorySpreadsheets</name>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
-        <source>Ingredient</source>
-        <translation>Ingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Quantity</source>
-        <translation>Hoeveelheid</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
-        <source>Unit</source>
-        <translation>Eenheid</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Cost per Unit</source>
-        <translation>Kosten per eenheid</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Total Value</source>
-        <translation>Totale waarde</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Min Stock</source>
-        <translation>Min. voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Low Stock</source>
-        <translation>Lage voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <source>Supplier</source>
-        <translation>Leverancier</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <source>Supplier Website</source>
-        <translation>Website leverancier</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <source>Notes</source>
-        <translation>Notities</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>NO</source>
-        <translation>NEE</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
-        <source>Inventory</source>
-        <translation>Voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
-        <source>Inventory Report</source>
-        <translation>Voorraadrapport</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
-        <source>Generated: %1</source>
-        <translation>Gemaakt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <source>Cost input mode: %1</source>
-        <translation>Invoermodus kosten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <source>Qty</source>
-        <translation>Aantal</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Kosten (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <source>Value (%1)</source>
-        <translation>Waarde (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
-        <source>Items</source>
-        <translation>Items</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
-        <source>Low stock items</source>
-        <translation>Items met lage voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
-        <source>Total value (%1)</source>
-        <translation>Totale waarde (%1)</translation>
-    </message>
-</context>
-<context>
     <name>InventoryTab</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
@@ -17611,14 +14884,72 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Cost per Unit</source>
+        <translation>Kosten per eenheid</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Total Value</source>
+        <translation>Totale waarde</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <source>Low Stock</source>
+        <translation>Lage voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>NO</source>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <source>Inventory Report</source>
+        <translation>Voorraadrapport</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <source>Generated: %1</source>
+        <translation>Gemaakt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
+        <source>Cost input mode: %1</source>
+        <translation>Invoermodus kosten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Kosten (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Value (%1)</source>
+        <translation>Waarde (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <source>Total value (%1)</source>
+        <translation>Totale waarde (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -17636,6 +14967,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>g of ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Onbekend ingrediënt</translation>
@@ -17692,14 +15024,28 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Qty</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -17707,21 +15053,51 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>Kosten</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Items met lage voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <source>Inventory</source>
+        <translation>Voorraad</translation>
+    </message>
+    <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation>Min. voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
@@ -17769,6 +15145,8 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
@@ -20045,216 +17423,1843 @@ Pad:
         <translation>Gegevensbetrouwbaarheid is de catalogusdekking en bewijskwaliteit voor het hele recept — geen vissucces, en niet hetzelfde als de betrouwbaarheid van een maatstaf of van een aminoschatting. De betrouwbaarheid van een maatstaf beschrijft alleen de bewijskwaliteit van één analytisch resultaat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
+        <source>Current result: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
+        <source>Confidence: %1</source>
+        <translation>Betrouwbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="112"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="114"/>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="116"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
+        <source>Very Low</source>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
+        <source>Confidence not yet evaluable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>Confidence</source>
+        <translation>Betrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
+        <source>Metric evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
+        <source>Why this confidence?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
+        <source>Evidence coverage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="202"/>
         <source>Evidence supporting this estimate</source>
         <translation>Bewijs dat deze schatting ondersteunt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="204"/>
         <source>Why confidence is not High</source>
         <translation>Waarom de betrouwbaarheid niet hoog is</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <source>Missing evidence</source>
         <translation>Ontbrekend bewijs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>How to improve evidence</source>
         <translation>Hoe het bewijs te verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
+        <source>Evidence coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
         <source>Strongest available evidence</source>
         <translation>Sterkste beschikbare bewijs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="199"/>
         <source>Limiting evidence</source>
         <translation>Beperkend bewijs</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
+        <source>Explicit: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
+        <source>Heuristic: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
+        <source>Fallback: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
+        <source>Missing: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
+        <source>Explicit measured metadata%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
+        <source>Heuristic physics estimates (not measured)%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
+        <source>Generic category or default physical estimates%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
+        <source>No usable physical evidence for this property.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
+        <source>Missing evidence for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
+        <source>%n ingredient(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
+        <source>Heuristic-only coverage remains for some ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
+        <source>Fallback estimates remain for some ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
+        <source>No explicit measured metadata is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
+        <source>No explicit or heuristic lift/density metadata is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
+        <source>Weaker than explicit measured metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
+        <source>Explicit catalog evidence for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
+        <source>Heuristic estimates (not measured) for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
+        <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
+        <source>Generic fallback estimates for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
+        <source>Some ingredients use generic category/default physical estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
+        <source>Several ingredients lack %1 evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
+        <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
+        <source>Improving density evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
+        <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
+        <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
+        <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
+        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
+        <source>Improving absorption evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1 physical evidence is not available for this bait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
+        <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
         <source>density</source>
         <translation>dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
         <source>buoyancy</source>
         <translation>drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
+        <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
+        <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
+        <source>Physical prediction trust: not enough physical evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
+        <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
+        <source>Physical prediction trust: limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
+        <source>Buoyancy evidence is the limiting factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
+        <source>Density evidence is the limiting factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="64"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
+        <source>No recipe analysis available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
+        <source>Structure</source>
+        <translation>Structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="92"/>
+        <source>Binding</source>
+        <translation>Binding</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="94"/>
+        <source>Solubility</source>
+        <translation>Oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
+        <source>Leakage</source>
+        <translation>Afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
+        <source>Leakage speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
+        <source>Cold water suitability</source>
+        <translation>Geschiktheid voor koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="102"/>
+        <source>Matrix openness</source>
+        <translation>Openheid van de matrix</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>this fishing metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
+        <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
+        <source>Confidence not yet evaluable — energy display is informational only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
+        <source>Unknown metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
+        <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
+        <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
+        <source>Digestibility index ledger with per-ingredient evidence types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
+        <source>Digestibility confidence band from formulation ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
+        <source>Several digestibility lines rely on class fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
+        <source>Add digestibility metadata for major dry ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
+        <source>Nutrition evidence is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
+        <source>%1% recipe mass with complete macro fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
+        <source>Some ingredients lack fat or related macro fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
+        <source>Complete fat and macro fields for major ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
+        <source>%1 evidence is not available for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
+        <source>%1% recipe mass with functional intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
+        <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
+        <source>Fresh egg structural signal detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
+        <source>Some structural effects use category or profile inference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
+        <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
+        <source>Hardness evidence is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
+        <source>%1% dry mass with explicit hardness-related metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
+        <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
+        <source>Egg system is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
+        <source>Thermal-set contributors detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
+        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
+        <source>Add hardness or structural metadata for major binders and meals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
+        <source>%1% amino-profile coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
+        <source>Amino-profile coverage from protein-contributing ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
+        <source>Amino evidence is not available for this bait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
+        <source>%1% recipe mass with amino data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
+        <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Voeg aminoprofielen toe voor de belangrijkste eiwitingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
+        <source>Amino sources rely on estimates or class fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
+        <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
+        <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
+        <source>Some ingredients use neutral functional defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
+        <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MetricExplanation</name>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="34"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
         <translation>Eiwitpoeder (albumine) versterkt het warmtegeharde eiwitnetwerk tijdens het koken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="36"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
         <translation>Tarwegluten dragen vooral bij via deegcohesie en elasticiteit.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
         <translation>Bloedplasma ondersteunt het harden door warmte en het structurele behoud van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
         <translation>Heel-eipoeder draagt bij als functioneel heel-eisysteem, met matige cohesie en ondersteuning bij het harden door warmte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
         <translation>Caseïne-eiwitten ondersteunen de deegcohesie meer dan de sterkte van de warmtegel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
         <translation>Eiwitten uit de weifamilie dragen bij via cohesie en ondersteuning bij het harden door warmte tijdens het koken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
         <translation>Graanzetmeel en eiwitvaste stoffen ondersteunen deegcohesie en hardingsgedrag door warmte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
         <translation>Plantaardig eiwit geeft secundaire structurele ondersteuning — nuttig, maar in dit model geen primair warmtehardend bindmiddel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
         <translation>Plantaardig eiwit met bindmiddeltags geeft secundaire cohesie en beperkte ondersteuning bij het harden door warmte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
         <translation>Dit intacte eiwit wordt niet als structureel bindmiddel voor binding gemodelleerd, dus het levert hier geen betekenisvolle bindingsbijdrage.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
         <translation>Voor dit ingrediënt is in het huidige model geen structureel bindingsmechanisme aangetoond.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="66"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
         <translation>Verse eieren geven structurele cohesie en ondersteuning bij het harden door warmte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
         <translation>Voorgekookte vaste stoffen uit graan / vogelvoer geven beperkte cohesie en ondersteuning bij het harden door warmte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="74"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
         <translation>Vaste stoffen met bindmiddeltag geven structurele ondersteuning via het terugvalpad voor bindmiddelen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
+        <source>Weak</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
+        <source>Moderate</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
+        <source>Neutral</source>
+        <translation>Neutraal</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
+        <source>Fresh eggs</source>
+        <translation>Verse eieren</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
+        <source>Dough Cohesion</source>
+        <translation>Deegcohesie</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="159"/>
+        <source>Thermal Set</source>
+        <translation>Warmteharding</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="161"/>
+        <source>Elasticity</source>
+        <translation>Elasticiteit</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
+        <translation>Gehydrolyseerd / oplosbaar peptidemateriaal vergroot de oplosbare, mobiele fractie en verhoogt daardoor het afgiftepotentieel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
+        <translation>Betaïne is zeer goed oplosbaar in water, dus de toevoeging ervan vergroot de oplosbare/mobiele fractie van het recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
+        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
+        <translation>Gistextracten leveren oplosbare voedingssignalen en mobiel materiaal die het afgiftepotentieel verhogen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="179"/>
+        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
+        <translation>Dit ingrediënt verhoogt de vet- en olielading en kan bij hogere doseringen het structurele vasthouden verzwakken.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="196"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
+        <translation>Geconcentreerd eiwit dat door warmte hardt, versterkt het gekookte eiwitnetwerk.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
+        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
+        <translation>Gluteneiwitten leveren cohesieve ondersteuning die ook de warmteharding van de structuur helpt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="201"/>
+        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
+        <translation>Graaneiwit en zetmeel leveren enige structurele ondersteuning bij het harden door warmte.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="202"/>
+        <source>Its functional profile contributes heat-set structural support during cooking.</source>
+        <translation>Het functionele profiel levert tijdens het koken structurele ondersteuning door warmteharding.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
+        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
+        <translation>Tarwegluten vormen een elastisch eiwitnetwerk dat het ongekookte deeg helpt samen te houden.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="209"/>
+        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
+        <translation>Het meel levert cohesieve graanbestanddelen die het ongekookte deeg helpen samen te houden.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="210"/>
+        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
+        <translation>Het levert cohesieve bestanddelen die de samenhang van het deeg vóór het koken ondersteunen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="214"/>
+        <source>Gluten provides elastic extensibility in the dough network.</source>
+        <translation>Gluten geven het deegnetwerk elastische rekbaarheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
+        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
+        <translation>Het functionele profiel geeft beperkte elastische ondersteuning vergeleken met echte glutenbinders.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="218"/>
+        <source>%1 contributes through %2.</source>
+        <translation>%1 draagt bij via %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="239"/>
+        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
+        <translation>Geeft sterke ondersteuning van deegcohesie en warmteharding, met extra elastische ondersteuning.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
+        <source>Provides strong dough-cohesion and heat-set support.</source>
+        <translation>Geeft sterke ondersteuning van deegcohesie en warmteharding.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
+        <translation>Graaneiwitten en zetmeel ondersteunen de warmteharding en de cohesie van het ongekookte deeg. De elastische ondersteuning is beperkt vergeleken met echte glutenbinders.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="244"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
+        <translation>Graaneiwitten en zetmeel ondersteunen de warmteharding en de cohesie van het ongekookte deeg.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="246"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
+        <translation>Geconcentreerd eiwit dat door warmte hardt, versterkt het gekookte eiwitnetwerk en ondersteunt de deegcohesie.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="249"/>
+        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
+        <translation>Tarwegluten vormen een elastisch eiwitnetwerk met ondersteuning van cohesie en warmteharding.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
+        <source>dough cohesion</source>
+        <translation>deegcohesie</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
+        <source>heat-set support</source>
+        <translation>ondersteuning van warmteharding</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="256"/>
+        <source>elastic support</source>
+        <translation>elastische ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="258"/>
+        <source>Provides %1.</source>
+        <translation>Levert %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="259"/>
+        <source>Contributes structural support at the current inclusion.</source>
+        <translation>Levert structurele ondersteuning bij de huidige dosering.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <source>Whole Egg Powder</source>
+        <translation>Heel-eipoeder</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <source>Mechanisms:</source>
+        <translation>Mechanismen:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="170"/>
+        <source>Near-neutral</source>
+        <translation>Bijna neutraal</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
+        <translation>EFFECT: invloed op binding (toewijzing per mechanisme — geen exacte punten van de bindingsscore).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
+        <translation>WAAROM: bijna neutraal betekent een zeer kleine invloed op de binding bij de huidige dosering — niet dat het ingrediënt nutteloos is of geen voedingswaarde heeft.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
+        <translation>Gecombineerde structurele ondersteuning via meerdere mechanismen leidt tot een sterke totale invloed op de binding. Aan dit ingrediënt worden geen exacte punten van de bindingsscore toegekend.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
+        <translation>De totale sterkte combineert de grootte van de assen deegcohesie, warmteharding en elasticiteit voor dit ingrediënt (samenvatting voor de weergave — geen exacte punten van de bindingsscore).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
+        <translation>DOSERING: de huidige dosering in het recept is %1. De sterktelabels schalen mee met de dosis én met het mechanisme.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
+        <translation>EFFECT: invloed op de hardheid via warmteharding / cohesie (geen exacte hardheidspunten).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <source>EFFECT: Structure — %1</source>
+        <translation>EFFECT: Structuur — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <source>Strong support</source>
+        <translation>Sterke ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <source>Moderate support</source>
+        <translation>Matige ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
+        <translation>WAAROM: dit ingrediënt ondersteunt de structuur via binding- en hardheidsmechanismen (door warmte hardend eiwit en deegcohesie waar van toepassing).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <source>Strong structural support</source>
+        <translation>Sterke structurele ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <source>Moderate structural support</source>
+        <translation>Matige structurele ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <source>Structural support</source>
+        <translation>Structurele ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>MECHANISM: %1</source>
+        <translation>MECHANISME: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>WHY: %1</source>
+        <translation>WAAROM: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <source>%1 — %2
+%3</source>
+        <translation>%1 — %2
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
+        <translation>CONTEXT: de uiteindelijke structuurscore bevat ook beperkende factoren op receptniveau (gedeeltelijke weging van binding/hardheid, dichtheid, wateropname en openheid door oplosbaarheid). De ondersteuning van dit ingrediënt is geen exacte toewijzing van structuurpunten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
+        <translation>CONTEXT: het recept heeft al sterke structurele ondersteuning, dus verdere winst wordt deels beperkt door verzadiging.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Overall</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Contribution</source>
         <translation>Bijdrage</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding Effect</source>
         <translation>Effect op binding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness Effect</source>
         <translation>Effect op hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="100"/>
+        <source>Aggregate influence</source>
+        <translation>Totale invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="125"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
+        <translation>Dit ingrediënt draagt bij aan de totale vloeistoflading van het recept. De verzwakking van de binding door vloeistof wordt op receptniveau berekend en niet aan deze ene vloeistof toegewezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="130"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
+        <translation>Dit ingrediënt draagt bij aan de totale vloeistoflading van het recept. Het huidige model berekent de verzwakking van structuur / hardheid op receptniveau en wijst de resulterende afname van de hardheid niet toe aan deze ene vloeistof.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="136"/>
+        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
+        <translation>De vloeistoflading kan de afgewerkte matrix op receptniveau openen of verzwakken (totaaleffect).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
+        <source>Raises</source>
+        <translation>Verhoogt</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="150"/>
+        <source>EFFECT: Leakage — raises
+
+WHY: %1
+
+CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
+        <translation>EFFECT: Afgifte — verhoogt
+
+WAAROM: %1
+
+CONTEXT: de richting betekent dat de afgifte toeneemt, niet dat een hogere afgifte wenselijk is.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="153"/>
+        <source>EFFECT: Solubility — raises
+
+WHY: %1
+
+ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
+        <translation>EFFECT: Oplosbaarheid — verhoogt
+
+WAAROM: %1
+
+TOEWIJZING: dit geeft de richting van de invloed aan, niet of een hogere oplosbaarheid beter is voor het huidige doel van het aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="164"/>
+        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
+        <translation>Olie kan de afgifte aanpassen via termen voor vasthouden / olie op receptniveau. Het model wijst dat verschil niet toe aan dit ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="195"/>
+        <source>EFFECT: Digestibility — %1
+
+WHY: %2
+
+ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
+        <translation>EFFECT: Verteerbaarheid — %1
+
+WAAROM: %2
+
+TOEWIJZING: relatieve bijdrage aan de verteerbaarheidsindex (niet het percentage dat wordt verteerd).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="212"/>
+        <source>Strong increase</source>
+        <translation>Sterke toename</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="213"/>
+        <source>Moderate increase</source>
+        <translation>Matige toename</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="214"/>
+        <source>Weak increase</source>
+        <translation>Zwakke toename</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="217"/>
+        <source>EFFECT: Fat &amp; Oil Load — %1
+
+WHY: %2
+
+CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
+        <translation>EFFECT: Vet- en olielading — %1
+
+WAAROM: %2
+
+CONTEXT: deze cel toont de grammen vet uit de voedingswaarde die aan deze regel zijn toegewezen. Beslissingen over de olieladingsband gebruiken het aparte intensiteitssignaal van de olielading.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
+        <source>No direct attribution</source>
+        <translation>Geen directe toewijzing</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="229"/>
+        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
+        <translation>Dit lijkt een olie- of vetingrediënt, maar het vetoverzicht van de voedingswaarde heeft in de huidige momentopname van het recept geen meetbare grammen vet aan deze regel toegewezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="252"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="253"/>
+        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
+        <translation>Structuur — mechanismen van warmteharding / cohesie ondersteunen de fase Structuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
+        <source>Nutrition</source>
+        <translation>Voedingswaarde</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
+        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
+        <translation>Voedingswaarde — het eiwit- en voedingsprofiel draagt bij aan de fase Voedingswaarde.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Vet &amp; olie</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
+        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
+        <translation>Vet &amp; olie — het eigen vetgehalte draagt bij aan de fase Vet &amp; olie.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
+        <source>Attraction</source>
+        <translation>Aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
+        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
+        <translation>Aantrekkingskracht — oplosbare/mobiele voedingssignalen dragen bij aan de fase Aantrekkingskracht.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="277"/>
+        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
+        <translation>Dit ingrediënt kan de fasen van de receptkwaliteit beïnvloeden, maar QVN kan er geen exacte punten voor receptkwaliteit veilig aan toewijzen. De totalen per fase blijven op receptniveau.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="286"/>
+        <source>EFFECT: Recipe Quality stage influence
+
+%1
+
+ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
+        <translation>EFFECT: invloed op fasen van de receptkwaliteit
+
+%1
+
+TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over afzonderlijke ingrediënten verdeeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure Effect</source>
         <translation>Effect op structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="35"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Oplosbaarheid &amp; afgiftepotentieel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Solubility Effect</source>
         <translation>Effect op oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
         <translation>Effect op afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Digestibility Effect</source>
         <translation>Effect op verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="41"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="42"/>
         <source>Fat &amp; Oil Effect</source>
         <translation>Effect op vet &amp; olie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>Recipe Quality</source>
         <translation>Receptkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>RQ Effect</source>
         <translation>Effect op RQ</translation>
     </message>
     <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
+        <source>Strong downward influence</source>
+        <translation>Sterke neerwaartse invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="135"/>
+        <source>Moderate downward influence</source>
+        <translation>Matige neerwaartse invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="137"/>
+        <source>Weak downward influence</source>
+        <translation>Zwakke neerwaartse invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
+        <source>Raises Leakage</source>
+        <translation>Verhoogt de afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <source>Slightly raises Leakage</source>
+        <translation>Verhoogt de afgifte licht</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
+        <source>Strong upward influence</source>
+        <translation>Sterke opwaartse invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="152"/>
+        <source>Moderate upward influence</source>
+        <translation>Matige opwaartse invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="154"/>
+        <source>Weak upward influence</source>
+        <translation>Zwakke opwaartse invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="161"/>
+        <source>Strong contributor</source>
+        <translation>Sterke bijdrager</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="163"/>
+        <source>Moderate contributor</source>
+        <translation>Matige bijdrager</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="165"/>
+        <source>Weak contributor</source>
+        <translation>Zwakke bijdrager</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="172"/>
+        <source>Near-neutral contributor</source>
+        <translation>Bijna neutrale bijdrager</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
+        <source>weak</source>
+        <translation>zwak</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="184"/>
+        <source>moderate</source>
+        <translation>matig</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="186"/>
+        <source>strong</source>
+        <translation>sterk</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>Weak positive adjustment</source>
+        <translation>Zwakke positieve aanpassing</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>%1 positive</source>
+        <translation>%1 positief</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="190"/>
+        <source>%1 negative</source>
+        <translation>%1 negatief</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="241"/>
+        <source>No relevant effect</source>
+        <translation>Geen relevant effect</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="247"/>
+        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
+        <translation>Geen relevant effect op deze gekozen eigenschap in de huidige analyse. Dit geldt alleen voor deze eigenschap — het ingrediënt kan nog steeds bijdragen aan voedingswaarde, aantrekkingskracht, verteerbaarheid of andere rollen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
+        <source>Ingredient knowledge</source>
+        <translation>Ingrediëntkennis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
+        <source>+ %1 additional contributors</source>
+        <translation>+ %1 extra bijdragers</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="273"/>
+        <source>Why is %1 %2?</source>
+        <translation>Waarom is %1 %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="288"/>
+        <source>Current result</source>
+        <translation>Huidig resultaat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="292"/>
+        <source>Main ingredient contributors</source>
+        <translation>Belangrijkste bijdragende ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="296"/>
+        <source>What limits Structure</source>
+        <translation>Wat de structuur beperkt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="297"/>
+        <source>What limits this result</source>
+        <translation>Wat dit resultaat beperkt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="302"/>
+        <source>Other influences</source>
+        <translation>Andere invloeden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
+        <source>Mechanisms</source>
+        <translation>Mechanismen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
+        <source>Interpretation</source>
+        <translation>Interpretatie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
+        <source>Attribution note</source>
+        <translation>Opmerking over toewijzing</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="316"/>
+        <source>Confidence: %1%</source>
+        <translation>Betrouwbaarheid: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="332"/>
+        <source>Metric explanation</source>
+        <translation>Uitleg van de maatstaf</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
+        <translation>Binding beschrijft het vermogen van de mix om samen te blijven. Het is niet de uiteindelijke hardheid en niet de matrixintegriteit. Zeer hoge binding betekent niet automatisch maximale structuur of hardheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <source>Ingredient binding intelligence</source>
+        <translation>Bindingskennis van ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <source>Weighted binding intelligence from formulation ingredients.</source>
+        <translation>Gewogen bindingskennis uit de ingrediënten van de samenstelling.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <source>Structural group mass</source>
+        <translation>Massa structurele groepen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <source>Binder, cereal and fibre structural mass share.</source>
+        <translation>Massa-aandeel van structurele bindmiddelen, granen en vezels.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <source>Egg system support</source>
+        <translation>Ondersteuning door het eisysteem</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <source>Aggregate egg-system structural signal.</source>
+        <translation>Totaal structureel signaal van het eisysteem.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <source>Liquid weakening</source>
+        <translation>Verzwakking door vloeistof</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <source>Dilutive liquids reduce binding retention.</source>
+        <translation>Verdunnende vloeistoffen verminderen het vasthouden van de binding.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
+        <translation>De bijdragen van ingrediënten vatten de functionele bindingsmechanismen samen (cohesie / warmte / elasticiteit). Exacte punten van de bindingsscore worden niet per ingrediënt toegewezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Hardheid staat voor het hardheidspotentieel van de samenstelling: de neiging van het ingrediëntsysteem om een stevige matrix te vormen. De werkelijke hardheid van het afgewerkte aas kan ook veranderen door koken, drogen, vochtverlies en bewaaromstandigheden. Hardheid is niet hetzelfde als binding — warmteharding en matrixgedrag worden apart beoordeeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <source>Cohesion term</source>
+        <translation>Cohesieterm</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <source>Dry dough cohesion contribution.</source>
+        <translation>Bijdrage van de cohesie van het droge deeg.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <source>Thermal set term</source>
+        <translation>Term warmteharding</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <source>Heat-set contribution.</source>
+        <translation>Bijdrage van het harden door warmte.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <source>Fresh egg term</source>
+        <translation>Term verse eieren</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <source>Fresh eggs as a dedicated Hardness term.</source>
+        <translation>Verse eieren als aparte hardheidsterm.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <source>Liquid softening</source>
+        <translation>Verzachting door vloeistof</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <source>Liquids soften the finished firmness estimate.</source>
+        <translation>Vloeistoffen verzachten de geschatte stevigheid van het afgewerkte aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
+        <translation>Hardheid wordt verklaard via cohesie- en warmtemechanismen. Hardheidspunten per ingrediënt geven de invloed weer.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
+        <translation>Ingrediënten met sterke binding ondersteunen de structuur, maar structuur is een gewogen mengsel van binding, hardheid, dichtheid en wateropname — geen directe som van de sterktelabels van de bindmiddelen. Een hoge structuurscore is al een sterke intensiteit; het voorkeursbereik is een apart doel voor de aasstijl.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <source>Binding contribution</source>
+        <translation>Bijdrage van binding</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
+        <translation>Ondersteunt de cohesie en samenhang van de matrix. Structuur gebruikt slechts een deel van de bindingsscore.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <source>Hardness contribution</source>
+        <translation>Bijdrage van hardheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
+        <translation>Ondersteunt de stevigheid en weerstand van de gekookte structuur. Structuur gebruikt slechts een deel van de hardheidsscore.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <source>Density contribution</source>
+        <translation>Bijdrage van dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
+        <translation>De functionele dichtheid levert naast binding en hardheid een apart aandeel in de structuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <source>Water-absorption contribution</source>
+        <translation>Bijdrage van wateropname</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <source>Absorption capacity contributes a smaller Structure share.</source>
+        <translation>Het opnamevermogen levert een kleiner aandeel in de structuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <source>Partial Binding / Hardness weighting</source>
+        <translation>Gedeeltelijke weging van binding / hardheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
+        <translation>Zelfs sterke bijdragers aan binding en hardheid bepalen de structuur maar gedeeltelijk; dichtheid en wateropname delen de rest van de score.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <source>Limited density share</source>
+        <translation>Beperkt aandeel van dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
+        <translation>De functionele dichtheid levert in dit recept een bescheiden aandeel in de structuur, dus bindmiddelen alleen kunnen de structuur niet in de voorkeursband brengen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <source>Limited water-absorption share</source>
+        <translation>Beperkt aandeel van wateropname</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <source>Water-absorption contributes only a small Structure share here.</source>
+        <translation>Wateropname levert hier maar een klein aandeel in de structuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <source>Higher Solubility / more open matrix</source>
+        <translation>Hogere oplosbaarheid / opener matrix</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
+        <translation>Een hogere oplosbaarheid verkleint de term voor een gesloten matrix in de structuur, dus een mix met meer afgifte scoort lager op structuur, ook als de bindmiddelen sterk zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <source>Liquid weakening (via Binding)</source>
+        <translation>Verzwakking door vloeistof (via binding)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
+        <translation>Verdunnende vloeistoffen verminderen op receptniveau het vasthouden van de binding; die zwakkere binding beperkt ook de structuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <source>Below preferred Structure band</source>
+        <translation>Onder de voorkeursband voor structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
+        <translation>Voor een normale voedingsboilie ligt de gewenste structuur hoger dan dit resultaat. Ondersteunende bindmiddelen kunnen nog steeds sterk zijn, terwijl de beoordeling van de uiteindelijke structuur onder die band blijft.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <source>Above preferred Structure band</source>
+        <translation>Boven de voorkeursband voor structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
+        <translation>Deze structuurintensiteit is al zeer hoog ten opzichte van het voorkeursbereik voor een normale voedingsboilie. Boven de voorkeur betekent sterker dan dat doel — niet dat het aas structureel zwak is. Structuur is een samengestelde waarde, dus die hoeft niet in de buurt van 100 te komen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
+        <translation>Structuur is een samengestelde beoordeling op receptniveau. Ingrediëntregels tonen de bindings- en hardheidsmechanismen die de structuur ondersteunen; exacte structuurpunten worden niet aan afzonderlijke ingrediënten toegewezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
+        <translation>Een hogere oplosbaarheid is niet automatisch beter; het doel hangt af van de bedoeling van het aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <source>Solubility intelligence</source>
+        <translation>Oplosbaarheidskennis</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <source>Ingredient solubility intelligence blend.</source>
+        <translation>Mengsel van oplosbaarheidskennis van de ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <source>Soluble group share</source>
+        <translation>Aandeel oplosbare groepen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <source>Mass share of soluble functional groups.</source>
+        <translation>Massa-aandeel van oplosbare functionele groepen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <source>Liquid / powder soluble contribution</source>
+        <translation>Oplosbare bijdrage van vloeistoffen / poeders</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <source>Liquid and soluble powder contribution.</source>
+        <translation>Bijdrage van vloeistoffen en oplosbare poeders.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
+        <translation>De invloeden van ingrediënten zijn richtinggevende schattingen uit de indeling oplosbaar/mobiel. Exacte punten van de oplosbaarheidsscore worden niet per ingrediënt toegewezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
+        <translation>Afgifte is het uitwas- / afgiftepotentieel. Een hogere afgifte is een richting, niet automatisch wenselijk.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <source>Soluble component</source>
+        <translation>Oplosbare component</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <source>Soluble material driving release.</source>
+        <translation>Oplosbaar materiaal dat de afgifte aandrijft.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <source>Matrix openness</source>
+        <translation>Openheid van de matrix</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <source>Open matrix increases escape potential.</source>
+        <translation>Een open matrix vergroot de kans op ontsnappen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <source>Matrix Integrity / retention</source>
+        <translation>Matrixintegriteit / vasthouden</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <source>Retention reduces washout at recipe level (aggregate influence).</source>
+        <translation>Vasthouden vermindert het uitwassen op receptniveau (totale invloed).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <source>Oil load</source>
+        <translation>Olielading</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
+        <translation>Olie verandert het afgiftegedrag op receptniveau (totale invloed).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
+        <translation>De invloeden van ingrediënten op de afgifte zijn richtinggevend. Het vasthouden door de matrix en de aanpassingen door olie blijven totaaleffecten op receptniveau.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
+        <translation>De verteerbaarheidsindex is een relatieve index van de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <source>Processing bonus</source>
+        <translation>Verwerkingsbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <source>Processing adjustment on the index.</source>
+        <translation>Aanpassing van de index door verwerking.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
+        <translation>Bijdragen aan de verteerbaarheidsindex zijn relatieve gewichten in de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
+        <translation>Intensiteit van de vet- en olielading uit vet in de voeding/eigen vet en oliën. Intensiteitslabels (bijv. Matig) staan los van de geschiktheid binnen het voorkeursbereik.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
+        <translation>De bijdragen van ingrediënten worden geschat uit het vetoverzicht van de voedingswaarde. Exacte punten van de vet- en olielading worden niet per ingrediënt toegewezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
+        <translation>Receptkwaliteit is de openbare QVN-score voor dit recept. Ze vat de balans van de samenstelling samen op basis van gekalibreerde openbare maatstaven.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
+        <translation>Deze uitleg gebruikt alleen openbare maatstaven van de receptkwaliteit. Interne punten per prestatiefase worden niet getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
+        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
+        <translation>Gehydrolyseerd marien/planktoneiwit en peptidemateriaal levert bij %1 een sterke bijdrage aan de relatieve verteerbaarheidsindex.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
+        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
+        <translation>Gehydrolyseerd marien eiwit-/peptidemateriaal is beter beschikbaar dan intact eiwit en levert bij %1 een sterke bijdrage.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
+        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
+        <translation>Het eiwit- en voedingsprofiel levert bij %1 een matig verteerbare bijdrage.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="68"/>
+        <source>High-quality marine protein with strong digestibility support at %1.</source>
+        <translation>Hoogwaardig marien eiwit met sterke ondersteuning van de verteerbaarheid bij %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
+        <source>Provides a moderately digestible protein contribution at %1.</source>
+        <translation>Levert bij %1 een matig verteerbare eiwitbijdrage.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="72"/>
+        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
+        <translation>Geconcentreerd eiwitingrediënt met sterke ondersteuning van de verteerbaarheid bij %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="74"/>
+        <source>Provides a small plant/cereal protein contribution at %1.</source>
+        <translation>Levert bij %1 een kleine bijdrage aan plantaardig/graaneiwit.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="75"/>
+        <source>Provides a digestible protein/nutritional contribution at %1.</source>
+        <translation>Levert bij %1 een verteerbare eiwit-/voedingsbijdrage.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="83"/>
+        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
+        <translation>Toegevoegde olie draagt direct bij aan de vet- en olielading.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="85"/>
+        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
+        <translation>Een hoog eigen vetgehalte verhoogt de vet- en olielading van de voedingswaarde.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="87"/>
+        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Dit vogelvoer bevat bij de huidige dosering een wezenlijke eigen vetfractie.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="89"/>
+        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Dit mariene meel bevat bij de huidige dosering een wezenlijke eigen vetfractie.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="91"/>
+        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
+        <translation>Dit soja-ingrediënt levert bij de huidige dosering eigen vet.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="93"/>
+        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
+        <translation>Het eigen vet van het ingrediënt draagt bij aan de vet- en olielading.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="97"/>
+        <source>About %1 g fat from %2.</source>
+        <translation>Ongeveer %1 g vet uit %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
+        <translation>Gehydrolyseerde mariene/planktonpeptiden vergroten bij %1 de oplosbare en mobiele fractie en verhogen daardoor het uitwas- / afgiftepotentieel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="110"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
+        <translation>Gehydrolyseerde mariene/planktonpeptiden vergroten bij %1 de oplosbare en mobiele fractie van de mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="114"/>
+        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
+        <translation>Voorverteerd viseiwit levert bij %1 oplosbare peptiden die het afgiftepotentieel verhogen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="117"/>
+        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
+        <translation>Gehydrolyseerd marien eiwit en peptiden vergroten bij %1 de oplosbare/mobiele fractie en het afgiftepotentieel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="121"/>
+        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
+        <translation>Oplosbare gistverbindingen leveren bij %1 mobiele voedingssignalen en afgifte-actief materiaal.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="124"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
+        <translation>Gehydrolyseerd / oplosbaar peptidemateriaal vergroot bij %1 de oplosbare, mobiele fractie en het afgiftepotentieel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="128"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Betaïne is zeer goed oplosbaar in water, dus bij %1 vergroot de toevoeging ervan de oplosbare/mobiele fractie van het recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="131"/>
+        <source>Soluble/mobile material increases washout and release potential at %1.</source>
+        <translation>Oplosbaar/mobiel materiaal verhoogt bij %1 het uitwas- en afgiftepotentieel.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="132"/>
+        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Dit ingrediënt vergroot bij %1 de oplosbare/mobiele fractie van het recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <source>Digestibility</source>
+        <translation>Verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <source>Increases Fat &amp; Oil Load.</source>
+        <translation>Verhoogt de vet- en olielading.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <source>Release</source>
+        <translation>Afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
+        <translation>Verhoogt het oplosbare/mobiele materiaal en het afgiftepotentieel. De richting betekent dat de afgifte stijgt, niet dat afgifte wenselijk is.</translation>
     </message>
 </context>
 <context>
@@ -21077,7 +20082,7 @@ Doelbron: %6
         <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
         <source>Preferred %1–%2</source>
         <translation>Voorkeur %1–%2</translation>
     </message>
@@ -21122,92 +20127,92 @@ Doelbron: %6
         <translation>Een simulatie van het hele recept en herkenning van de relevante ingrediënten ondersteunen deze voorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="257"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntmetadata is matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Apply Optimization candidate</source>
         <translation>Optimalisatiekandidaat toepassen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Optimizer profile</source>
         <translation>Optimalisatieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Er is geen optimalisatiekandidaat om uit te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="304"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Voorspelde waarden vergelijken het huidige recept met de optimalisatiekandidaat via dezelfde analyseketen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="318"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>De receptwijzigingen van de optimalisatiekandidaat toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="337"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Gekozen als de optimalisatiekandidaat die binnen de huidige beperkingen het doel van het actieve profiel het best dichterbij brengt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="342"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>De kandidaat is door de optimalisatie gemaakt en als geheel recept opnieuw geanalyseerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Structure / Hardness</source>
         <translation>Structuur / hardheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
         <source>Release / Lipid balance</source>
         <translation>Afgifte / vetbalans</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Recipe improvement</source>
         <translation>Receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="383"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Voor deze uitleg was geen gezaghebbende receptanalyse beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Het amino-/eiwitprofiel of functionele profiel verbetert naar verwachting het beperkende bewijs, met aanvaardbare neveneffecten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Het profiel pakt naar verwachting het beperkende bewijs aan, met aanvaardbare neveneffecten vergeleken met de andere bekeken opties.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Deze suggestie is een advies. Voor dit soort actie was geen exacte simulatie van het hele recept beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Voorspelde waarden komen uit een simulatie van het hele recept met de voorgestelde wijziging. Het zijn geen scorepunten per ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Formulation note</source>
         <translation>Opmerking over de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="612"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eiwitpoeder (albumine) wordt hier overwogen voor een sterkere structuur door warmteharding. Het wordt niet beschouwd als voedingsequivalent van caseïne of calciumcaseïnaat.</translation>
     </message>
@@ -21267,12 +20272,12 @@ Doelbron: %6
         <translation>Simulatie afgebroken omdat het bronrecept onverwacht is gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
         <source>Current %1: %2</source>
         <translation>Huidig %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
         <source>Not selected: %1</source>
         <translation>Niet gekozen: %1</translation>
     </message>
@@ -21365,37 +20370,37 @@ Doelbron: %6
         <translation>Geen wezenlijke wijziging</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
         <source>Predicted change: %1</source>
         <translation>Voorspelde wijziging: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
         <source>Fast Release Trade-off</source>
         <translation>Afweging snelle afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
         <source>Structural Durability Trade-off</source>
         <translation>Afweging structurele duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Afweging olie / koud water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
         <source>Nutrition Trade-off</source>
         <translation>Afweging voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Afweging receptkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
         <source>Formulation Trade-off</source>
         <translation>Afweging samenstelling</translation>
     </message>
@@ -22040,7 +21045,7 @@ Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overs
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Selected preservation target already met.</source>
         <translation>Het gekozen conserveringsdoel is al bereikt.</translation>
     </message>
@@ -22116,38 +21121,38 @@ Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overs
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
         <source>Preservation target support</source>
         <translation>Ondersteuning conserveringsdoel</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ontbrekend conserveringsingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>replaces</source>
         <translation>vervangt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>net liquid increases</source>
         <translation>netto vloeistof neemt toe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Vervanging van vloeibaar ei is overgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>bait-performance score.</source>
         <translation>aasprestatiescore.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>score-safe</source>
         <translation>scoreveilig</translation>
     </message>
@@ -22347,6 +21352,61 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Price check complete</source>
+        <translation>Prijscontrole voltooid</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Checked: %1</source>
+        <translation>Gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>No change: %1</source>
+        <translation>Geen wijziging: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Price changed: %1</source>
+        <translation>Prijs gewijzigd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Evidence required: %1</source>
+        <translation>Bewijs vereist: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Needs review: %1</source>
+        <translation>Controle nodig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Valuta komt niet overeen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Checked successfully: %1</source>
+        <translation>Gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Other: %1</source>
+        <translation>Overig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="221"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Geannuleerd / niet gecontroleerd: %1</translation>
     </message>
 </context>
 <context>
@@ -22597,24 +21657,125 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation>De leveranciersprijs gebruikt %1, terwijl je QVN-voorraad %2 gebruikt. De prijs wordt niet automatisch omgerekend.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <source>A price check is in progress.</source>
+        <translation>Er loopt een prijscontrole.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <source>Enter a package size before applying.</source>
+        <translation>Vul een verpakkingsgrootte in voordat je toepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation>Bevestig de valuta van de leverancier voordat je toepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <source>Apply supplier price?</source>
+        <translation>Leveranciersprijs toepassen?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <source>Supplier: %1</source>
+        <translation>Leverancier: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Product: %1</source>
+        <translation>Product: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Package: %1</source>
+        <translation>Verpakking: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <source>Variant: %1</source>
+        <translation>Variant: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Supplier price: %1</source>
+        <translation>Leveranciersprijs: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>Normalized: %1/%2</source>
+        <translation>Genormaliseerd: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation>Huidige voorraadkosten: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation>Nieuwe voorraadkosten: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <source>Difference: %1%</source>
+        <translation>Verschil: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <source>Source: Manual entry</source>
+        <translation>Bron: handmatige invoer</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <source> (unavailable)</source>
+        <translation> (niet beschikbaar)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <source>Applied</source>
+        <translation>Toegepast</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -24127,6 +23288,46 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
         <source>Select a production run to view observed production feedback.</source>
         <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <source>LOT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Recipe: %1</source>
+        <translation>Recept: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Batch weight: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Produced at: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Operator: %1</source>
+        <translation>Bediener: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <source>Authorized Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProductionObservation</name>
@@ -24865,7 +24066,719 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
 </context>
 <context>
-    <name>ProductionSheetBuilder</name>
+    <name>ProfileUsageScan</name>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
+        <source>The file holds neither a list nor an object.</source>
+        <translation>Het bestand bevat geen lijst en geen object.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
+        <source>Could not read the recipe file %1: %2</source>
+        <translation>Het receptbestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyContribution</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
+        <source>Coverage</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
+        <source>Protein</source>
+        <translation>Eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
+        <source>Oil / fat</source>
+        <translation>Olie / vet</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
+        <source>Amino</source>
+        <translation>Amino</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
+        <source>Liquid contribution</source>
+        <translation>Vloeistofbijdrage</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
+        <source>Exact decomposition</source>
+        <translation>Exacte ontleding</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
+        <source>Partial decomposition</source>
+        <translation>Gedeeltelijke ontleding</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
+        <source>Influence only</source>
+        <translation>Alleen invloed</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
+        <source>Not available</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
+        <source>Incomplete data</source>
+        <translation>Onvolledige gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
+        <source>%1 of %2 ingredients provide %3 data.</source>
+        <translation>%1 van %2 ingrediënten leveren %3-gegevens.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
+        <source>%1 data is unavailable for %2 ingredients.</source>
+        <translation>%1-gegevens zijn niet beschikbaar voor %2 ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <source>Residual</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <source>Contribution</source>
+        <translation>Bijdrage</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <source>Top contributors</source>
+        <translation>Grootste bijdragers</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <source>Share</source>
+        <translation>Aandeel</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyMetricSemantics</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <source>Very Low</source>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <source>Moderate</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <source>Very High</source>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <source>Very Soft</source>
+        <translation>Zeer zacht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <source>Soft</source>
+        <translation>Zacht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <source>Firm</source>
+        <translation>Stevig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <source>Very Hard</source>
+        <translation>Zeer hard</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <source>Normal Food Boilie</source>
+        <translation>Normale voedingsboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <source>Durable Hookbait</source>
+        <translation>Duurzaam haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <source>Fast Release</source>
+        <translation>Snelle afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>Below preferred range</source>
+        <translation>Onder gewenst bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>%1: Below preferred range</source>
+        <translation>%1: onder gewenst bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>Within preferred range</source>
+        <translation>Binnen gewenst bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>%1: Within preferred range</source>
+        <translation>%1: binnen gewenst bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>Above preferred range</source>
+        <translation>Boven gewenst bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>%1: Above preferred range</source>
+        <translation>%1: boven gewenst bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <source>Target depends on bait objective</source>
+        <translation>Doel hangt af van het doel van het aas</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <source>Preferred range not yet calibrated</source>
+        <translation>Gewenst bereik nog niet gekalibreerd</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <source>Above preferred range — already strong for this target</source>
+        <translation>Boven gewenst bereik — al sterk voor dit doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
+        <source>Above preferred range for %1 — already strong for this target</source>
+        <translation>Boven gewenst bereik voor %1 — al sterk voor dit doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <source>Preferred range for %1: %2–%3</source>
+        <translation>Gewenst bereik voor %1: %2–%3</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Geeft de stevigheid van het aas na het harden aan. Hogere waarden betekenen harder aas, niet per se betere prestaties. Hardheid is niet hetzelfde als binding; warmteharding en matrixgedrag worden apart beoordeeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
+        <translation>Geeft de cohesie van de matrix aan. Hogere waarden betekenen een sterker gebonden aas, niet automatisch beter. Zeer sterke binding betekent niet automatisch maximale structuur of maximale hardheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
+        <translation>Geeft de structurele geslotenheid van de aasmatrix aan. Hogere waarden betekenen een sterkere / meer gesloten structuur, geen kwaliteitscijfer of schoolcijfer. Structuur combineert binding, hardheid, dichtheid, waterabsorptie en geslotenheid van de matrix — het is geen directe som van labels voor bindkracht.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
+        <translation>Geeft het oplosbare / afgiftepotentieel aan. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
+        <translation>Geeft de voorspelde ontsnapping van mobiel materiaal door de aasmatrix aan. Hogere waarden betekenen snellere of grotere afgifte.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
+        <translation>De vet- en olielading meet de vetdruk op samenstellingsniveau uit de droge mix (eigen oliën/vetten in melen en poeders, plus toegevoegde oliën). Het is een ander overzicht dan het voedingsvet-% op de kaarten Droge mix of Afgewerkt aas. Intensiteitsadviezen gebruiken de olielading, niet alleen het voedingsvet-%. Hogere waarden betekenen meer vetdruk, niet automatisch betere prestaties.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <source>Target depends on bait objective.</source>
+        <translation>Het doel hangt af van het doel van het aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <source>Preferred range not yet calibrated for this bait type.</source>
+        <translation>Gewenst bereik nog niet gekalibreerd voor dit aastype.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
+        <translation>Boven het gewenste bereik betekent sterker dan het huidige aasdoel — niet automatisch een gebrek. Intensiteit en gewenst bereik zijn afzonderlijke begrippen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <source>Suitability is separate from the measured intensity.</source>
+        <translation>Geschiktheid staat los van de gemeten intensiteit.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
+        <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <source>Locks this version to prevent further editing.</source>
+        <translation>Vergrendelt deze versie om verdere bewerking te voorkomen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <source>Unlocks the recipe to allow editing.</source>
+        <translation>Ontgrendelt het recept zodat het kan worden bewerkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <source>Creates a new immutable version of this recipe.</source>
+        <translation>Maakt een nieuwe, onveranderlijke versie van dit recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <source>Adjusts liquid balance relative to dry ingredients.</source>
+        <translation>Past de vloeistofbalans aan ten opzichte van de droge ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <source>Defines the number of eggs used per kilogram.</source>
+        <translation>Bepaalt het aantal eieren per kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <source>Adds additional water to adjust hydration.</source>
+        <translation>Voegt extra water toe om de hydratatie aan te passen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <source>Shows the scaling ratio relative to the base recipe.</source>
+        <translation>Toont de schaalverhouding ten opzichte van het basisrecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <source>Switches between cost per gram and per kilogram.</source>
+        <translation>Wisselt tussen kosten per gram en per kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <source>Defines the minimum stock level warning threshold.</source>
+        <translation>Bepaalt de drempel voor de waarschuwing minimumvoorraad.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <source>Exports a production-ready sheet for this recipe.</source>
+        <translation>Exporteert een productieklaar blad voor dit recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <source>Indicates ingredients contributing most to total cost.</source>
+        <translation>Geeft de ingrediënten aan die het meest bijdragen aan de totale kosten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <source>Protein level of the dry mix.</source>
+        <translation>Eiwitgehalte van de droge mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <source>Liquid-to-dry ratio affecting dough consistency.</source>
+        <translation>Verhouding vloeistof/droog die de consistentie van het deeg bepaalt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <source>This version is approved for production use.</source>
+        <translation>Deze versie is goedgekeurd voor productie.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <source>Displays buoyancy behavior based on liquid load.
+
+Popup:
+  Higher level = stronger lift
+
+Wafter:
+  Center level = neutral balance
+
+Liquid load combines:
+• liquid ingredients
+• egg liquid
+• extra water</source>
+        <translation>Toont het drijfgedrag op basis van de vloeistoflading.
+
+Pop-up:
+  Hoger niveau = sterkere lift
+
+Wafter:
+  Middenniveau = neutrale balans
+
+De vloeistoflading combineert:
+• vloeibare ingrediënten
+• eivloeistof
+• extra water</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
+        <source>Ingredient &quot;%1&quot; is typically classified as:
+
+%2
+
+You selected:
+
+%3
+
+This may affect recipe analysis.
+
+Continue anyway?</source>
+        <translation>Ingrediënt &quot;%1&quot; wordt gewoonlijk ingedeeld als:
+
+%2
+
+Je hebt gekozen:
+
+%3
+
+Dit kan de receptanalyse beïnvloeden.
+
+Toch doorgaan?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
+        <source>Category mismatch</source>
+        <translation>Categorie komt niet overeen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
+        <source>Ingredient: %1 (currently %2%3)</source>
+        <translation>Ingrediënt: %1 (momenteel %2%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
+        <source>Ingredient: %1</source>
+        <translation>Ingrediënt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
+        <source>Suggested amount: %1 → %2</source>
+        <translation>Voorgestelde hoeveelheid: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
+        <source>Suggested range: %1</source>
+        <translation>Voorgesteld bereik: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
+        <source>Why: %1</source>
+        <translation>Waarom: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
+        <source>Trade-off: %1</source>
+        <translation>Afweging: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
+        <source>Confidence: High</source>
+        <translation>Betrouwbaarheid: hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
+        <source>Confidence: Medium</source>
+        <translation>Betrouwbaarheid: gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
+        <source>Confidence: Low</source>
+        <translation>Betrouwbaarheid: laag</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
+        <source>Recommended action: %1</source>
+        <translation>Aanbevolen actie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
+        <source>Available</source>
+        <translation>Beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
+        <source>Exact match available</source>
+        <translation>Exacte overeenkomst beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
+        <source>Strong identity candidate</source>
+        <translation>Sterke identiteitskandidaat</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
+        <source>Comparable profiles available</source>
+        <translation>Vergelijkbare profielen beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
+        <source>Ambiguous</source>
+        <translation>Dubbelzinnig</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
+        <source>Insufficient data</source>
+        <translation>Onvoldoende gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="135"/>
+        <source>No safe match</source>
+        <translation>Geen veilige overeenkomst</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
+        <source>Already mapped</source>
+        <translation>Al gekoppeld</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
+        <source>Not applicable</source>
+        <translation>Niet van toepassing</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="123"/>
+        <source>Exact catalog identity</source>
+        <translation>Exacte catalogusidentiteit</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="125"/>
+        <source>Exact alias identity</source>
+        <translation>Exacte aliasidentiteit</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="127"/>
+        <source>Strong catalog identity</source>
+        <translation>Sterke catalogusidentiteit</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="129"/>
+        <source>Comparable reference profile</source>
+        <translation>Vergelijkbaar referentieprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="131"/>
+        <source>Review required</source>
+        <translation>Controle vereist</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="142"/>
+        <source>Very high</source>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="144"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="146"/>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="148"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="152"/>
+        <source>Below threshold</source>
+        <translation>Onder de drempel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="162"/>
+        <source>Suggestion: %1</source>
+        <translation>Suggestie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
+        <source>%1. Confidence %2 (%3).</source>
+        <translation>%1. Betrouwbaarheid %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="166"/>
+        <source>Evidence: %1</source>
+        <translation>Bewijs: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="167"/>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="171"/>
+        <source>Conflicts: %1</source>
+        <translation>Conflicten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
+        <source>Missing data: %1</source>
+        <translation>Ontbrekende gegevens: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
+        <source>Limitations: %1</source>
+        <translation>Beperkingen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="179"/>
+        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
+        <translation>Voedingsdekking %1 · overeenkomst %2 · aminodekking %3 · overeenkomst %4</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="184"/>
+        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
+        <translation>Niet is bewezen dat dit product identiek is aan het catalogusingrediënt. Een referentieprofiel leent alleen gekozen analytische velden.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <source>Changelog</source>
+        <translation>Wijzigingslogboek</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <source>Changes in version %1</source>
+        <translation>Wijzigingen in versie %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
+        <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
+        <translation>DNA-scan: structuur met sterke binding — langzamer uitwassen, bodemaas in campagnestijl.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
+        <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
+        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
+        <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
+        <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
+        <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
+        <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
+        <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
+        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
+        <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
+        <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
+        <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
+        <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
+        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
+        <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
+        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
+        <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
+        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
+        <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
+        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
+        <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
+        <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
+    </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
@@ -25055,1020 +24968,6 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionSheetWorkbook</name>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
-        <source>No notes.</source>
-        <translation>Geen notities.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Onvolledig (een regel heeft geen voorraadprijs)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe Summary</source>
-        <translation>Receptoverzicht</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe type</source>
-        <translation>Recepttype</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Dry mix total</source>
-        <translation>Totaal droge mix</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Liquid ingredients</source>
-        <translation>Vloeibare ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Eggs per kg</source>
-        <translation>Eieren per kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Eggs total (batch)</source>
-        <translation>Totaal eieren (batch)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Extra water ml/kg</source>
-        <translation>Extra water ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Extra water total</source>
-        <translation>Totaal extra water</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <source>Wet dough mass</source>
-        <translation>Massa nat deeg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Finished bait mass</source>
-        <translation>Massa afgewerkt aas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
-        <source>Yield %</source>
-        <translation>Opbrengst %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Rolling hydration %</source>
-        <translation>Rolhydratatie %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Hydration interpretation</source>
-        <translation>Interpretatie hydratatie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Total cost per kg</source>
-        <translation>Totale kosten per kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Batch cost</source>
-        <translation>Batchkosten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Unit note</source>
-        <translation>Opmerking over eenheden</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Nutrition</source>
-        <translation>Voedingswaarde</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Voedingswaarde droge mix</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Protein %</source>
-        <translation>Eiwit %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fat %</source>
-        <translation>Vet %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
-        <source>Fiber %</source>
-        <translation>Vezels %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Voedingswaarde afgewerkt aas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Protein % </source>
-        <translation>Eiwit % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Fat % </source>
-        <translation>Vet % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Fiber % </source>
-        <translation>Vezels % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf Life</source>
-        <translation>Houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Drying profile</source>
-        <translation>Droogprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Luchtgedroogd (ongeveer %1 u)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
-        <source>Residual moisture</source>
-        <translation>Restvocht</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Estimated shelf life</source>
-        <translation>Geschatte houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Spoilage risk</source>
-        <translation>Bederfrisico</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Shelf-stable score</source>
-        <translation>Houdbaarheidsscore</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Not available</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Behaviour</source>
-        <translation>Gedrag</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Breakdown speed</source>
-        <translation>Afbraaksnelheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
-        <source>Leakage profile</source>
-        <translation>Afgifteprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <source>Hardness</source>
-        <translation>Hardheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Cold water suitability</source>
-        <translation>Geschiktheid voor koud water</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <source>Summer stability</source>
-        <translation>Zomerstabiliteit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Rolling behaviour</source>
-        <translation>Rolgedrag</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Band</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Data Confidence</source>
-        <translation>Gegevensbetrouwbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Methodology</source>
-        <translation>Methodologie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
-        <source>Data gap</source>
-        <translation>Ontbrekende gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
-        <source>Carp Attraction score</source>
-        <translation>Aantrekkingsscore karper</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Aasstijl / DNA-classificatie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
-        <source>Version %1  •  %2</source>
-        <translation>Versie %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Production Approved</source>
-        <translation>Goedgekeurd voor productie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Draft</source>
-        <translation>Concept</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
-        <source>Generated:</source>
-        <translation>Gemaakt:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Batch size (kg):</source>
-        <translation>Batchgrootte (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
-        <source>Scale factor:</source>
-        <translation>Schaalfactor:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Ingredient</source>
-        <translation>Ingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Base (g)</source>
-        <translation>Basis (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Scaled (g)</source>
-        <translation>Geschaald (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Cost</source>
-        <translation>Kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Eieren (%1 per kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
-        <source>Total Cost/kg:</source>
-        <translation>Totale kosten/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
-        <source>Batch Cost:</source>
-        <translation>Batchkosten:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
-        <source>Incomplete</source>
-        <translation>Onvolledig</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Hydratatie %:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
-        <source>Recipe Notes</source>
-        <translation>Receptnotities</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileUsageScan</name>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
-        <source>The file holds neither a list nor an object.</source>
-        <translation>Het bestand bevat geen lijst en geen object.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
-        <source>Could not read the recipe file %1: %2</source>
-        <translation>Het receptbestand %1 kon niet worden gelezen: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyContribution</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
-        <source>Coverage</source>
-        <translation>Dekking</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
-        <source>Cost</source>
-        <translation>Kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
-        <source>Protein</source>
-        <translation>Eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
-        <source>Oil / fat</source>
-        <translation>Olie / vet</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
-        <source>Amino</source>
-        <translation>Amino</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
-        <source>Liquid contribution</source>
-        <translation>Vloeistofbijdrage</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
-        <source>Exact decomposition</source>
-        <translation>Exacte ontleding</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
-        <source>Partial decomposition</source>
-        <translation>Gedeeltelijke ontleding</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
-        <source>Influence only</source>
-        <translation>Alleen invloed</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
-        <source>Not available</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
-        <source>Incomplete data</source>
-        <translation>Onvolledige gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 van %2 ingrediënten leveren %3-gegevens.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>%1-gegevens zijn niet beschikbaar voor %2 ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
-        <source>Other</source>
-        <translation>Overig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
-        <source>Residual</source>
-        <translation>Rest</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
-        <source>Contribution</source>
-        <translation>Bijdrage</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
-        <source>Top contributors</source>
-        <translation>Grootste bijdragers</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
-        <source>Share</source>
-        <translation>Aandeel</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyMetricSemantics</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
-        <source>Normal Food Boilie</source>
-        <translation>Normale voedingsboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
-        <source>Durable Hookbait</source>
-        <translation>Duurzaam haakaas</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
-        <source>Fast Release</source>
-        <translation>Snelle afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>Below preferred range</source>
-        <translation>Onder gewenst bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>%1: Below preferred range</source>
-        <translation>%1: onder gewenst bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>Within preferred range</source>
-        <translation>Binnen gewenst bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>%1: Within preferred range</source>
-        <translation>%1: binnen gewenst bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>Above preferred range</source>
-        <translation>Boven gewenst bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>%1: Above preferred range</source>
-        <translation>%1: boven gewenst bereik</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
-        <source>Target depends on bait objective</source>
-        <translation>Doel hangt af van het doel van het aas</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
-        <source>Preferred range not yet calibrated</source>
-        <translation>Gewenst bereik nog niet gekalibreerd</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
-        <source>Above preferred range — already strong for this target</source>
-        <translation>Boven gewenst bereik — al sterk voor dit doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Boven gewenst bereik voor %1 — al sterk voor dit doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Gewenst bereik voor %1: %2–%3</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
-        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Geeft de stevigheid van het aas na het harden aan. Hogere waarden betekenen harder aas, niet per se betere prestaties. Hardheid is niet hetzelfde als binding; warmteharding en matrixgedrag worden apart beoordeeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
-        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation>Geeft de cohesie van de matrix aan. Hogere waarden betekenen een sterker gebonden aas, niet automatisch beter. Zeer sterke binding betekent niet automatisch maximale structuur of maximale hardheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
-        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation>Geeft de structurele geslotenheid van de aasmatrix aan. Hogere waarden betekenen een sterkere / meer gesloten structuur, geen kwaliteitscijfer of schoolcijfer. Structuur combineert binding, hardheid, dichtheid, waterabsorptie en geslotenheid van de matrix — het is geen directe som van labels voor bindkracht.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
-        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation>Geeft het oplosbare / afgiftepotentieel aan. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
-        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation>Geeft de voorspelde ontsnapping van mobiel materiaal door de aasmatrix aan. Hogere waarden betekenen snellere of grotere afgifte.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
-        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation>De vet- en olielading meet de vetdruk op samenstellingsniveau uit de droge mix (eigen oliën/vetten in melen en poeders, plus toegevoegde oliën). Het is een ander overzicht dan het voedingsvet-% op de kaarten Droge mix of Afgewerkt aas. Intensiteitsadviezen gebruiken de olielading, niet alleen het voedingsvet-%. Hogere waarden betekenen meer vetdruk, niet automatisch betere prestaties.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
-        <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
-        <source>Target depends on bait objective.</source>
-        <translation>Het doel hangt af van het doel van het aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
-        <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation>Gewenst bereik nog niet gekalibreerd voor dit aastype.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
-        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation>Boven het gewenste bereik betekent sterker dan het huidige aasdoel — niet automatisch een gebrek. Intensiteit en gewenst bereik zijn afzonderlijke begrippen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
-        <source>Suitability is separate from the measured intensity.</source>
-        <translation>Geschiktheid staat los van de gemeten intensiteit.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication::Text</name>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
-        <source>Ingredient knowledge</source>
-        <translation>Ingrediëntkennis</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
-        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
-        <source>Locks this version to prevent further editing.</source>
-        <translation>Vergrendelt deze versie om verdere bewerking te voorkomen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
-        <source>Unlocks the recipe to allow editing.</source>
-        <translation>Ontgrendelt het recept zodat het kan worden bewerkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
-        <source>Creates a new immutable version of this recipe.</source>
-        <translation>Maakt een nieuwe, onveranderlijke versie van dit recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
-        <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation>Past de vloeistofbalans aan ten opzichte van de droge ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
-        <source>Defines the number of eggs used per kilogram.</source>
-        <translation>Bepaalt het aantal eieren per kilogram.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
-        <source>Adds additional water to adjust hydration.</source>
-        <translation>Voegt extra water toe om de hydratatie aan te passen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
-        <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation>Toont de schaalverhouding ten opzichte van het basisrecept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
-        <source>Switches between cost per gram and per kilogram.</source>
-        <translation>Wisselt tussen kosten per gram en per kilogram.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
-        <source>Defines the minimum stock level warning threshold.</source>
-        <translation>Bepaalt de drempel voor de waarschuwing minimumvoorraad.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
-        <source>Exports a production-ready sheet for this recipe.</source>
-        <translation>Exporteert een productieklaar blad voor dit recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
-        <source>Indicates ingredients contributing most to total cost.</source>
-        <translation>Geeft de ingrediënten aan die het meest bijdragen aan de totale kosten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
-        <source>Protein level of the dry mix.</source>
-        <translation>Eiwitgehalte van de droge mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
-        <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation>Verhouding vloeistof/droog die de consistentie van het deeg bepaalt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
-        <source>This version is approved for production use.</source>
-        <translation>Deze versie is goedgekeurd voor productie.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
-        <source>Displays buoyancy behavior based on liquid load.
-
-Popup:
-  Higher level = stronger lift
-
-Wafter:
-  Center level = neutral balance
-
-Liquid load combines:
-• liquid ingredients
-• egg liquid
-• extra water</source>
-        <translation>Toont het drijfgedrag op basis van de vloeistoflading.
-
-Pop-up:
-  Hoger niveau = sterkere lift
-
-Wafter:
-  Middenniveau = neutrale balans
-
-De vloeistoflading combineert:
-• vloeibare ingrediënten
-• eivloeistof
-• extra water</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
-        <source>Ingredient &quot;%1&quot; is typically classified as:
-
-%2
-
-You selected:
-
-%3
-
-This may affect recipe analysis.
-
-Continue anyway?</source>
-        <translation>Ingrediënt &quot;%1&quot; wordt gewoonlijk ingedeeld als:
-
-%2
-
-Je hebt gekozen:
-
-%3
-
-Dit kan de receptanalyse beïnvloeden.
-
-Toch doorgaan?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
-        <source>Category mismatch</source>
-        <translation>Categorie komt niet overeen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
-        <source>Ingredient: %1 (currently %2%3)</source>
-        <translation>Ingrediënt: %1 (momenteel %2%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
-        <source>Ingredient: %1</source>
-        <translation>Ingrediënt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
-        <source>Suggested amount: %1 → %2</source>
-        <translation>Voorgestelde hoeveelheid: %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
-        <source>Suggested range: %1</source>
-        <translation>Voorgesteld bereik: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
-        <source>Why: %1</source>
-        <translation>Waarom: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
-        <source>Trade-off: %1</source>
-        <translation>Afweging: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
-        <source>Confidence: High</source>
-        <translation>Betrouwbaarheid: hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
-        <source>Confidence: Medium</source>
-        <translation>Betrouwbaarheid: gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
-        <source>Confidence: Low</source>
-        <translation>Betrouwbaarheid: laag</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
-        <source>Recommended action: %1</source>
-        <translation>Aanbevolen actie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
-        <source>Available</source>
-        <translation>Beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
-        <source>Exact match available</source>
-        <translation>Exacte overeenkomst beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
-        <source>Strong identity candidate</source>
-        <translation>Sterke identiteitskandidaat</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
-        <source>Comparable profiles available</source>
-        <translation>Vergelijkbare profielen beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
-        <source>Ambiguous</source>
-        <translation>Dubbelzinnig</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
-        <source>Insufficient data</source>
-        <translation>Onvoldoende gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
-        <source>No safe match</source>
-        <translation>Geen veilige overeenkomst</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
-        <source>Already mapped</source>
-        <translation>Al gekoppeld</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
-        <source>Not applicable</source>
-        <translation>Niet van toepassing</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
-        <source>Exact catalog identity</source>
-        <translation>Exacte catalogusidentiteit</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
-        <source>Exact alias identity</source>
-        <translation>Exacte aliasidentiteit</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
-        <source>Strong catalog identity</source>
-        <translation>Sterke catalogusidentiteit</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
-        <source>Comparable reference profile</source>
-        <translation>Vergelijkbaar referentieprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
-        <source>Review required</source>
-        <translation>Controle vereist</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
-        <source>Very high</source>
-        <translation>Zeer hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
-        <source>Below threshold</source>
-        <translation>Onder de drempel</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
-        <source>Suggestion: %1</source>
-        <translation>Suggestie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
-        <source>%1. Confidence %2 (%3).</source>
-        <translation>%1. Betrouwbaarheid %2 (%3).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
-        <source>Evidence: %1</source>
-        <translation>Bewijs: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
-        <source>(none)</source>
-        <translation>(geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
-        <source>Conflicts: %1</source>
-        <translation>Conflicten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
-        <source>Missing data: %1</source>
-        <translation>Ontbrekende gegevens: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
-        <source>Limitations: %1</source>
-        <translation>Beperkingen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
-        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation>Voedingsdekking %1 · overeenkomst %2 · aminodekking %3 · overeenkomst %4</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
-        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation>Niet is bewezen dat dit product identiek is aan het catalogusingrediënt. Een referentieprofiel leent alleen gekozen analytische velden.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
-        <source>Changelog</source>
-        <translation>Wijzigingslogboek</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
-        <source>Changes in version %1</source>
-        <translation>Wijzigingen in versie %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
-        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
-        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation>DNA-scan: structuur met sterke binding — langzamer uitwassen, bodemaas in campagnestijl.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
-        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
-        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
-        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
-        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
-        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
-        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
-        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
-        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
-        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
-        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
-        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
-        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
-        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
-        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
-        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
 </context>
 <context>
@@ -27359,18 +26258,18 @@ Toch doorgaan?</translation>
         <translation>Deze wijziging verwijdert %1% van dit ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Deze wijziging raakt een van de hoofdingrediënten van het recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Dit ingrediënt hoort momenteel bij de vijf grootste droge componenten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
         <translation>Deze vervanging verandert de ingrediëntfamilie van %1 naar %2.</translation>
     </message>
@@ -27423,102 +26322,102 @@ Toch doorgaan?</translation>
         <translation>Gecontroleerde analyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>View performance breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>Analyze ingredient impact…</source>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View functional systems</source>
         <translation>Functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>View amino intelligence</source>
         <translation>Amino-inzicht bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
         <source>Open optimizer preview</source>
         <translation>Voorbeeld optimalisatie openen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
         <source>View improvement advice</source>
         <translation>Verbeteradvies bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
         <source>Review recipe</source>
         <translation>Recept bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>No direct action</source>
         <translation>Geen directe actie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
         <source>Previewed</source>
         <translation>Voorbeeld bekeken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Controlled analysis completed</source>
         <translation>Gecontroleerde analyse voltooid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>Applied</source>
         <translation>Toegepast</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
         <source>Dismissed</source>
         <translation>Afgewezen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
         <source>Not investigated</source>
         <translation>Niet onderzocht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
         <source>Low confidence</source>
         <translation>Lage betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Medium confidence</source>
         <translation>Gemiddelde betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
         <source>High confidence</source>
         <translation>Hoge betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
         <source>Unknown confidence</source>
         <translation>Onbekende betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
         <source>Expected effect not quantified</source>
         <translation>Verwacht effect niet gekwantificeerd</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
         <source>Measured benefit: %1 points</source>
         <translation>Gemeten voordeel: %1 punten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Verwacht voordeel: %1–%2 punten</translation>
     </message>
@@ -28803,13 +27702,360 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="81"/>
+        <source>Base mix is not 1000 g</source>
+        <translation>De basismix is geen 1000 g</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
+        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
+        <translation>De droge regels tellen op tot %1 g in plaats van 1000 g; de analyse herschaalt ze, dus die beschrijft mogelijk niet de ingevoerde hoeveelheden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
+        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
+        <translation>Corrigeer de hoeveelheden zodat de droge regels optellen tot 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>Unresolved ingredient</source>
+        <translation>Onopgelost ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="97"/>
+        <source>Link custom rows to catalog ingredients or complete their data.</source>
+        <translation>Koppel eigen regels aan catalogusingrediënten of vul hun gegevens aan.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="104"/>
+        <source>Neutral intelligence defaults</source>
+        <translation>Neutrale standaardwaarden voor ingrediëntkennis</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="93"/>
+        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation>
+            <numerusform>%n ingrediënt, samen %1% van de mix, is niet volledig aan catalogusgegevens gekoppeld. De bijbehorende analyse kan op standaardwaarden steunen.</numerusform>
+            <numerusform>%n ingrediënten, samen %1% van de mix, zijn niet volledig aan catalogusgegevens gekoppeld. De bijbehorende analyse kan op standaardwaarden steunen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="105"/>
+        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation>
+            <numerusform>%n ingrediënt, samen %1% van de mix, gebruikt neutrale functionele standaardwaarden. De verklaringen over structuur en verteerbaarheid zijn daardoor minder zeker.</numerusform>
+            <numerusform>%n ingrediënten, samen %1% van de mix, gebruiken neutrale functionele standaardwaarden. De verklaringen over structuur en verteerbaarheid zijn daardoor minder zeker.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="109"/>
+        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
+        <translation>Zorg dat de ingrediënten in de kennisdatabase of de catalogus staan.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
+        <source>Missing amino profile</source>
+        <translation>Aminoprofiel ontbreekt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="116"/>
+        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
+        <translation>Voor eiwitleverende ingrediënten is weinig of geen bruikbare dekking van aminoprofielen beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Voeg aminoprofielen toe voor de belangrijkste eiwitingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="121"/>
+        <source>Partial amino coverage</source>
+        <translation>Gedeeltelijke aminodekking</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="122"/>
+        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
+        <translation>De dekking van aminogegevens is %1%. Conclusies over beperkende aminozuren zijn voorlopig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
+        <source>Improve amino profiles for the largest protein sources.</source>
+        <translation>Verbeter de aminoprofielen van de grootste eiwitbronnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="128"/>
+        <source>Low-confidence amino source</source>
+        <translation>Aminobron met lage betrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="129"/>
+        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
+        <translation>De aminobronnen steunen sterk op schattingen of terugvalwaarden per groep.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
+        <source>Prefer measured or referenced amino data for key proteins.</source>
+        <translation>Gebruik bij voorkeur gemeten of onderbouwde aminogegevens voor de belangrijkste eiwitten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
+        <source>Missing macro fields</source>
+        <translation>Macrovelden ontbreken</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
+        <source>Some ingredients lack protein, fat, or fiber values.</source>
+        <translation>Bij sommige ingrediënten ontbreken waarden voor eiwit, vet of vezels.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
+        <source>Complete macro fields for major dry ingredients.</source>
+        <translation>Vul de macrovelden in voor de belangrijkste droge ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
+        <source>Missing buoyancy data</source>
+        <translation>Drijfvermogengegevens ontbreken</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
+        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
+        <translation>Voor dit haakaas zijn weinig expliciete drijfvermogensfactoren beschikbaar. De liftanalyse kan schattingen gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="145"/>
+        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
+        <translation>Stel expliciete drijfvermogensfactoren in voor ingrediënten die de lift beïnvloeden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="148"/>
+        <source>Estimated buoyancy</source>
+        <translation>Geschat drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="149"/>
+        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
+        <translation>Slechts een deel van de mix heeft expliciete drijfvermogensfactoren; het overige liftgedrag kan geschat zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
+        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
+        <translation>Voeg expliciete drijfvermogensfactoren toe waar de lift van het haakaas belangrijk is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="156"/>
+        <source>Missing density</source>
+        <translation>Dichtheid ontbreekt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="157"/>
+        <source>Density is unavailable for a substantial share of the mix.</source>
+        <translation>Voor een aanzienlijk deel van de mix is geen dichtheid beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
+        <source>Add density values for major dry ingredients.</source>
+        <translation>Voeg dichtheidswaarden toe voor de belangrijkste droge ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
+        <source>Duplicate ingredient identity</source>
+        <translation>Dubbele ingrediëntidentiteit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
+        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
+        <translation>Dezelfde ingrediëntidentiteit komt meer dan eens voor. Bewijs wordt maar één keer geteld; de massa blijft opgeteld.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="168"/>
+        <source>Merge duplicate rows if they were not intentional.</source>
+        <translation>Voeg dubbele regels samen als ze niet bedoeld waren.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
+        <source>Missing usage purpose</source>
+        <translation>Gebruiksdoel ontbreekt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="173"/>
+        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
+        <translation>Er is geen gebruiksdoel voor de boilie ingesteld. Advies over de context kan minder specifiek zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="174"/>
+        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
+        <translation>Kies Voerboilie, Haakaas of Hard haakaas.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
+        <source>Water-only hydration metadata</source>
+        <translation>Hydratatiemetadata alleen water</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
+        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
+        <translation>Dit recept gebruikt water in plaats van eieren voor de hydratatie. Dat beïnvloedt de interpretatie van de bereiding, maar is geen factor in de prestatiescore.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="182"/>
+        <source>Confirm water-only hydration is intentional.</source>
+        <translation>Bevestig dat hydratatie met alleen water bedoeld is.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="187"/>
+        <source>Reference Profile unavailable</source>
+        <translation>Referentieprofiel niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="188"/>
+        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
+        <translation>Er is een referentieprofiel gekozen dat niet beschikbaar is. Dit is een advies en verandert de hoofdscores voor prestatie niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="190"/>
+        <source>Clear or re-select a valid reference profile.</source>
+        <translation>Wis het referentieprofiel of kies opnieuw een geldig profiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="205"/>
+        <source>Full catalog recognition</source>
+        <translation>Volledige herkenning in de catalogus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
+        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
+        <translation>100% van de positieve receptmassa is aan catalogusingrediënten gekoppeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
+        <source>Complete macro coverage</source>
+        <translation>Volledige macrodekking</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
+        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
+        <translation>Velden voor eiwit, vet en vezels zijn voor bijna de hele massa beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
+        <source>High amino-profile coverage</source>
+        <translation>Hoge dekking van aminoprofielen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="216"/>
+        <source>Amino coverage and source confidence are strong for this recipe.</source>
+        <translation>De aminodekking en de betrouwbaarheid van de bronnen zijn voor dit recept sterk.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
+        <source>Referenced amino sources</source>
+        <translation>Onderbouwde aminobronnen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="220"/>
+        <source>Major protein amino data includes source references.</source>
+        <translation>De aminogegevens van de belangrijkste eiwitten hebben bronvermeldingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="223"/>
+        <source>Explicit buoyancy coverage</source>
+        <translation>Expliciete dekking van drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
+        <source>Most of the mix carries explicit buoyancy factors.</source>
+        <translation>Het grootste deel van de mix heeft expliciete drijfvermogensfactoren.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="227"/>
+        <source>No neutral intelligence fallbacks</source>
+        <translation>Geen neutrale terugvalwaarden voor ingrediëntkennis</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="228"/>
+        <source>All positive-mass ingredients have intelligence entries.</source>
+        <translation>Alle ingrediënten met positieve massa hebben kennisgegevens.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="232"/>
+        <source>Strong Functional Systems evidence</source>
+        <translation>Sterk bewijs voor functionele systemen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="233"/>
+        <source>Functional Systems overall evidence confidence is high.</source>
+        <translation>De totale betrouwbaarheid van het bewijs voor functionele systemen is hoog.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
+        <source>Complete preparation metadata</source>
+        <translation>Volledige bereidingsmetadata</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
+        <source>Bait type and preparation context fields are populated.</source>
+        <translation>Velden voor aastype en bereidingscontext zijn ingevuld.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="292"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="114"/>
         <source>Recipe Confidence</source>
         <translation>Receptbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
+        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
+        <translation>De betrouwbaarheid geeft de volledigheid van de gegevens en de kwaliteit van het bewijs weer, niet het verwachte vissucces.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="54"/>
+        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
+        <translation>Gegevensbetrouwbaarheid staat los van de betrouwbaarheid van een maatstaf (Waarom-bewijs) en van de betrouwbaarheid van de aminoschatting.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
+        <source>Methodology: %1</source>
+        <translation>Methode: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="59"/>
+        <source>Analysis reliability</source>
+        <translation>Betrouwbaarheid van de analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="62"/>
+        <source>- %1: %2% (%3)</source>
+        <translation>- %1: %2% (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="68"/>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="73"/>
+        <source>Data strengths</source>
+        <translation>Sterke punten van de gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="82"/>
+        <source>Data gaps</source>
+        <translation>Hiaten in de gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="90"/>
+        <source>  (%1 g affected)</source>
+        <translation>  (%1 g betrokken)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -28817,43 +28063,218 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
 <context>
     <name>RecipeDiagnosis</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <source>Recommended action is available. It has not been applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="129"/>
+        <source>Solubility</source>
+        <translation>Oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="87"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="137"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <source>Protein quality</source>
+        <translation>Eiwitkwaliteit</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <source>No recommended adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
+        <source>The current analysis has no actionable recommendation to display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Oplosbaarheid &amp; afgiftepotentieel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="80"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <source>Informational</source>
+        <translation>Informatief</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <source>Fat and oil indicators only — not calories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <source>Analysis confidence limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <source>Protein (finished bait)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <source>Amino coverage</source>
+        <translation>Aminodekking</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <source>Confidence</source>
+        <translation>Betrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <source>Limiting amino acid</source>
+        <translation>Beperkend aminozuur</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <source>Not enough data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <source>Amino coverage informational bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <source>Marker shows amino coverage magnitude, not a quality verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <source>No calibrated target range is available for this metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <source>Leakage is below the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <source>Leakage is within the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <source>Very high leakage exceeds the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <source>Nutritional Fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <source>Finished fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <source>Predicted hardness is below target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <source>Predicted hardness is within target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <source>Predicted hardness is above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <source>Relative soluble/release potential — not laboratory water solubility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -28896,13 +28317,40 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Mixbalans toont het receptprofiel over structuur, afgifte, verteerbaarheidsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
-</context>
-<context>
-    <name>RecipeDiagnosisMetricRow</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
-        <source>Confidence</source>
-        <translation>Betrouwbaarheid</translation>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="56"/>
+        <source>Current: %1</source>
+        <translation>Huidig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <source>Preferred: %1 or higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
+        <source>Target %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
+        <source>Moisture / Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
+        <source>Digestibility</source>
+        <translation>Verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
+        <source>No critical issues detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
+        <source>No major diagnostic warning is currently available for this recipe.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -29330,92 +28778,92 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeExplainability</name>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="29"/>
         <source>Attraction-focused</source>
         <translation>Gericht op aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="30"/>
         <source>Nutritional</source>
         <translation>Voedzaam</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Digestibility-focused</source>
         <translation>Gericht op verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Structure-focused</source>
         <translation>Gericht op structuur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Shelf-stable</source>
         <translation>Houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Instant response</source>
         <translation>Directe reactie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Long-term feed</source>
         <translation>Langdurig voeren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
         <translation>Veel afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>High oil</source>
         <translation>Veel olie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>Hookbait technical</source>
         <translation>Technisch haakaas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>Buoyancy-focused</source>
         <translation>Gericht op drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Mixed or unclear</source>
         <translation>Gemengd of onduidelijk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="52"/>
         <source>Primary</source>
         <translation>Primair</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="53"/>
         <source>Secondary</source>
         <translation>Secundair</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Evidence needed</source>
         <translation>Bewijs nodig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Not recommended</source>
         <translation>Niet aanbevolen</translation>
     </message>
@@ -29458,166 +28906,166 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Secundaire strategieën: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="82"/>
         <source>Primary strategy</source>
         <translation>Primaire strategie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>%1 is %2 in this recipe.</source>
         <translation>%1 is %2 in dit recept.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="98"/>
         <source>Strength: %1</source>
         <translation>Sterkte: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="112"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="113"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
         <translation>Met het beschikbare bewijs is geen enkele overheersende beperking gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="123"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
         <translation>%1 is sterk, maar de uiting is %2, wat kan beperken hoe het systeem zich in gebruik toont.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>%1 is assessed as %2.</source>
         <translation>%1 wordt beoordeeld als %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="129"/>
         <source>Primary limitation: %1</source>
         <translation>Belangrijkste beperking: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="149"/>
         <source>%1 %2 %3 (%4).</source>
         <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
         <source>How %1 relates to %2</source>
         <translation>Hoe %1 zich verhoudt tot %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
         <source>A documented ingredient relationship was detected (%1).</source>
         <translation>Er is een gedocumenteerde relatie tussen ingrediënten gevonden (%1).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <source>%1 — %2.</source>
         <translation>%1 — %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
         <translation>Status van het bewijs: experimenteel.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="186"/>
         <source>Interaction: %1</source>
         <translation>Wisselwerking: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="211"/>
         <source>See suggestion %1.</source>
         <translation>Zie suggestie %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
         <translation>Kanttekening: de uiting van afgifte/vrijkomen is beperkt, dus meer oplosbare aantrekkingskracht komt mogelijk niet volledig tot uiting zonder de afgiftebeperkingen van de matrix aan te pakken.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
         <source>%1 recommendation: %2</source>
         <translation>Aanbeveling %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="232"/>
         <source>Trade-off: %1</source>
         <translation>Afweging: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="245"/>
         <source>Functional systems uncertainty</source>
         <translation>Onzekerheid functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Interaction uncertainty</source>
         <translation>Onzekerheid wisselwerkingen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="252"/>
         <source>Finished protein coverage</source>
         <translation>Eiwitdekking van het afgewerkte aas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="253"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
         <translation>De eiwitdekking van het afgewerkte aas ligt onder 0.5 (%1), wat de zekerheid over de voedingswaarde beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
         <source>Preservation metadata</source>
         <translation>Conserveringsmetadata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
         <translation>De conserveringsmetadata lijkt beperkt; beoordeel de houdbaarheid voorzichtig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="271"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
         <translation>Het toegewezen referentieprofiel %1 is bruikbaar als vergelijkingscontext.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>This recipe is explained primarily as %1.</source>
         <translation>Dit recept wordt vooral verklaard als %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="286"/>
         <source>Strongest systems in evidence: %1.</source>
         <translation>Sterkste systemen in het bewijs: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="290"/>
         <source>Primary limitation centers on %1 (%2).</source>
         <translation>De belangrijkste beperking draait om %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="297"/>
         <source>Primary recommendation: %1.</source>
         <translation>Belangrijkste aanbeveling: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="299"/>
         <source>Overall explanatory confidence is approximately %1.</source>
         <translation>De totale betrouwbaarheid van de uitleg is ongeveer %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
@@ -29646,111 +29094,111 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Dekking van het bewijs: beide recepten hebben dekking %1 (betrouwbaarheid %2).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="80"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
         <translation>Dekking van het bewijs: %1 heeft een sterkere dekking van het bewijs (%2 / %3) dan %4 (%5 / %6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="85"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
         <translation>Dekking van het bewijs: %1 — %2 (%3); %4 — %5 (%6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe A</source>
         <translation>Recept A</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="94"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="147"/>
         <source>Recipe B</source>
         <translation>Recept B</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="112"/>
         <source>Strongest capability</source>
         <translation>Sterkste vermogen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
         <translation>Effecten tussen systemen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="119"/>
         <source>Interactions</source>
         <translation>Wisselwerkingen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <source>Ingredient roles</source>
         <translation>Rollen van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="122"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
         <translation>Afwegingen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="124"/>
         <source>Reference profile fit</source>
         <translation>Aansluiting bij het referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
         <translation>De vergelijking verklaart alleen verschillen; ze rangschikt geen recepten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="134"/>
         <source>Current evidence label: live Insights.</source>
         <translation>Huidig bewijslabel: live Inzichten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Compare Explanation (current evidence)</source>
         <translation>Uitleg vergelijken (huidig bewijs)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Bevroren verklaringsrapport van het recept</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Voor dit historische record is geen verklaringsrapport van het recept opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Huidig verklaringsrapport van het recept</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -29929,7 +29377,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -29955,7 +29403,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Strengthen nutritional profile</source>
         <translation>Voedingsprofiel versterken</translation>
     </message>
@@ -29970,52 +29418,52 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Er was maar één positieve aanpassing beschikbaar, dus QVN heeft die hoeveelheid gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>De olielading verbetert, maar blijft hoog. Geen van de beschikbare aanpassingen haalt het bereik Matig, dus QVN heeft de kleinere positieve aanpassing gekozen om de receptwijziging te beperken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
         <source>Why this amount?</source>
         <translation>Waarom deze hoeveelheid?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>Recipe impact:</source>
         <translation>Invloed op het recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Deze wijziging is ongeveer %1% van de droge mix.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Deze wijziging verwijdert ongeveer %1% van de huidige hoeveelheid %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
         <source>Very Low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
         <source>Very High</source>
         <translation>Zeer hoog</translation>
     </message>
@@ -30025,11 +29473,25 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Verbetermogelijkheden controleren…</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <source>Binding improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
         <source>Improve soluble attraction</source>
         <translation>Oplosbare aantrekkingskracht verbeteren</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -30039,18 +29501,20 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="178"/>
         <source>Reduce oil load</source>
         <translation>Olielading verlagen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune oil load</source>
         <translation>Olielading verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
         <source>Review oil load trade-off</source>
         <translation>Afweging olielading bekijken</translation>
     </message>
@@ -30061,7 +29525,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="321"/>
         <source>Stabilize breakdown</source>
         <translation>Afbraak stabiliseren</translation>
     </message>
@@ -30072,25 +29537,30 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="73"/>
         <source>Improve amino balance</source>
         <translation>Aminobalans verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <source>Fine-tune amino balance</source>
         <translation>Aminobalans verfijnen</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="133"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="402"/>
         <source>Improve Binding</source>
         <translation>Binding verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="135"/>
         <source>Fine-tune Binding</source>
         <translation>Binding verfijnen</translation>
     </message>
@@ -30112,19 +29582,21 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Increase energy signal</source>
         <translation>Energiesignaal verhogen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="149"/>
         <source>Fine-tune energy signal</source>
         <translation>Energiesignaal verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
         <source>Reduce Hardness</source>
         <translation>Hardheid verlagen</translation>
     </message>
@@ -30146,7 +29618,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Drijfvermogen en afgifte in balans brengen</translation>
     </message>
@@ -30156,82 +29628,134 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Drijfvermogen en afgifte verfijnen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
         <translation>Opmerking over wisselwerking: dit recept heeft al actieve relaties tussen ingrediënten voor oplosbare aantrekkingskracht. Meer oplosbaar hydrolysaat toevoegen kan overbodig zijn voor de aantrekkingsbalans — controleer of het nodig is voordat je verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="137"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
         <translation>Opmerking over wisselwerking: er is al een relatie met dichte bindmiddelen actief. Meer albumine kan de binding versterken ten koste van de afgifte — weeg de afwegingen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="142"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
         <translation>Opmerking over wisselwerking: er is een conflict- of overbodigheidsrelatie actief tussen structurele ingrediënten. Bekijk de balans van de bindmiddelen voordat je meer toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="151"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
         <translation>Opmerking over wisselwerking: de ondersteuning voor verdelen/emulgeren van olie is voor dit recept zwak of niet te beoordelen. Meer olie vraagt mogelijk om passende emulgerende ondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="176"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
         <translation>Opmerking over systemen: de oplosbare aantrekkingskracht lijkt al sterk, maar de afgifte kan beperkt zijn. Een opener matrix of minder dichte bindmiddelen kan de uiting meer helpen dan nog een lokstof.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
         <translation>Opmerking over systemen: de uiting van afgifte/vrijkomen lijkt beperkt door het bindings- of structuursysteem. Pak de uiting aan voordat je de oplosbare lading verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Add</source>
         <translation>Toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Geleidelijk verfijnen en het recept opnieuw controleren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
+        <source>Consider varied egg or marine proteins in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
+        <source>Consider marine or milk protein variety in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
+        <source>Consider a broader animal protein mix in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
+        <source>Consider marine, yeast, or varied protein sources in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
+        <source>Consider broader high-quality protein diversity in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
+        <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Op basis van de beschikbare aminoprofielen van de ingrediënten kan %1 het belangrijkste geschatte beperkende aminosignaal zijn.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>De geschatte aminoanalyse wijst erop dat %1 relatief beperkt kan zijn.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Geschat beperkend aminosignaal: %1 kan in dit benaderende profiel relatief beperkt zijn.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Sommige ingrediënten in dit recept gebruiken momenteel geschatte aminoprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Overweeg vismeel, melkeiwitconcentraat, wei-eiwit of lactalbumine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg eiwitrijk bestanddeel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Het voedingssignaal van eiwit kan beperkt zijn.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Eiwit toevoegen kan het voedingssignaal versterken, maar kan de kosten verhogen en de textuur veranderen.</translation>
     </message>
@@ -30246,7 +29770,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>+10–20 g/kg oplosbare, verteerbare bron</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>De verteerbaarheid lijkt onder het evenwichtige bereik te liggen.</translation>
     </message>
@@ -30266,6 +29790,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Overweeg een bevochtigingsmiddel of conserveermiddel voor het afgewerkte aas</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Afhankelijk van het recept; gebruik kleine stapsgewijze aanpassingen</translation>
@@ -30276,122 +29801,227 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Stabiliteitssignalen van het afgewerkte aas wijzen op een mogelijk houdbaarheidsrisico.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Conserveringsondersteuning toevoegen kan de houdbaarheid verbeteren, maar kan smaak en kosten beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Ondersteuning voor houdbaarheid is voor dit vochtprofiel van het afgewerkte aas nog niet volledig vastgesteld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Pas de verhouding bindmiddel/oplosbaar in kleine stappen aan</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Aas aan het oppervlak heeft vaak baat bij een strakkere afstemming van structuur en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Drijfvermogen en afgifte aanpassen kan de presentatie verscherpen, maar wijzigingen kunnen de balans tussen structuur en afgifte verschuiven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Suggestie die past bij de eibron</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Treat albumin as structural support only</source>
         <translation>Beschouw albumine alleen als structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumine ondersteunt de structuur, maar is geen volledige vervanging van hele eieren.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumine kan de eiwitmatrix versterken en de vochthuishouding beïnvloeden, maar vervangt geen heel ei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Suggested physical extra water</source>
         <translation>Voorgesteld extra fysiek water</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Extra fysiek water kan het rollen vergemakkelijken. De waarde is een advies en is niet toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Reconstitutiewater is een advies. Het werkelijke water is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Het resterende water toepassen is een uitdrukkelijke actie in het eisysteem, geen automatische wijziging door de adviseur.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
         <source>Mixed egg system</source>
         <translation>Gemengd eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Houd de bijdragen van verse eieren en eipoeder gescheiden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Verse eieren en heel-eipoeder dragen apart bij.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Tel poederequivalenten niet op bij fysieke eieren en tel water niet dubbel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Houdbaar recept bevat verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Review preservation and drying</source>
         <translation>Conservering en drogen controleren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Verse eieren brengen in houdbare samenstellingen een risico door fysiek water; controleer drogen en conserveringsondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Dit is een contextueel risico, geen onvoorwaardelijk verbod.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
+        <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
+        <source>Oil Load is only slightly above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <source>Oil Load remains clearly above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <source>Oil Load remains well above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
+        <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
+        <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <source>optional consideration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
+        <source>Consider reducing fish oil or high-fat meals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
+        <source>about %1–%2 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
+        <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
+        <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
+        <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
+        <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
+        <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>Consider fish oil, salmon oil, or hemp oil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>+3–8 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <source>Oil contribution appears low for long-session energy signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -30412,144 +30042,337 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Geschatte handmatige richtlijn op basis van de huidige inzichtmaatstaven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="249"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="403"/>
         <source>about %1 g/kg</source>
         <translation>ongeveer %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <source>Hardness improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <source>Solubility improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <source>Soluble / release potential looks weak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
+        <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
+        <source>Improve early release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>+5–15 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <source>Leakage / matrix escape looks low for early attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
+        <source>Release-control improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
+        <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
+        <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
+        <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
+        <source>Breakdown may be too fast for longer sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>De binding is bij een hogere vloeistoflading mogelijk onvoldoende, zodat het aas sneller uit elkaar kan vallen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>De binding lijkt matig; bekijk de balans van de bindmiddelen als je meer vloeistof toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Bindmiddel toevoegen kan het rollen en de duurzaamheid verbeteren, maar te veel kan de afgifte vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="420"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Voorspelde verbetering van de binding: +%1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="427"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Stremselcaseïne gebruikt in het huidige model het algemene functionele pad voor bindende eiwitten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
+        <source>Review amino balance using a protein source that does not increase hardness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
         <translation>Test eerst de afbraaktijd. Valt het aas te snel uiteen, voeg dan een kleine hoeveelheid neutraal structuuringrediënt toe in plaats van sterke bindmiddelen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="210"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
         <translation>Sterke bindmiddelen toevoegen kan de afgifte vertragen en de hardheid verhogen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
         <translation>Voeg geen extra ingrediënten op basis van ei toe; test de textuur van het afgewerkte aas en pas in plaats daarvan andere bestanddelen aan.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="219"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
         <translation>Meer ingrediënten op basis van ei kunnen de dichtheid, de rubberachtige textuur en het vasthouden van water verhogen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Fix broken ingredient lines</source>
         <translation>Defecte ingrediëntregels herstellen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="234"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
         <translation>Controleer de ingrediënttabel en vervang of verwijder defecte regels.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="236"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
         <translation>Defecte ingrediëntverwijzingen kunnen analyse, kostprijs en productiehoeveelheden onbetrouwbaar maken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="238"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
         <translation>Geen afweging in de samenstelling; dit moet vóór de productie worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="240"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
         <translation>Dit recept bevat ingrediëntregels die niet meer overeenkomen met de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Review inventory changes</source>
         <translation>Voorraadwijzigingen controleren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="245"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
         <translation>Controleer de bijgewerkte voorraadkosten en -hoeveelheden en accepteer de voorraadwijzigingen als ze kloppen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="247"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
         <translation>Verouderde momentopnamen van de voorraad kunnen de receptkosten en de beschikbaarheid voor productie onjuist maken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="249"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
         <translation>Voorraadwijzigingen accepteren werkt de basis van het recept bij voor toekomstige vergelijkingen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="253"/>
         <source>Review egg level</source>
         <translation>Hoeveelheid ei controleren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Test the finished bait texture before changing egg level.</source>
         <translation>Test de textuur van het afgewerkte aas voordat je de hoeveelheid ei verandert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="255"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
         <translation>Meer ei kan de binding verbeteren, maar kan het aas dichter of rubberachtiger maken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
         <translation>Minder ei kan textuur en afgifte verbeteren, maar kan binding en duurzaamheid verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Review drying profile</source>
         <translation>Droogprofiel controleren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="264"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
         <translation>Droog langer of pas het droogprofiel aan als je een harder afgewerkt aas wilt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
         <translation>Recepten die veel water vasthouden, kunnen zachter blijven en moeten mogelijk langer drogen voor dezelfde eindstevigheid.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
         <translation>Langer drogen kan de afgifte verlagen en het aas harder maken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
         <translation>Het voorspelde droogverlies is lager dan gebruikelijk voor dit droogprofiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
+        <source>%1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
+        <source>Consider adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
+        <source>Reduce</source>
+        <translation>Verminderen</translation>
     </message>
 </context>
 <context>
@@ -32511,9 +32334,51 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Receptkwaliteit</translation>
     </message>
     <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="93"/>
+        <source>Show fewer</source>
+        <translation>Minder tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="94"/>
+        <source>Show all</source>
+        <translation>Alles tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
+        <source>Recipe A</source>
+        <translation>Recept A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="143"/>
+        <source>Recipe B</source>
+        <translation>Recept B</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="153"/>
+        <source>Recipe-type difference</source>
+        <translation>Verschil in recepttype</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="171"/>
+        <source>Recipe Performance Compare</source>
+        <translation>Receptprestatie vergelijken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
+        <source>Recipe Performance Breakdown</source>
+        <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -32733,29 +32598,144 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeScoreContext</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
+        <source>At display total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
+        <source>Below display total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
+        <source>Total Dry Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
+        <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
+        <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
+        <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
+        <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>attraction</source>
         <translation>aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>structure</source>
         <translation>structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>digestibility</source>
         <translation>verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>hardness</source>
         <translation>hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="110"/>
         <source>solubility</source>
         <translation>oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
+        <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
+        <source>Score context</source>
+        <translation>Scorecontext</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
+        <source>A: %1 g dry · B: %2 g dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
+        <source>Totals differ by %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
+        <source>Part of any score difference may result from changed ingredient proportions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
+        <source>Dry totals are equivalent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
+        <source>Attraction</source>
+        <translation>Aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="152"/>
+        <source>Structural Robustness</source>
+        <translation>Structurele robuustheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="154"/>
+        <source>Digestibility</source>
+        <translation>Verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="156"/>
+        <source>Hardness</source>
+        <translation>Hardheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="158"/>
+        <source>High protein</source>
+        <translation>Eiwitrijk</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="160"/>
+        <source>Shelf stable</source>
+        <translation>Houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
+        <source>Freezer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Gebalanceerd</translation>
     </message>
 </context>
 <context>
@@ -33376,278 +33356,386 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
         <translation>Geen waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>Broken ingredient lines</source>
         <translation>Defecte ingrediëntregels</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="68"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
         <translation>Dit recept bevat een of meer ingrediëntregels die niet meer overeenkomen met de ingrediëntencatalogus.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
         <translation>Controleer de receptingrediënten en vervang of verwijder defecte regels vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="71"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="84"/>
         <source>Data</source>
         <translation>Gegevens</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>Base mix is far from 1000 g</source>
         <translation>De basismix wijkt ver af van 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="79"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
         <translation>De droge regels tellen op tot %1 g in plaats van 1000 g (%2 % van de basis). De analyse schaalt ze naar 1000 g, dus de cijfers beschrijven mogelijk niet de ingevoerde hoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="83"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
         <translation>Controleer de hoeveelheden op een tikfout en breng de droge regels op 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="88"/>
         <source>Base mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="92"/>
         <source>Target: 1000 g</source>
         <translation>Doel: 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="102"/>
         <source>Inventory data may be outdated</source>
         <translation>Voorraadgegevens zijn mogelijk verouderd</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
         <translation>Voorraadkosten of -hoeveelheden zijn mogelijk gewijzigd sinds dit recept voor het laatst is geaccepteerd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="106"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
         <translation>Controleer de voorraadkosten en -hoeveelheden en klik daarna op Voorraadwijzigingen accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="107"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Recipe version is editable</source>
         <translation>Receptversie is bewerkbaar</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="114"/>
         <source>This recipe version is still editable and may change before production.</source>
         <translation>Deze receptversie is nog bewerkbaar en kan vóór de productie veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="115"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
         <translation>Vergrendel en keur deze receptversie pas goed wanneer de samenstelling definitief is.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="116"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Cost calculation is incomplete</source>
         <translation>Kostenberekening is onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Some ingredients may be missing inventory cost data.</source>
         <translation>Voor sommige ingrediënten ontbreken mogelijk voorraadkosten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="122"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
         <translation>Controleer de voorraadkosten van alle ingrediënten in dit recept.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="123"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Recipe warning</source>
         <translation>Receptwaarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Conflict</source>
         <translation>Conflict</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Ingredient conflict</source>
         <translation>Ingrediëntconflict</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Balance</source>
         <translation>Balans</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Mix balance warning</source>
         <translation>Waarschuwing mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio</source>
         <translation>Verhouding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio warning</source>
         <translation>Waarschuwing verhouding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="139"/>
         <source>Usage</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="140"/>
         <source>Usage note</source>
         <translation>Gebruiksopmerking</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="141"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
         <translation>Bekijk deze opmerking en pas het recept alleen aan als het met je doel in strijd is.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="191"/>
         <source>Finished bait</source>
         <translation>Afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="201"/>
         <source>Finished yield: %1%</source>
         <translation>Afgewerkte opbrengst: %1%</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="205"/>
         <source>Typical target: up to 95% finished yield</source>
         <translation>Gebruikelijk doel: tot 95% afgewerkte opbrengst</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="211"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
         <translation>Dit signaal geeft aan hoeveel natte deegmassa na het drogen overblijft — een factor voor vochtbehoud, geen toegevoegd vrij water.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="215"/>
         <source>Moisture sources (not Extra Water): %1</source>
         <translation>Vochtbronnen (niet extra water): %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="218"/>
         <source>Retention factors: %1</source>
         <translation>Factoren voor vochtbehoud: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
         <translation>Voorspeld droogverlies: %1 g/kg droge stof</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="228"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
         <translation>Het restvocht na het drogen wordt geschat op %1% (aparte maatstaf).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="233"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <source>Trade-off</source>
+        <translation>Afweging</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <source>Process note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <source>Review note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <source>Cooking swelling note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <source>Oil and attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <source>Structure and release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <source>High egg content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <source>High moisture retention factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <source>Low drying loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <source>Check whether starch binders and oil level match your intended leakage profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <source>Review this note during recipe testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <source>Moisture warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <source>Yield warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <source>Binding warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Waarschuwing afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Opmerking afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="268"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Amino profile coverage is limited</source>
         <translation>Dekking van het aminoprofiel is beperkt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="274"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
         <translation>Slechts voor een deel van de eiwitmassa van het recept zijn bruikbare aminoprofielgegevens beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="275"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
         <translation>Overweeg meer volledige eiwitbronnen toe te voegen of de aminodekking te verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino contributor detail is limited</source>
         <translation>Details over aminobijdragers zijn beperkt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
         <translation>Voor deze mix is geen gedetailleerde uitsplitsing van bijdragers aan beperkende aminozuren beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="283"/>
         <source>Review amino insights with caution until more profile data is available.</source>
         <translation>Bekijk de amino-inzichten met voorzichtigheid totdat er meer profielgegevens beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino profile confidence is limited</source>
         <translation>Betrouwbaarheid van het aminoprofiel is beperkt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Amino profile confidence: %1</source>
         <translation>Betrouwbaarheid aminoprofiel: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="292"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
         <translation>Beschouw de amino-inzichten als schattingen, niet als exacte metingen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="300"/>
         <source>Amino intelligence note</source>
         <translation>Opmerking amino-analyse</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Bekijk deze waarschuwing vóór de productie.</translation>
     </message>
@@ -33927,6 +34015,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Dry Mix Nutrition</source>
         <translation>Voedingswaarde droge mix</translation>
     </message>
@@ -33980,6 +34069,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Feeding boilie</source>
         <translation>Voerboilie</translation>
     </message>
@@ -34083,11 +34173,13 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Long-session food bait</source>
         <translation>Voedingsaas voor lange sessies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Prebaiting bait</source>
         <translation>Voeraas voor het voorvoeren</translation>
     </message>
@@ -34098,6 +34190,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="173"/>
         <source>Freezer bait</source>
         <translation>Vriezeraas</translation>
     </message>
@@ -34159,6 +34252,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
         <translation>Geen doel</translation>
     </message>
@@ -34426,8 +34520,10 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
@@ -34436,6 +34532,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
@@ -34521,11 +34618,13 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
         <source>Whole egg powder + water</source>
         <translation>Heel-eipoeder + water</translation>
     </message>
@@ -34537,8 +34636,45 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Niet meegenomen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -34801,6 +34937,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -34842,6 +34980,9 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
@@ -34859,6 +35000,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Nut / seed</source>
         <translation>Noot / zaad</translation>
     </message>
@@ -35105,6 +35248,11 @@ Vloeistoflading: %2 %
         <translation>hardheid mag niet alle afgifte tegenhouden</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <source>Budget:</source>
+        <translation>Budget:</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
@@ -35125,6 +35273,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
@@ -35698,6 +35847,10 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Base / structure</source>
         <translation>Basis / structuur</translation>
     </message>
@@ -35721,6 +35874,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
         <source>Binder / structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
@@ -35742,6 +35896,9 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Cereal / carrier</source>
         <translation>Graan / drager</translation>
     </message>
@@ -35754,6 +35911,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Fishmeal / marine meal</source>
         <translation>Vismeel / marien meel</translation>
     </message>
@@ -35767,6 +35926,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Digestible bulk</source>
         <translation>Verteerbaar volume</translation>
     </message>
@@ -35952,6 +36112,46 @@ Vloeistoflading: %2 %
         <translation>smakelijkheidsaccent</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Modus: vrij experiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN stuurt dit recept niet naar een vast doel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Gebruik deze modus wanneer je vrij experimenteert met catalogusingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Doel: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Voor dit advies wordt geen rekening gehouden met het budget.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Geef voorrang aan goedkopere basisingrediënten en vermijd dure lokstoffen tenzij nodig.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Breng prestaties in balans met realistische ingrediëntkosten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Sta duurdere ingrediënten toe waar ze een duidelijk functioneel voordeel bieden.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
         <translation>Ontwerpfocus:</translation>
@@ -36036,9 +36236,302 @@ Vloeistoflading: %2 %
         <translation>Droog</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Geen notities.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Onvolledig (een regel heeft geen voorraadprijs)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Receptoverzicht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Recepttype</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Totaal droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
         <translation>Vloeibare ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Eieren per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Totaal eieren (batch)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Extra water ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Totaal extra water</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Massa nat deeg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Massa afgewerkt aas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Opbrengst %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Rolhydratatie %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Interpretatie hydratatie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Totale kosten per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Opmerking over eenheden</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Voedingswaarde</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Eiwit %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Vet %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Vezels %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Voedingswaarde afgewerkt aas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Eiwit % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Vet % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Vezels % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Droogprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Luchtgedroogd (ongeveer %1 u)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Restvocht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Geschatte houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Bederfrisico</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Houdbaarheidsscore</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Gedrag</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Afbraaksnelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Afgifteprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Hardheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Geschiktheid voor koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Zomerstabiliteit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Rolgedrag</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Methodologie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Ontbrekende gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Aantrekkingsscore karper</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Aasstijl / DNA-classificatie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Versie %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Gemaakt:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Batchgrootte (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Schaalfactor:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Basis (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Geschaald (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Eieren (%1 per kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Totale kosten/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Batchkosten:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Onvolledig</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Hydratatie %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -36115,6 +36608,7 @@ Vloeistoflading: %2 %
         <translation>Receptanalyse</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
@@ -36276,6 +36770,7 @@ Vloeistoflading: %2 %
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
@@ -36300,6 +36795,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nieuw labrecept</translation>
@@ -36745,6 +37241,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
         <translation>Batchkosten</translation>
@@ -36755,6 +37252,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>%1 / kg</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
@@ -36831,6 +37329,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>v%1 • %2</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
         <translation>Concept</translation>
@@ -36841,6 +37340,9 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
@@ -36896,6 +37398,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
@@ -37518,6 +38021,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>g</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
@@ -37584,6 +38088,8 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
@@ -37859,6 +38365,9 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Milk protein</source>
         <translation>Melkeiwit</translation>
     </message>
@@ -37882,6 +38391,11 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Protein base</source>
         <translation>Eiwitbasis</translation>
     </message>
@@ -37932,6 +38446,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
         <translation>Doel: %1</translation>
     </message>
@@ -38407,6 +38922,208 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Optimalisatiesuggesties
 
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <source>Preservation target support:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <source>Recipe Character</source>
+        <translation>Receptkarakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <source>Primary character</source>
+        <translation>Primair karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <source>Supporting</source>
+        <translation>Ondersteunend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <source>Accent</source>
+        <translation>Accent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <source>Functional Context</source>
+        <translation>Functionele context</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <source>Character Clarity</source>
+        <translation>Helderheid van het karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Complexity</source>
+        <translation>Complexiteit van het karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Confidence</source>
+        <translation>Betrouwbaarheid van het karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <source>Base evidence coverage</source>
+        <translation>Dekking basisbewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Dekking zintuiglijk bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <source>Functional evidence coverage</source>
+        <translation>Dekking functioneel bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <source>Evidence and Limitations</source>
+        <translation>Bewijs en beperkingen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <source>Generated at export</source>
+        <translation>Gemaakt bij export</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceLayoutFile</name>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <source>unsupported schema</source>
+        <translation>niet-ondersteund schema</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <source>profile missing required keys</source>
+        <translation>het profiel mist verplichte sleutels</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <source>profile ratios must be finite numbers</source>
+        <translation>profielverhoudingen moeten eindige getallen zijn</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <source>profile ratios invalid or sum out of range</source>
+        <translation>profielverhoudingen ongeldig of som buiten bereik</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <source>profile expanded widths invalid</source>
+        <translation>uitgevouwen breedtes van het profiel ongeldig</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <source>profile pin fields must be booleans</source>
+        <translation>vastzetvelden van het profiel moeten booleans zijn</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <source>invalid ratios</source>
+        <translation>ongeldige verhoudingen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <source>invalid expanded widths</source>
+        <translation>ongeldige uitgevouwen breedtes</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <source>%1 (recipes workspace layout file %2)</source>
+        <translation>%1 (indelingsbestand van de receptenwerkruimte %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationMutationPresentation</name>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="19"/>
+        <source>Review this warning before production.</source>
+        <translation>Bekijk deze waarschuwing vóór de productie.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="97"/>
+        <source>Checking improvement options…</source>
+        <translation>Verbetermogelijkheden controleren…</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
+        <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
+        <source>Same change as recommended under &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
+        <source>Unknown ingredient</source>
+        <translation>Onbekend ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
+        <source>Add %1 g %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
+        <source>Reduce %1 by %2 g</source>
+        <translation>%1 met %2 g verlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
+        <source>Prediction assumes this exact replacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <source>the suggested range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -38969,6 +39686,49 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     </message>
 </context>
 <context>
+    <name>ReferenceProfileJson</name>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="28"/>
+        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
+        <translation>De gegevens van het referentieprofiel hebben schemaversie %1, die deze versie van het programma niet kan lezen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="35"/>
+        <source>No place was given for the profiles read.</source>
+        <translation>Er is geen plaats opgegeven voor de gelezen profielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="132"/>
+        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
+        <translation>Een doel noemt de eigenschap &quot;%1&quot;, die geen geldige id is.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="142"/>
+        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
+        <translation>Het doel &quot;%1&quot; heeft een tolerantie die negatief of geen getal is.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <source>The profile &quot;%1&quot; was not read: %2</source>
+        <translation>Het profiel &quot;%1&quot; is niet gelezen: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>Het profiel &quot;%1&quot; is niet geldig (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <source>Entry %1 of the profile list is not a profile object.</source>
+        <translation>Item %1 van de profiellijst is geen profielobject.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <source>Entry %1 of the profile list: %2</source>
+        <translation>Item %1 van de profiellijst: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileLibrary</name>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
@@ -39061,9 +39821,359 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>De import is geannuleerd.</translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Bibliotheek met referentieprofielen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <source>All origins</source>
+        <translation>Alle herkomsten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>User-created</source>
+        <translation>Door gebruiker gemaakt</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <source>Imported</source>
+        <translation>Geïmporteerd</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <source>All categories</source>
+        <translation>Alle categorieën</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>New Profile</source>
+        <translation>Nieuw profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <source>Duplicate Profile</source>
+        <translation>Profiel dupliceren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <source>Archive</source>
+        <translation>Archiveren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Import Profiles</source>
+        <translation>Profielen importeren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <source>Export Profiles</source>
+        <translation>Profielen exporteren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <source>Delete impact</source>
+        <translation>Gevolgen van verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <source>Permanently delete</source>
+        <translation>Definitief verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <source>Unsupported schema</source>
+        <translation>Niet-ondersteund schema</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <source>ID collision</source>
+        <translation>ID-conflict</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
+        <translation>Er staat al een profiel met de ID &quot;%1&quot; in je bibliotheek.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
+        <translation>Het profiel uit het bestand als nieuw profiel importeren, of je eigen profiel laten vervangen?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <source>Import as new</source>
+        <translation>Als nieuw importeren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <source>Replace user profile</source>
+        <translation>Eigen profiel vervangen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Profiles imported successfully</source>
+        <translation>Profielen geïmporteerd</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <source>Archive profile</source>
+        <translation>Profiel archiveren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
+        <source>Permanently delete (unreferenced)</source>
+        <translation>Definitief verwijderen (niet gebruikt)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="32"/>
+        <source>Permanently delete (historical snapshots preserved)</source>
+        <translation>Definitief verwijderen (historische momentopnamen blijven bewaard)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Archived</source>
+        <translation>Gearchiveerd</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Origin</source>
+        <translation>Herkomst</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Target completeness</source>
+        <translation>Volledigheid van doelen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="123"/>
+        <source>Provenance</source>
+        <translation>Herkomst van gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
+        <source>Profile identity</source>
+        <translation>Profielidentiteit</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
+        <source>Active references</source>
+        <translation>Actieve verwijzingen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="138"/>
+        <source>Historical references</source>
+        <translation>Historische verwijzingen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
+        <source>Snapshot-preserved references</source>
+        <translation>Verwijzingen bewaard in momentopnamen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
+        <source>Broken-reference risk</source>
+        <translation>Risico op verbroken verwijzingen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="143"/>
+        <source>Affected objects</source>
+        <translation>Betrokken objecten</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="154"/>
+        <source>Recommended action</source>
+        <translation>Aanbevolen actie</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="162"/>
+        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
+        <translation>Niet elk receptbestand kon worden gelezen, dus het profiel kan nog in gebruik zijn. Definitief verwijderen wordt geweigerd; archiveren is de aanbevolen actie.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="165"/>
+        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
+        <translation>Definitief verwijderen is geblokkeerd zolang er actieve verwijzingen zijn. Archiveren is de aanbevolen actie.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="171"/>
+        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
+        <translation>Het bronprofiel wordt onbeschikbaar. Gekopieerde historische doelen blijven beschikbaar. Er wordt niets opnieuw berekend.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
+        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
+        <translation>Je bestand met referentieprofielen kon niet worden gelezen, en de back-up ervan ook niet. Je eigen profielen worden niet getoond; het onleesbare bestand blijft bewaard en wordt vóór de volgende wijziging opzij gezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="185"/>
+        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
+        <translation>Je bestand met referentieprofielen kon niet worden gelezen. De nieuwste back-up is teruggezet; wijzigingen na die back-up kunnen ontbreken.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
+        <source>The unreadable file was kept as: %1</source>
+        <translation>Het onleesbare bestand is bewaard als: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Edit Profile</source>
+        <translation>Profiel bewerken</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <source>Built-in</source>
+        <translation>Ingebouwd</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Canonical ID</source>
+        <translation>Canonieke ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>Display name</source>
+        <translation>Weergavenaam</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Profile category</source>
+        <translation>Profielcategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <source>Analytical targets</source>
+        <translation>Analytische doelen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <source>Property</source>
+        <translation>Eigenschap</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
+        <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Ingebouwde profielen kunnen niet worden bewerkt</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <source>Invalid target</source>
+        <translation>Ongeldig doel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <source>Validation</source>
+        <translation>Validatie</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <source>Save anyway?</source>
+        <translation>Toch opslaan?</translation>
     </message>
 </context>
 <context>
@@ -39092,6 +40202,162 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Suggestie gebruiken</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show fewer properties</source>
+        <translation>Minder eigenschappen tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show all properties</source>
+        <translation>Alle eigenschappen tonen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
+        <source>Actual %1 · Target %2</source>
+        <translation>Werkelijk %1 · Doel %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="205"/>
+        <source>What drives this value?</source>
+        <translation>Wat bepaalt deze waarde?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
+        <source>No reference profile selected</source>
+        <translation>Geen referentieprofiel gekozen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
+        <source>Choose profile</source>
+        <translation>Profiel kiezen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="114"/>
+        <source>Suggested: %1</source>
+        <translation>Voorgesteld: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
+        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
+        <translation>Dit profiel is gearchiveerd. De huidige analyse blijft ongewijzigd. Zet het terug of kies een ander profiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
+        <source>%1 · %2 strengths · %3 outside target</source>
+        <translation>%1 · %2 sterke punten · %3 buiten het doel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="137"/>
+        <source>Change profile</source>
+        <translation>Profiel wijzigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
+        <source>Strengths relative to this profile</source>
+        <translation>Sterke punten ten opzichte van dit profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="143"/>
+        <source>No matching strengths for comparable targets.</source>
+        <translation>Geen overeenkomende sterke punten voor vergelijkbare doelen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
+        <source>Areas outside the selected target</source>
+        <translation>Gebieden buiten het gekozen doel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="147"/>
+        <source>No major deviations for comparable targets.</source>
+        <translation>Geen grote afwijkingen voor vergelijkbare doelen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="150"/>
+        <source>Data needed for a fuller comparison</source>
+        <translation>Gegevens nodig voor een vollediger vergelijking</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="151"/>
+        <source>No missing-data gaps for this profile.</source>
+        <translation>Geen ontbrekende gegevens voor dit profiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
+        <source>Source profile unavailable</source>
+        <translation>Bronprofiel niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="160"/>
+        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
+        <translation>Het bronprofiel is niet beschikbaar; gekopieerde historische doelen blijven beschikbaar. Er is niets opnieuw berekend.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
+        <source>Selected profile unavailable</source>
+        <translation>Gekozen profiel niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="164"/>
+        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
+        <translation>Het oorspronkelijke bewijs voor de doelen is niet beschikbaar; de vergelijking of uitleg kan onvolledig zijn. Kies een vervanging of wis de keuze.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="168"/>
+        <source>Choose replacement</source>
+        <translation>Vervanging kiezen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
+        <source>Actual value: %1</source>
+        <translation>Werkelijke waarde: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="190"/>
+        <source>Target range: %1</source>
+        <translation>Doelbereik: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="191"/>
+        <source>Preferred / delta: %1</source>
+        <translation>Voorkeur / verschil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="192"/>
+        <source>Calculation source: %1</source>
+        <translation>Bron van de berekening: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="193"/>
+        <source>Profile source: %1</source>
+        <translation>Bron van het profiel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="217"/>
+        <source>Support: evidence only — not an automatic recommendation.</source>
+        <translation>Onderbouwing: alleen bewijs — geen automatische aanbeveling.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="226"/>
+        <source>Related limiting factor</source>
+        <translation>Verwante beperkende factor</translation>
     </message>
 </context>
 <context>
@@ -39125,6 +40391,64 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profiel niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
+        <source> (selected)</source>
+        <translation> (gekozen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="86"/>
+        <source>Suggested profiles</source>
+        <translation>Voorgestelde profielen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="96"/>
+        <source>All profiles</source>
+        <translation>Alle profielen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
+        <source>Category: %1</source>
+        <translation>Categorie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
+        <source>Version %1 · %2</source>
+        <translation>Versie %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="114"/>
+        <source>Built-in</source>
+        <translation>Ingebouwd</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="115"/>
+        <source>Key target properties</source>
+        <translation>Belangrijkste doeleigenschappen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileSet</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <source>Could not read the built-in reference profile %1: %2</source>
+        <translation>Het ingebouwde referentieprofiel %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <source>The file is missing or cannot be opened.</source>
+        <translation>Het bestand ontbreekt of kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>Het profiel &quot;%1&quot; is niet geldig (%2).</translation>
     </message>
 </context>
 <context>
@@ -39299,6 +40623,127 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
         <translation>Opslag is niet beschikbaar voor deze eigenaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
+        <source>n/a</source>
+        <translation>n.v.t.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
+        <source>Reassign active selection to another profile</source>
+        <translation>Actieve keuze opnieuw toewijzen aan een ander profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
+        <source>Acknowledge and refresh copied target snapshot</source>
+        <translation>Bevestigen en momentopname van de gekopieerde doelen vernieuwen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="53"/>
+        <source>Owner</source>
+        <translation>Eigenaar</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
+        <source>Profile name</source>
+        <translation>Profielnaam</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
+        <source>Canonical ID</source>
+        <translation>Canonieke ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
+        <source>Previous profile ID</source>
+        <translation>Vorige profiel-ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
+        <source>Stored fingerprint</source>
+        <translation>Opgeslagen vingerafdruk</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
+        <source>Current fingerprint</source>
+        <translation>Huidige vingerafdruk</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>
+        <source>Changed targets</source>
+        <translation>Gewijzigde doelen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="61"/>
+        <source>Unchanged targets</source>
+        <translation>Ongewijzigde doelen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="63"/>
+        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
+        <translation>Dit wijzigt alleen de actieve analytische referentiedoelen. Ingrediëntwaarden en receptformules veranderen niet. Historische en bevroren objecten veranderen niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="66"/>
+        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
+        <translation>Toekomstige analyses voor deze actieve keuze gebruiken de vernieuwde momentopname. Historische en bevroren objecten veranderen niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Reassign reference profile</source>
+        <translation>Referentieprofiel opnieuw toewijzen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Acknowledge profile update</source>
+        <translation>Profielupdate bevestigen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Property</source>
+        <translation>Eigenschap</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Change</source>
+        <translation>Wijziging</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Old</source>
+        <translation>Oud</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <source>Reassign active selection</source>
+        <translation>Actieve keuze opnieuw toewijzen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <source>Keep current stored snapshot</source>
+        <translation>Huidige opgeslagen momentopname behouden</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <source>Acknowledge and refresh snapshot</source>
+        <translation>Bevestigen en momentopname vernieuwen</translation>
     </message>
 </context>
 <context>
@@ -40046,6 +41491,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>%1–%2 weken</translation>
     </message>
     <message>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ maanden</translation>
@@ -40781,6 +42227,29 @@ Verplichte drempel gehaald: %8</translation>
     </message>
 </context>
 <context>
+    <name>WafterProposals</name>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <source>No recipe was given to change.</source>
+        <translation>Er is geen recept opgegeven om te wijzigen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <source>A change names no ingredient.</source>
+        <translation>Een wijziging noemt geen ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <source>The change of %1 would leave a negative amount.</source>
+        <translation>De wijziging van %1 zou een negatieve hoeveelheid opleveren.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <source>%1 cannot be reduced: the recipe does not hold it.</source>
+        <translation>%1 kan niet worden verminderd: het recept bevat het niet.</translation>
+    </message>
+</context>
+<context>
     <name>WafterRecommendationExplanationBlock</name>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
@@ -40960,13 +42429,13 @@ Verplichte drempel gehaald: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Excel-bestand %1 kon niet worden opgeslagen: de werkmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Excel-bestand %1 kon niet worden opgeslagen: %2</translation>
     </message>

@@ -2,4189 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
-    <name></name>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
-        <source>Weak</source>
-        <translation>Šibko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="51"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
-        <source>Moderate</source>
-        <translation>Zmerno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
-        <source>Strong</source>
-        <translation>Močno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
-        <source>Neutral</source>
-        <translation>Nevtralno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
-        <source>Fresh eggs</source>
-        <translation>Sveža jajca</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
-        <source>Dough Cohesion</source>
-        <translation>Kohezija testa</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
-        <source>Thermal Set</source>
-        <translation>Toplotno strjevanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
-        <source>Elasticity</source>
-        <translation>Elastičnost</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation>Hidroliziran / topen peptidni material poveča topno-mobilni delež in zato zviša potencial sproščanja.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation>Betain je zelo topen v vodi, zato njegov dodatek poveča topni/mobilni delež recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
-        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation>Kvasni ekstrakti prispevajo topne prehranske signale in mobilni material, ki zvišajo potencial sproščanja.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
-        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation>Ta sestavina poveča obremenitev z maščobami in olji in lahko pri večjih deležih oslabi strukturno zadrževanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation>Koncentrirane beljakovine, ki se strdijo pri segrevanju, okrepijo kuhano beljakovinsko mrežo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
-        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation>Beljakovine glutena prispevajo kohezivno podporo, ki pomaga tudi pri strjevanju pri segrevanju.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
-        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation>Žitne beljakovine in škrobne trdne snovi nudijo nekaj strukturne podpore pri strjevanju s segrevanjem.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
-        <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation>Njen funkcionalni profil med kuhanjem prispeva strukturno podporo strjevanja pri segrevanju.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
-        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation>Pšenični gluten tvori elastično beljakovinsko mrežo, ki pomaga, da nekuhano testo drži skupaj.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
-        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation>Moka prispeva kohezivne žitne trdne snovi, ki pomagajo, da nekuhano testo drži skupaj.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
-        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation>Prispeva kohezivne trdne snovi, ki podpirajo celovitost testa pred kuhanjem.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
-        <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation>Gluten zagotavlja elastično raztegljivost testne mreže.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
-        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation>Njen funkcionalni profil nudi omejeno elastično podporo v primerjavi z namenskimi glutenskimi vezivi.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
-        <source>%1 contributes through %2.</source>
-        <translation>%1 prispeva prek %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
-        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation>Zagotavlja močno kohezijo testa in podporo strjevanja pri segrevanju ter dodatno elastično podporo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
-        <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation>Zagotavlja močno kohezijo testa in podporo strjevanja pri segrevanju.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation>Žitne beljakovine in škrobi podpirajo strjevanje pri segrevanju in kohezijo nekuhanega testa. Elastična podpora je omejena v primerjavi z namenskimi glutenskimi vezivi.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation>Žitne beljakovine in škrobi podpirajo strjevanje pri segrevanju in kohezijo nekuhanega testa.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation>Koncentrirane beljakovine, ki se strdijo pri segrevanju, okrepijo kuhano beljakovinsko mrežo in podpirajo kohezijo testa.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
-        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation>Pšenični gluten tvori elastično beljakovinsko mrežo s kohezivno podporo in podporo strjevanja pri segrevanju.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
-        <source>dough cohesion</source>
-        <translation>kohezija testa</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
-        <source>heat-set support</source>
-        <translation>podpora strjevanja pri segrevanju</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
-        <source>elastic support</source>
-        <translation>elastična podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
-        <source>Provides %1.</source>
-        <translation>Zagotavlja %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
-        <source>Contributes structural support at the current inclusion.</source>
-        <translation>Pri trenutnem deležu prispeva strukturno podporo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
-        <source>Whole Egg Powder</source>
-        <translation>Cela jajca v prahu</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
-        <source>Mechanisms:</source>
-        <translation>Mehanizmi:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="142"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
-        <source>Near-neutral</source>
-        <translation>Skoraj nevtralno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
-        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation>UČINEK: vpliv na vezavo (pripis mehanizmom – ne natančne točke ocene vezave).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
-        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation>ZAKAJ: skoraj nevtralno pomeni majhen vpliv na vezavo pri trenutnem deležu – ne da je sestavina neuporabna ali prehransko prazna.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
-        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation>Skupna strukturna podpora prek več mehanizmov da močan skupni vpliv na vezavo. Tej sestavini niso dodeljene natančne točke ocene vezave.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
-        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation>Skupna moč združuje velikosti osi kohezija testa, toplotno strjevanje in elastičnost za to sestavino (združevanje za prikaz – ne natančne točke ocene vezave).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
-        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation>DELEŽ: trenutni delež v receptu je %1. Oznake moči se spreminjajo z odmerkom in mehanizmom.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
-        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation>UČINEK: vpliv na trdoto prek mehanizmov strjevanja pri segrevanju / kohezije (ne natančne točke trdote).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
-        <source>EFFECT: Structure — %1</source>
-        <translation>UČINEK: struktura – %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
-        <source>Strong support</source>
-        <translation>Močna podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
-        <source>Moderate support</source>
-        <translation>Zmerna podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
-        <source>Support</source>
-        <translation>Podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
-        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation>ZAKAJ: ta sestavina podpira strukturo prek mehanizmov vezave / trdote (beljakovine, ki se strdijo pri segrevanju, in kohezija testa, kjer je primerno).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
-        <source>Strong structural support</source>
-        <translation>Močna strukturna podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
-        <source>Moderate structural support</source>
-        <translation>Zmerna strukturna podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
-        <source>Structural support</source>
-        <translation>Strukturna podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>MECHANISM: %1</source>
-        <translation>MEHANIZEM: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>WHY: %1</source>
-        <translation>ZAKAJ: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="218"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
-        <source>%1 — %2
-%3</source>
-        <translation>%1 – %2
-%3</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
-        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation>KONTEKST: končna ocena strukture vključuje tudi omejujoče dejavnike na ravni recepta (delno uteževanje vezave/trdote, gostota, vpijanje in odprtost zaradi topnosti). Podpora te sestavine ni natančna dodelitev točk strukture.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
-        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation>KONTEKST: recept že ima močno strukturno podporo, zato so dodatni prispevki zaradi nasičenja delno zmanjšani.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
-        <source>Aggregate influence</source>
-        <translation>Skupni vpliv</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation>Ta sestavina prispeva k skupni obremenitvi recepta s tekočino. Slabitev vezave zaradi tekočine se izračuna na ravni recepta in ni dodeljena samo tej tekočini.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation>Ta sestavina prispeva k skupni obremenitvi recepta s tekočino. Trenutni model izračuna slabitev strukture / trdote na ravni recepta in posledičnega zmanjšanja trdote ne dodeli samo tej tekočini.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
-        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation>Obremenitev s tekočino lahko na ravni recepta odpre ali oslabi končano matrico (skupni učinek).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
-        <source>Raises</source>
-        <translation>Zvišuje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
-        <source>EFFECT: Leakage — raises
-
-WHY: %1
-
-CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>UČINEK: izločanje – zvišuje
-
-ZAKAJ: %1
-
-KONTEKST: smer pomeni povečanje izločanja, ne da je večje izločanje zaželeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
-        <source>EFFECT: Solubility — raises
-
-WHY: %1
-
-ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation>UČINEK: topnost – zvišuje
-
-ZAKAJ: %1
-
-PRIPIS: to kaže smer vpliva, ne pa, ali je večja topnost boljša za trenutni cilj vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
-        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Olje lahko prilagodi izločanje prek členov zadrževanja / olja na ravni recepta. Model te spremembe ne dodeli samo tej sestavini.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
-        <source>EFFECT: Digestibility — %1
-
-WHY: %2
-
-ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation>UČINEK: prebavljivost – %1
-
-ZAKAJ: %2
-
-PRIPIS: relativni prispevek k indeksu prebavljivosti (ne % prebavljenega).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
-        <source>Strong increase</source>
-        <translation>Močno povečanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
-        <source>Moderate increase</source>
-        <translation>Zmerno povečanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
-        <source>Weak increase</source>
-        <translation>Šibko povečanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
-        <source>EFFECT: Fat &amp; Oil Load — %1
-
-WHY: %2
-
-CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation>UČINEK: obremenitev z maščobami in olji – %1
-
-ZAKAJ: %2
-
-KONTEKST: ta celica prikazuje grame maščob iz prehranskih podatkov, pripisane tej vrstici. Odločitve o pasu obremenitve z olji uporabljajo ločen signal intenzivnosti obremenitve z olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
-        <source>No direct attribution</source>
-        <translation>Ni neposrednega pripisa</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
-        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation>To je videti kot sestavina olja/maščobe, vendar evidenca prehranskih maščob tej vrstici v trenutnem posnetku recepta ni dodelila merljivih gramov maščob.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
-        <source>Structure</source>
-        <translation>Struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
-        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation>Struktura – mehanizmi strjevanja pri segrevanju / kohezije podpirajo stopnjo strukture.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
-        <source>Nutrition</source>
-        <translation>Prehrana</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
-        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation>Prehrana – njen beljakovinski/prehranski profil prispeva k stopnji prehrane.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Maščobe in olja</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
-        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation>Maščobe in olja – njena lastna vsebnost lipidov prispeva k stopnji maščob in olj.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
-        <source>Attraction</source>
-        <translation>Privlačnost</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
-        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation>Privlačnost – topni/mobilni prehranski signali prispevajo k stopnji privlačnosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
-        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation>Ta sestavina lahko vpliva na stopnje kakovosti recepta, vendar ji QVN ne more zanesljivo dodeliti natančnih točk kakovosti recepta. Vsote stopenj ostanejo na ravni recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
-        <source>EFFECT: Recipe Quality stage influence
-
-%1
-
-ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation>UČINEK: vpliv na stopnje kakovosti recepta
-
-%1
-
-PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 ml</source>
-        <translation>%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
-        <source>Strong downward influence</source>
-        <translation>Močan vpliv navzdol</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
-        <source>Moderate downward influence</source>
-        <translation>Zmeren vpliv navzdol</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
-        <source>Weak downward influence</source>
-        <translation>Šibek vpliv navzdol</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
-        <source>Raises Leakage</source>
-        <translation>Zvišuje izločanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <source>Slightly raises Leakage</source>
-        <translation>Rahlo zvišuje izločanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
-        <source>Strong upward influence</source>
-        <translation>Močan vpliv navzgor</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
-        <source>Moderate upward influence</source>
-        <translation>Zmeren vpliv navzgor</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
-        <source>Weak upward influence</source>
-        <translation>Šibek vpliv navzgor</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
-        <source>Strong contributor</source>
-        <translation>Močan prispevek</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
-        <source>Moderate contributor</source>
-        <translation>Zmeren prispevek</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
-        <source>Weak contributor</source>
-        <translation>Šibek prispevek</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
-        <source>Near-neutral contributor</source>
-        <translation>Skoraj nevtralen prispevek</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
-        <source>weak</source>
-        <translation>šibko</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
-        <source>moderate</source>
-        <translation>zmerno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
-        <source>strong</source>
-        <translation>močno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>Weak positive adjustment</source>
-        <translation>Šibka pozitivna prilagoditev</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>%1 positive</source>
-        <translation>%1 pozitivno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
-        <source>%1 negative</source>
-        <translation>%1 negativno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
-        <source>No relevant effect</source>
-        <translation>Ni pomembnega učinka</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
-        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation>V trenutni analizi ni pomembnega učinka na izbrano lastnost. To velja samo za to lastnost – sestavina lahko še vedno prispeva k prehrani, privlačnosti, prebavljivosti ali drugim vlogam.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
-        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation>Hidroliziran material morskih/planktonskih beljakovin in peptidov močno prispeva k relativnemu indeksu prebavljivosti pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
-        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation>Hidroliziran material morskih beljakovin/peptidov je lažje dostopen kot nespremenjene beljakovine in močno prispeva pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
-        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation>Njen beljakovinski/prehranski profil zagotavlja zmeren prebavljiv prispevek pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
-        <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation>Kakovostne morske beljakovine z močno podporo prebavljivosti pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
-        <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation>Zagotavlja zmerno prebavljiv beljakovinski prispevek pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
-        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation>Koncentrirana beljakovinska sestavina z močno podporo prebavljivosti pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
-        <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation>Zagotavlja majhen prispevek rastlinskih/žitnih beljakovin pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
-        <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation>Zagotavlja prebavljiv beljakovinski/prehranski prispevek pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
-        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation>Dodano olje neposredno prispeva k obremenitvi z maščobami in olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
-        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation>Visoka lastna vsebnost maščob poveča prehransko obremenitev z maščobami in olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
-        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Ta hrana za ptice ima pri trenutnem deležu pomemben lasten delež lipidov.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
-        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation>Ta morska moka ima pri trenutnem deležu pomemben lasten delež lipidov.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
-        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation>Ta sojina sestavina pri trenutnem deležu prispeva lastne lipide.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
-        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation>Lastne maščobe sestavin prispevajo k obremenitvi z maščobami in olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
-        <source>About %1 g fat from %2.</source>
-        <translation>Približno %1 g maščob iz %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation>Hidrolizirani morski/planktonski peptidi povečajo topni in mobilni delež ter zato zvišajo potencial izpiranja / sproščanja pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation>Hidrolizirani morski/planktonski peptidi povečajo topni in mobilni delež mešanice pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
-        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation>Preddigestirane ribje beljakovine dajejo topne peptide, ki zvišajo potencial sproščanja pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
-        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation>Hidrolizirane morske beljakovine in peptidi povečajo topni/mobilni delež in potencial sproščanja pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
-        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation>Topne kvasne spojine prispevajo mobilne prehranske signale in material, aktiven pri sproščanju, pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation>Hidroliziran / topen peptidni material poveča topno-mobilni delež in potencial sproščanja pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Betain je zelo topen v vodi, zato njegov dodatek poveča topni/mobilni delež recepta pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
-        <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation>Topen/mobilen material poveča potencial izpiranja in sproščanja pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
-        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation>Ta sestavina poveča topni/mobilni delež recepta pri %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
-        <source>Digestibility</source>
-        <translation>Prebavljivost</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
-        <source>Increases Fat &amp; Oil Load.</source>
-        <translation>Poveča obremenitev z maščobami in olji.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
-        <source>Release</source>
-        <translation>Sproščanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
-        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Poveča topni/mobilni material in potencial sproščanja. Smer pomeni, da zvišuje izločanje, ne da je izločanje zaželeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="87"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="105"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
-        <source>Unknown</source>
-        <translation>Neznano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Podpore vzgonu ni mogoče določiti iz trenutnih metapodatkov.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative Wafter buoyancy</source>
-        <translation>Relativna plovnost wafterja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative buoyancy support</source>
-        <translation>Relativna podpora plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation>Podpora vzgonu je morda nezadostna za nameravano vrsto vabe za trnek.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Low buoyancy tendency</source>
-        <translation>Nizka težnja k plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Weak lift support</source>
-        <translation>Šibka podpora vzgonu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <source>Moderate relative lift support is present.</source>
-        <translation>Prisotna je zmerna relativna podpora vzgonu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate buoyancy tendency</source>
-        <translation>Zmerna težnja k plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate lift support</source>
-        <translation>Zmerna podpora vzgonu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <source>Strong relative lift support is present.</source>
-        <translation>Prisotna je močna relativna podpora vzgonu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>High buoyancy tendency</source>
-        <translation>Visoka težnja k plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>Strong lift support</source>
-        <translation>Močna podpora vzgonu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>Not applicable</source>
-        <translation>Ni uporabno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="25"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Low</source>
-        <translation>Nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Nizka zanesljivost · omejeni fizikalni metapodatki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
-        <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation>Srednja zanesljivost · mešani izrecni in ocenjeni dokazi</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Visoka zanesljivost · večinoma izrecni fizikalni metapodatki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>Fizikalna zanesljivost odraža podprtost z metapodatki, ne kakovosti recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
-        <source>Explicit lift-support ingredient detected.</source>
-        <translation>Zaznana je izrecna sestavina za podporo vzgonu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>Napoved temelji predvsem na ocenjenih fizikalnih metapodatkih.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
-        <source>Physics evidence is incomplete.</source>
-        <translation>Fizikalni dokazi so nepopolni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Fizikalni dokazi so na voljo iz sprejetih metapodatkov.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>Informational prediction</source>
-        <translation>Informativna napoved</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
-        <source>Below target</source>
-        <translation>Pod ciljem</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
-        <source>Within target</source>
-        <translation>V okviru cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
-        <source>Above target</source>
-        <translation>Nad ciljem</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Hookbait Performance</source>
-        <translation>Učinkovitost vabe za trnek</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Type: %1</source>
-        <translation>Vrsta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
-        <source>Current buoyancy %1 percent</source>
-        <translation>Trenutna plovnost %1 odstotkov</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
-        <source>Lift class: %1</source>
-        <translation>Razred vzgona: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
-        <source>Physics confidence: %1</source>
-        <translation>Fizikalna zanesljivost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
-        <source>Target compatibility: %1</source>
-        <translation>Združljivost s ciljem: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
-        <source>Target source: %1</source>
-        <translation>Vir cilja: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
-        <source>Target range %1 to %2 percent</source>
-        <translation>Ciljni razpon od %1 do %2 odstotkov</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>No calibrated target overlay is shown.</source>
-        <translation>Umerjen ciljni prikaz ni prikazan.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
-        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation>Napoved je kakovostna. Teža trnka in premer vabe nista modelirana.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
-        <source>Very Low</source>
-        <translation>Zelo nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
-        <source>Very High</source>
-        <translation>Zelo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very Soft</source>
-        <translation>Zelo mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
-        <source>Soft</source>
-        <translation>Mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
-        <source>Hard</source>
-        <translation>Trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
-        <source>Very Hard</source>
-        <translation>Zelo trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
-        <source>Base mix is not 1000 g</source>
-        <translation>Osnovna mešanica ni 1000 g</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
-        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation>Suhe vrstice skupaj dajo %1 g namesto 1000 g; analiza jih preračuna, zato morda ne opisuje vnesenih količin.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
-        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation>Popravite količine, da bodo suhe vrstice skupaj dale 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
-        <source>Unresolved ingredient</source>
-        <translation>Nerazrešena sestavina</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
-        <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation>Povežite vrstice po meri s sestavinami iz kataloga ali dopolnite njihove podatke.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
-        <source>Neutral intelligence defaults</source>
-        <translation>Nevtralne privzete vrednosti vpogledov</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>
-            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
-            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
-            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
-            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>
-            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
-            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
-            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
-            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
-        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation>Poskrbite, da so sestavine v bazi vpogledov ali v katalogu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
-        <source>Missing amino profile</source>
-        <translation>Manjka aminokislinski profil</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
-        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation>Za sestavine, ki prispevajo beljakovine, je na voljo malo ali nič uporabnih aminokislinskih profilov.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
-        <source>Add amino profiles for major protein ingredients.</source>
-        <translation>Dodajte aminokislinske profile za glavne beljakovinske sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
-        <source>Partial amino coverage</source>
-        <translation>Delna pokritost z aminokislinami</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
-        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation>Pokritost z aminokislinskimi podatki je %1 %. Sklepi o omejujočih aminokislinah so začasni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
-        <source>Improve amino profiles for the largest protein sources.</source>
-        <translation>Izboljšajte aminokislinske profile za največje vire beljakovin.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
-        <source>Low-confidence amino source</source>
-        <translation>Aminokislinski vir z nizko zanesljivostjo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
-        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation>Aminokislinski viri se močno opirajo na ocene ali nadomestne skupinske vrednosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
-        <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation>Za ključne beljakovine raje uporabite izmerjene ali navedene aminokislinske podatke.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
-        <source>Missing macro fields</source>
-        <translation>Manjkajoča makro polja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
-        <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation>Nekaterim sestavinam manjkajo vrednosti beljakovin, maščob ali vlaknin.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Dopolnite makro polja za glavne suhe sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
-        <source>Missing buoyancy data</source>
-        <translation>Manjkajo podatki o plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
-        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation>Za to vabo za trnek je na voljo malo izrecnih podatkov o faktorju plovnosti. Analiza vzgona lahko uporablja ocene.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
-        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation>Nastavite izrecne faktorje plovnosti za sestavine, pomembne za vzgon.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
-        <source>Estimated buoyancy</source>
-        <translation>Ocenjena plovnost</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
-        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation>Samo del mešanice ima izrecne faktorje plovnosti; preostalo vedenje vzgona je lahko ocenjeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
-        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation>Dodajte izrecne faktorje plovnosti, kjer je vzgon vabe za trnek pomemben.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
-        <source>Missing density</source>
-        <translation>Manjka gostota</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
-        <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation>Gostota ni na voljo za precejšen del mešanice.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
-        <source>Add density values for major dry ingredients.</source>
-        <translation>Dodajte vrednosti gostote za glavne suhe sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
-        <source>Duplicate ingredient identity</source>
-        <translation>Podvojena identiteta sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
-        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation>Ista identiteta sestavine se pojavi večkrat. Štetje dokazov je brez podvajanja; masa se sešteva.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
-        <source>Merge duplicate rows if they were not intentional.</source>
-        <translation>Združite podvojene vrstice, če niso bile namerne.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
-        <source>Missing usage purpose</source>
-        <translation>Manjka namen uporabe</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
-        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation>Namen uporabe boilija ni nastavljen. Nasveti glede na kontekst so lahko manj natančni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
-        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation>Nastavite boili za krmljenje, vabo za trnek ali trdo vabo za trnek.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Metapodatki hidracije samo z vodo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
-        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation>Ta recept za hidracijo uporablja vodo namesto jajc. To vpliva na razlago priprave, ni pa dejavnik ocene učinkovitosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
-        <source>Confirm water-only hydration is intentional.</source>
-        <translation>Potrdite, da je hidracija samo z vodo namerna.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
-        <source>Reference Profile unavailable</source>
-        <translation>Referenčni profil ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
-        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation>Izbran je referenčni profil, ki ni na voljo. To je samo nasvet in ne spremeni glavnih ocen učinkovitosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Clear or re-select a valid reference profile.</source>
-        <translation>Počistite ali ponovno izberite veljaven referenčni profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
-        <source>Full catalog recognition</source>
-        <translation>Popolno prepoznavanje v katalogu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
-        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation>100 % pozitivne mase recepta se razreši v sestavine iz kataloga.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
-        <source>Complete macro coverage</source>
-        <translation>Popolna makro pokritost</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
-        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation>Polja beljakovin, maščob in vlaknin so na voljo za skoraj vso maso.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
-        <source>High amino-profile coverage</source>
-        <translation>Visoka pokritost z aminokislinskimi profili</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
-        <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation>Pokritost z aminokislinami in zanesljivost virov sta za ta recept močni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
-        <source>Referenced amino sources</source>
-        <translation>Navedeni aminokislinski viri</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
-        <source>Major protein amino data includes source references.</source>
-        <translation>Aminokislinski podatki glavnih beljakovin vključujejo navedbe virov.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Explicit buoyancy coverage</source>
-        <translation>Izrecna pokritost s plovnostjo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
-        <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation>Večina mešanice ima izrecne faktorje plovnosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
-        <source>No neutral intelligence fallbacks</source>
-        <translation>Brez nevtralnih nadomestnih vpogledov</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
-        <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation>Vse sestavine s pozitivno maso imajo vnose vpogledov.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
-        <source>Strong Functional Systems evidence</source>
-        <translation>Močni dokazi funkcionalnih sistemov</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
-        <source>Functional Systems overall evidence confidence is high.</source>
-        <translation>Skupna zanesljivost dokazov funkcionalnih sistemov je visoka.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
-        <source>Complete preparation metadata</source>
-        <translation>Popolni metapodatki priprave</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
-        <source>Bait type and preparation context fields are populated.</source>
-        <translation>Polja vrste vabe in konteksta priprave so izpolnjena.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
-        <source>No recipe was given to change.</source>
-        <translation>Ni bil podan recept za spremembo.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
-        <source>A change names no ingredient.</source>
-        <translation>Sprememba ne navaja nobene sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
-        <source>The change of %1 would leave a negative amount.</source>
-        <translation>Sprememba %1 bi pustila negativno količino.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
-        <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation>%1 ni mogoče zmanjšati: recept je ne vsebuje.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
-        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation>Podatki referenčnega profila imajo različico sheme %1, ki je ta različica programa ne more prebrati.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
-        <source>No place was given for the profiles read.</source>
-        <translation>Ni bilo podano mesto za prebrane profile.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
-        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation>Cilj navaja lastnost »%1«, ki ni veljaven ID.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
-        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation>Cilj »%1« ima toleranco, ki je negativna ali ni število.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
-        <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation>Profil »%1« ni bil prebran: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
-        <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation>Profil »%1« ni veljaven (%2).</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
-        <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation>Vnos %1 seznama profilov ni objekt profila.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
-        <source>Entry %1 of the profile list: %2</source>
-        <translation>Vnos %1 seznama profilov: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
-        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation>Vezava opisuje sposobnost mešanice, da drži skupaj. To ni končna trdota in ni celovitost matrice. Zelo visoka vezava ne pomeni samodejno največje strukture ali trdote.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
-        <source>Ingredient binding intelligence</source>
-        <translation>Vpogledi v vezavo sestavin</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
-        <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation>Utežena vezava sestavin iz recepture.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
-        <source>Structural group mass</source>
-        <translation>Masa strukturnih skupin</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
-        <source>Binder, cereal and fibre structural mass share.</source>
-        <translation>Delež strukturne mase veziv, žit in vlaknin.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
-        <source>Egg system support</source>
-        <translation>Podpora jajčnega sistema</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
-        <source>Aggregate egg-system structural signal.</source>
-        <translation>Skupni strukturni signal jajčnega sistema.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
-        <source>Liquid weakening</source>
-        <translation>Slabitev zaradi tekočin</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
-        <source>Dilutive liquids reduce binding retention.</source>
-        <translation>Redčilne tekočine zmanjšajo ohranjanje vezave.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
-        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation>Prispevki sestavin povzemajo funkcionalne mehanizme vezave (kohezija / toplotno strjevanje / elastičnost). Natančne točke ocene vezave niso dodeljene posameznim sestavinam.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
-        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Trdota predstavlja potencial trdote recepture – težnjo sistema sestavin, da tvori čvrsto matrico. Dejanska trdota končane vabe se lahko spremeni tudi zaradi kuhanja, sušenja, izgube vlage in pogojev shranjevanja. Trdota ni isto kot vezava – toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
-        <source>Cohesion term</source>
-        <translation>Člen kohezije</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
-        <source>Dry dough cohesion contribution.</source>
-        <translation>Prispevek kohezije suhega testa.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
-        <source>Thermal set term</source>
-        <translation>Člen toplotnega strjevanja</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
-        <source>Heat-set contribution.</source>
-        <translation>Prispevek strjevanja pri segrevanju.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
-        <source>Fresh egg term</source>
-        <translation>Člen svežih jajc</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
-        <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation>Sveža jajca kot poseben člen trdote.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
-        <source>Liquid softening</source>
-        <translation>Mehčanje zaradi tekočin</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
-        <source>Liquids soften the finished firmness estimate.</source>
-        <translation>Tekočine zmanjšajo oceno končne čvrstosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
-        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation>Trdota je razložena z mehanizmi kohezije/toplotnega strjevanja. Točke trdote po sestavinah kažejo vpliv.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
-        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation>Sestavine z močno vezavo podpirajo strukturo, vendar je struktura utežena mešanica vezave, trdote, gostote in vpijanja vode – ne neposredna vsota oznak moči veziv. Visoka ocena strukture že pomeni močno intenzivnost; želeni razpon je ločen cilj za slog vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
-        <source>Binding contribution</source>
-        <translation>Prispevek vezave</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
-        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation>Podpira kohezijo in celovitost matrice. Struktura uporablja le del ocene vezave.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
-        <source>Hardness contribution</source>
-        <translation>Prispevek trdote</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
-        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation>Podpira čvrstost in odpornost kuhane strukture. Struktura uporablja le del ocene trdote.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
-        <source>Density contribution</source>
-        <translation>Prispevek gostote</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
-        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation>Funkcionalna gostota prispeva ločen delež strukture poleg vezave in trdote.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
-        <source>Water-absorption contribution</source>
-        <translation>Prispevek vpijanja vode</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
-        <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation>Sposobnost vpijanja prispeva manjši delež strukture.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
-        <source>Partial Binding / Hardness weighting</source>
-        <translation>Delno uteževanje vezave / trdote</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
-        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation>Tudi močni prispevki vezave in trdote le delno določajo strukturo; gostota in vpijanje si še vedno delita preostanek ocene.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
-        <source>Limited density share</source>
-        <translation>Omejen delež gostote</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
-        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation>Funkcionalna gostota v tem receptu prispeva skromen delež strukture, zato podpora veziv sama ne more dvigniti strukture v želeni pas.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
-        <source>Limited water-absorption share</source>
-        <translation>Omejen delež vpijanja vode</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
-        <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation>Vpijanje vode tukaj prispeva le majhen delež strukture.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
-        <source>Higher Solubility / more open matrix</source>
-        <translation>Višja topnost / bolj odprta matrica</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
-        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation>Višja topnost zmanjša člen zaprte matrice v strukturi, zato mešanica, bolj aktivna pri sproščanju, dobi nižjo oceno strukture, tudi ko so veziva močna.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
-        <source>Liquid weakening (via Binding)</source>
-        <translation>Slabitev zaradi tekočin (prek vezave)</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
-        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation>Redčilne tekočine zmanjšajo ohranjanje vezave na ravni recepta; ta šibkejša vezava omeji tudi strukturo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
-        <source>Below preferred Structure band</source>
-        <translation>Pod želenim pasom strukture</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
-        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation>Za običajen hranilni boili je želena struktura višja od tega rezultata. Podporna veziva so lahko še vedno močna, medtem ko končna ocena strukture ostane pod tem pasom.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
-        <source>Above preferred Structure band</source>
-        <translation>Nad želenim pasom strukture</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
-        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation>Ta intenzivnost strukture je že zelo visoka glede na želeni razpon običajnega hranilnega boilija. Nad želenim pomeni močnejše od tega cilja – ne da je vaba strukturno šibka. Struktura je sestavljena ocena, zato se ji ni treba približati 100.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
-        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation>Struktura je sestavljena ocena na ravni recepta. Vrstice sestavin prikazujejo mehanizme vezave/trdote, ki podpirajo strukturo; natančne točke strukture niso dodeljene posameznim sestavinam.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
-        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation>Višja topnost ni samodejno boljša; cilj je odvisen od namena vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
-        <source>Solubility intelligence</source>
-        <translation>Vpogledi v topnost</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
-        <source>Ingredient solubility intelligence blend.</source>
-        <translation>Mešanica vpogledov v topnost sestavin.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
-        <source>Soluble group share</source>
-        <translation>Delež topnih skupin</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
-        <source>Mass share of soluble functional groups.</source>
-        <translation>Masni delež topnih funkcionalnih skupin.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
-        <source>Liquid / powder soluble contribution</source>
-        <translation>Topni prispevek tekočin / praškov</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
-        <source>Liquid and soluble powder contribution.</source>
-        <translation>Prispevek tekočin in topnih praškov.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
-        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation>Vplivi sestavin so usmerjene ocene iz razvrstitve topno/mobilno. Natančne točke ocene topnosti niso dodeljene posameznim sestavinam.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
-        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Izločanje je potencial izpiranja / sproščanja. Zvišanje izločanja je smer, ne samodejno zaželeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
-        <source>Soluble component</source>
-        <translation>Topna komponenta</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
-        <source>Soluble material driving release.</source>
-        <translation>Topni material, ki poganja sproščanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
-        <source>Matrix openness</source>
-        <translation>Odprtost matrice</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
-        <source>Open matrix increases escape potential.</source>
-        <translation>Odprta matrica poveča potencial uhajanja.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
-        <source>Matrix Integrity / retention</source>
-        <translation>Celovitost matrice / zadrževanje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
-        <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation>Zadrževanje na ravni recepta zmanjša izpiranje (skupni vpliv).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
-        <source>Oil load</source>
-        <translation>Obremenitev z olji</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
-        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Olje na ravni recepta spremeni vedenje izločanja (skupni vpliv).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
-        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Vplivi sestavin na izločanje so usmerjeni. Zadrževanje matrice in prilagoditve olja ostanejo skupni učinki na ravni recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
-        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation>Indeks prebavljivosti je relativni indeks recepture, ne fizični odstotek prebavljenega.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
-        <source>Processing bonus</source>
-        <translation>Bonus za predelavo</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
-        <source>Processing adjustment on the index.</source>
-        <translation>Prilagoditev indeksa zaradi predelave.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
-        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation>Prispevki k indeksu prebavljivosti so relativne uteži recepture, ne fizični odstotek prebavljenega.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
-        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation>Intenzivnost obremenitve z maščobami in olji iz prehranskih/lastnih maščob in olj. Oznake intenzivnosti (npr. zmerno) so ločene od ustreznosti glede na želeni razpon.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
-        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation>Prispevki sestavin so ocenjeni iz evidence prehranskih maščob. Natančne točke ocene obremenitve z maščobami in olji niso dodeljene posameznim sestavinam.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
-        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation>Kakovost recepta je javna ocena QVN za ta recept. Povzema ravnovesje recepture iz umerjenih javnih meril.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
-        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation>Ta razlaga uporablja samo javna merila kakovosti recepta. Notranje točke stopenj učinkovitosti niso prikazane.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
-        <source>Could not read the built-in reference profile %1: %2</source>
-        <translation>Vgrajenega referenčnega profila %1 ni bilo mogoče prebrati: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
-        <source>The file is missing or cannot be opened.</source>
-        <translation>Datoteka manjka ali je ni mogoče odpreti.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
-        <source>unsupported schema</source>
-        <translation>nepodprta shema</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
-        <source>profile missing required keys</source>
-        <translation>profilu manjkajo obvezni ključi</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
-        <source>profile ratios must be finite numbers</source>
-        <translation>razmerja profila morajo biti končna števila</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
-        <source>profile ratios invalid or sum out of range</source>
-        <translation>razmerja profila so neveljavna ali je vsota zunaj razpona</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
-        <source>profile expanded widths invalid</source>
-        <translation>razširjene širine profila so neveljavne</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
-        <source>profile pin fields must be booleans</source>
-        <translation>polja pripenjanja profila morajo biti logične vrednosti</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
-        <source>invalid ratios</source>
-        <translation>neveljavna razmerja</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
-        <source>invalid expanded widths</source>
-        <translation>neveljavne razširjene širine</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
-        <source>%1 (recipes workspace layout file %2)</source>
-        <translation>%1 (datoteka postavitve delovnega prostora receptov %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
-        <source>Experimental comparison unavailable</source>
-        <translation>Eksperimentalna primerjava ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
-        <source>The preview could not be calculated for the current recipe.</source>
-        <translation>Predogleda ni bilo mogoče izračunati za trenutni recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
-        <source>No material relative limitations</source>
-        <translation>Ni bistvenih relativnih omejitev</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
-        <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation>Nobena relativna omejitev ni presegla trenutnega praga bistvenosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
-        <source>Experimental comparison</source>
-        <translation>Eksperimentalna primerjava</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
-        <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation>Relativne omejitve, ugotovljene glede na notranji referenčni vzorec.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
-        <source>Insufficient direct evidence</source>
-        <translation>Premalo neposrednih dokazov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
-        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation>Eksperimentalna primerjava je bila zadržana, ker so razpoložljivi dokazi o aminokislinah nepopolni.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
-        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation>Prehranska raven beljakovin v receptu je za to diagnostiko prenizka.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation>Za to diagnostiko ni na voljo prehranske osnove beljakovin.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
-        <source>Comparison unavailable</source>
-        <translation>Primerjava ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
-        <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation>Nobena skupina aminokislin ni imela dovolj ustreznih dokazov za primerjavo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
-        <source>Comparison withheld</source>
-        <translation>Primerjava je zadržana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
-        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation>Nekatere sestavine imajo nerazrešeno prehransko vlogo, ki bi lahko bistveno spremenila rezultat.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
-        <source>Manufacturer-supported indication</source>
-        <translation>Navedba, podprta s strani proizvajalca</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
-        <source>Measured-supported indication</source>
-        <translation>Navedba, podprta z meritvami</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
-        <source>User-entered profile</source>
-        <translation>Profil, ki ga je vnesel uporabnik</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
-        <source>Literature-supported indication</source>
-        <translation>Navedba, podprta z literaturo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
-        <source>Mixed-source indication</source>
-        <translation>Navedba iz mešanih virov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
-        <source>Comparable-reference estimate</source>
-        <translation>Ocena iz primerljive reference</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
-        <source>Well below reference</source>
-        <translation>Precej pod referenco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
-        <source>Below reference</source>
-        <translation>Pod referenco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
-        <source>Near reference</source>
-        <translation>Blizu reference</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
-        <source>Near balance</source>
-        <translation>Blizu ravnovesja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
-        <source>Above reference</source>
-        <translation>Nad referenco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
-        <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation>Manjkajoče vrednosti aminokislin se obravnavajo kot neznane, ne kot nič.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
-        <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation>Nepopolne seznanjene skupine aminokislin so izvzete iz razvrščanja.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
-        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation>Beljakovine brez uporabne pokritosti z aminokislinami so vključene v preverjanje negotovosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
-        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation>Eksperimentalna metoda ne razvršča skupin aminokislin, kadar so prehranske beljakovine pod njenim pragom uporabnosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
-        <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation>Eksperimentalna metoda ni našla prehranske osnove beljakovin za razvrščanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
-        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation>Nerazrešene vloge sestavin bi lahko bistveno spremenile rezultat, zato je bilo razvrščanje zadržano.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
-        <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation>Eksperimentalna metoda poroča samo o bistvenih relativnih omejitvah in ne vsiljuje treh rezultatov.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
-        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation>Ocene iz primerljivih referenc so bile izključene iz rezultata samo s primarnimi podatki.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
-        <source>Fallback evidence is disabled in this comparison.</source>
-        <translation>Nadomestni dokazi so v tej primerjavi onemogočeni.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
-        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation>Pokritost z neposrednimi dokazi je bila nezadostna za stabilno razvrstitev.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
-        <source>Groups with unresolved evidence were not ranked.</source>
-        <translation>Skupine z nerazrešenimi dokazi niso bile razvrščene.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
-        <source>No group exceeded the current materiality threshold.</source>
-        <translation>Nobena skupina ni presegla trenutnega praga bistvenosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
-        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation>Vrstni red se razlikuje, ker metodi uporabljata različna pravila upravičenosti in pokritosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
-        <source>A group appears only in the current QVN result.</source>
-        <translation>Skupina se pojavi samo v trenutnem rezultatu QVN.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
-        <source>A group appears only in the experimental comparison.</source>
-        <translation>Skupina se pojavi samo v eksperimentalni primerjavi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>yes</source>
-        <translation>da</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>no</source>
-        <translation>ne</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
-        <source>Current QVN result unavailable</source>
-        <translation>Trenutni rezultat QVN ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
-        <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation>Glavna kartica Vpogledi ostane merodajen podroben prikaz, kadar je na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
-        <source>Authoritative — used by scores</source>
-        <translation>Merodajno – uporablja se v ocenah</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
-        <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation>V trenutnem rezultatu QVN ni razvrščenih omejujočih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
-        <source>Estimate quality: %1</source>
-        <translation>Kakovost ocene: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
-        <source>Amino coverage: %1%</source>
-        <translation>Pokritost z aminokislinami: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
-        <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation>Za celotno merodajno razčlenitev si oglejte kartico Vpogledi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <source>Not used by scores</source>
-        <translation>Ne uporablja se v ocenah</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
-        <source>No material relative limitations were identified above the current threshold.</source>
-        <translation>Nad trenutnim pragom ni bilo ugotovljenih bistvenih relativnih omejitev.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
-        <source>Coverage (direct / full): %1% / %2%</source>
-        <translation>Pokritost (neposredna / celotna): %1 % / %2 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
-        <source>Experimental details unavailable.</source>
-        <translation>Eksperimentalne podrobnosti niso na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
-        <source>Methodology: %1</source>
-        <translation>Metodologija: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
-        <source>Reference pattern: %1</source>
-        <translation>Referenčni vzorec: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
-        <source>Threshold set: %1</source>
-        <translation>Nabor pragov: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
-        <source>Eligibility: %1</source>
-        <translation>Upravičenost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
-        <source>Primary-only / fallback disabled: %1</source>
-        <translation>Samo primarni podatki / nadomestni onemogočeni: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
-        <source>Unresolved nutritional roles</source>
-        <translation>Nerazrešene prehranske vloge</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
-        <source>Unresolved ingredients: %1</source>
-        <translation>Nerazrešene sestavine: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
-        <source>Unresolved dry fraction: %1%</source>
-        <translation>Nerazrešeni suhi delež: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
-        <source>Unresolved liquid volume: %1 ml</source>
-        <translation>Nerazrešena prostornina tekočin: %1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
-        <source>Protein-equivalent resolvable: %1</source>
-        <translation>Razrešljivo beljakovinsko ekvivalentno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
-        <source>Group details</source>
-        <translation>Podrobnosti skupin</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
-        <source>Ranked in experimental comparison</source>
-        <translation>Razvrščeno v eksperimentalni primerjavi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
-        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation>Delni dokazi para / spodnja meja (ni razvrščeno kot popolno)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
-        <source>Ratio to reference: %1</source>
-        <translation>Razmerje do reference: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
-        <source>Evidence: %1</source>
-        <translation>Dokazi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
-        <source>Interpretation: %1</source>
-        <translation>Razlaga: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Reassign reference profile</source>
-        <translation>Znova dodeli referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Acknowledge profile update</source>
-        <translation>Potrdi posodobitev profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
-        <source>State</source>
-        <translation>Stanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Change</source>
-        <translation>Sprememba</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Old</source>
-        <translation>Staro</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>New</source>
-        <translation>Nov</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
-        <source>Reassign active selection</source>
-        <translation>Ponovno dodeli aktivno izbiro</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
-        <source>Keep current stored snapshot</source>
-        <translation>Ohrani trenutni shranjeni posnetek</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
-        <source>Acknowledge and refresh snapshot</source>
-        <translation>Potrdi in osveži posnetek</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
-        <source>Expression</source>
-        <translation>Izraženost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
-        <source>Coverage</source>
-        <translation>Pokritost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
-        <source>Confidence</source>
-        <translation>Zanesljivost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
-        <source>Confidence note</source>
-        <translation>Opomba o zanesljivosti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
-        <source>Contributors</source>
-        <translation>Prispevki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
-        <source>Restricting systems</source>
-        <translation>Omejujoči sistemi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
-        <source>Supporting systems</source>
-        <translation>Podporni sistemi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
-        <source>Limitations</source>
-        <translation>Omejitve</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
-        <source>Evidence note</source>
-        <translation>Opomba o dokazih</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
-        <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation>K oceni tega sistema so prispevala dodatna pravila recepture.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
-        <source>+ %1 additional contributors</source>
-        <translation>+ dodatni prispevki: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
-        <source>Why is %1 %2?</source>
-        <translation>Zakaj je %1 %2?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
-        <source>Current result</source>
-        <translation>Trenutni rezultat</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
-        <source>Main ingredient contributors</source>
-        <translation>Glavne sestavine, ki prispevajo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
-        <source>What limits Structure</source>
-        <translation>Kaj omejuje strukturo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
-        <source>What limits this result</source>
-        <translation>Kaj omejuje ta rezultat</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
-        <source>Other influences</source>
-        <translation>Drugi vplivi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
-        <source>Mechanisms</source>
-        <translation>Mehanizmi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
-        <source>Interpretation</source>
-        <translation>Razlaga</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
-        <source>Attribution note</source>
-        <translation>Opomba o pripisu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
-        <source>Confidence: %1%</source>
-        <translation>Zanesljivost: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
-        <source>Metric explanation</source>
-        <translation>Razlaga merila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
-        <source>Find matching QVN ingredient or reference profile</source>
-        <translation>Poišči ujemajočo sestavino QVN ali referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
-        <source>Current mapping status</source>
-        <translation>Trenutno stanje preslikave</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
-        <source>Change identity mapping</source>
-        <translation>Spremeni preslikavo identitete</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
-        <source>Clear identity mapping</source>
-        <translation>Počisti preslikavo identitete</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
-        <source>Change reference profile</source>
-        <translation>Spremeni referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
-        <source>Clear reference profile</source>
-        <translation>Počisti referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
-        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation>Namig: v Nastavitvah lahko prikažete angleška imena sestavin. To vpliva samo na prikazane oznake, ne na ujemanje ali razvrstitve.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
-        <source>Suggestion availability</source>
-        <translation>Razpoložljivost predlogov</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
-        <source>A. Possible standard ingredient matches</source>
-        <translation>A. Možna ujemanja s standardnimi sestavinami</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
-        <source>Possible standard ingredient matches</source>
-        <translation>Možna ujemanja s standardnimi sestavinami</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
-        <source>B. Possible reference profiles</source>
-        <translation>B. Možni referenčni profili</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
-        <source>Possible reference profiles</source>
-        <translation>Možni referenčni profili</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
-        <source>Use this standard ingredient</source>
-        <translation>Uporabi to standardno sestavino</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
-        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation>Potrdi, da izdelek po meri predstavlja isto standardizirano sestavino QVN. Zapisa po meri ne preimenuje ali izbriše.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
-        <source>Assign this reference profile</source>
-        <translation>Dodeli ta referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation>Dodeli primerljivo analitično referenco. Ni dokazano, da je izdelek enak.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
-        <source>Review later</source>
-        <translation>Preglej pozneje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="330"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
-        <source>Close</source>
-        <translation>Zapri</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
-        <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation>Ni varnega ujemanja s standardno sestavino nad pragom zanesljivosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
-        <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation>Ni varnega primerljivega referenčnega profila nad pragom zanesljivosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
-        <source>Review required</source>
-        <translation>Potreben je pregled</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
-        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation>Ujemanj z nizko zanesljivostjo ni mogoče potrditi kot identitete. Namesto tega lahko dodelite primerljiv referenčni profil ali pustite sestavino nerazrešeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
-        <source>Confirm standard ingredient</source>
-        <translation>Potrdi standardno sestavino</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
-        <source>Cannot confirm identity</source>
-        <translation>Identitete ni mogoče potrditi</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
-        <source>Invalid mapping target.</source>
-        <translation>Neveljaven cilj preslikave.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
-        <source>Assign reference profile</source>
-        <translation>Dodeli referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
-        <source>Cannot assign reference</source>
-        <translation>Reference ni mogoče dodeliti</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
-        <source>Invalid reference target.</source>
-        <translation>Neveljaven referenčni cilj.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
-        <source>Clear the analytical reference profile assignment?
-
-Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation>Počistim dodelitev analitičnega referenčnega profila?
-
-Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shranjevanju/osvežitvi ne bodo več uporabljala.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
-        <source>Recipe Confidence</source>
-        <translation>Zanesljivost recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
-        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation>Zanesljivost odraža popolnost podatkov in kakovost dokazov, ne napovedanega ribolovnega uspeha.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
-        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation>Zanesljivost podatkov je ločena od zanesljivosti merila (dokazi »Zakaj«) in od zanesljivosti ocene aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
-        <source>Analysis reliability</source>
-        <translation>Zanesljivost analize</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
-        <source>- %1: %2% (%3)</source>
-        <translation>- %1: %2 % (%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
-        <source>- %1: %2</source>
-        <translation>- %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
-        <source>Data strengths</source>
-        <translation>Prednosti podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
-        <source>Data gaps</source>
-        <translation>Vrzeli v podatkih</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
-        <source>  (%1 g affected)</source>
-        <translation>  (prizadeto: %1 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
-        <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show fewer</source>
-        <translation>Prikaži manj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show all</source>
-        <translation>Prikaži vse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
-        <source>Recipe A</source>
-        <translation>Recept A</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
-        <source>Recipe B</source>
-        <translation>Recept B</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
-        <source>Recipe-type difference</source>
-        <translation>Razlika v vrsti recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
-        <source>Recipe Performance Compare</source>
-        <translation>Primerjava učinkovitosti receptov</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
-        <source>Recipe Performance Breakdown</source>
-        <translation>Razčlenitev učinkovitosti recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
-        <source>Custom / product name: %1</source>
-        <translation>Ime po meri / izdelka: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (ni na voljo – potreben je pregled)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Standardna preslikava QVN: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Potrditev identitete: %1 · zanesljivost %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Standardna preslikava QVN: (brez)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Potrditev identitete: (brez)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analitični referenčni profil: %1 (prezrt – identiteta ima prednost)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analitični referenčni profil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analitični referenčni profil: (brez)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
-        <source>Availability: %1</source>
-        <translation>Razpoložljivost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Potrdim, da »%1« predstavlja isto standardizirano sestavino QVN »%2«?
-
-Vaše ime po meri/izdelka se ohrani. Potrjena identiteta ima analitično prednost: analiza bo potekala prek standardne sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Obstoječa dodelitev analitičnega referenčnega profila bo postala neaktivna (ohranjena, ne izbrisana). Če pozneje počistite identiteto, se ohranjeni profil znova aktivira. Če namesto tega izrecno počistite profil, se ne bo vrnil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>Dodelim »%1« kot primerljivo analitično referenco za »%2«?
-
-Sestavina po meri ostane po meri. To ne dokazuje, da sta izdelka enaka – podedujejo se samo izbrana analitična polja.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>Počistim preslikavo standardne identitete QVN?
-
-Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Ohranjeni neaktivni referenčni profil bo znova postal aktiven in se bo uporabljal po običajni prednosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Noben ohranjen neaktiven referenčni profil ne bo obnovljen (ni ga ali pa je bil prej izrecno počiščen).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
-        <source>n/a</source>
-        <translation>n. p.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
-        <source>Reassign active selection to another profile</source>
-        <translation>Ponovno dodeli aktivno izbiro drugemu profilu</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
-        <source>Acknowledge and refresh copied target snapshot</source>
-        <translation>Potrdi in osveži kopiran posnetek ciljev</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
-        <source>Owner</source>
-        <translation>Lastnik</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
-        <source>Profile name</source>
-        <translation>Ime profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
-        <source>Canonical ID</source>
-        <translation>Kanonični ID</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
-        <source>Previous profile ID</source>
-        <translation>Prejšnji ID profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
-        <source>Stored fingerprint</source>
-        <translation>Shranjen prstni odtis</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
-        <source>Current fingerprint</source>
-        <translation>Trenutni prstni odtis</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
-        <source>Changed targets</source>
-        <translation>Spremenjeni cilji</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Unchanged targets</source>
-        <translation>Nespremenjeni cilji</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation>To spremeni samo aktivne analitične referenčne cilje. Vrednosti sestavin in formule receptov se ne spremenijo. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
-        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation>Prihodnja analiza za to aktivno izbiro bo uporabljala osveženi posnetek. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
-        <source>Archive profile</source>
-        <translation>Arhiviraj profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
-        <source>Permanently delete (unreferenced)</source>
-        <translation>Trajno izbriši (brez sklicev)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
-        <source>Permanently delete (historical snapshots preserved)</source>
-        <translation>Trajno izbriši (zgodovinski posnetki se ohranijo)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="366"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
-        <source>Archived</source>
-        <translation>Arhivirano</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Active</source>
-        <translation>Aktivno</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="133"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Name</source>
-        <translation>Ime</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="59"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Origin</source>
-        <translation>Izvor</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Target completeness</source>
-        <translation>Popolnost ciljev</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <source>Provenance</source>
-        <translation>Poreklo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
-        <source>Profile identity</source>
-        <translation>Identiteta profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <source>Active references</source>
-        <translation>Aktivni sklici</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
-        <source>Historical references</source>
-        <translation>Zgodovinski sklici</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
-        <source>Snapshot-preserved references</source>
-        <translation>Sklici, ohranjeni v posnetkih</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
-        <source>Broken-reference risk</source>
-        <translation>Tveganje prekinjenih sklicev</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
-        <source>Affected objects</source>
-        <translation>Prizadeti objekti</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
-        <source>Recommended action</source>
-        <translation>Priporočeno dejanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
-        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation>Vseh datotek receptov ni bilo mogoče prebrati, zato je profil morda še v uporabi. Trajni izbris je zavrnjen; priporočeno dejanje je arhiviranje.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
-        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation>Trajni izbris je blokiran, dokler obstajajo aktivni sklici. Priporočeno dejanje je arhiviranje.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
-        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation>Izvorni profil ne bo več na voljo. Kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ne bo.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
-        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati, prav tako ne njene varnostne kopije. Vaši profili niso prikazani; neberljiva datoteka se ohrani in bo pred naslednjo spremembo premaknjena na stran.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
-        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati. Obnovljena je bila najnovejša varnostna kopija; spremembe po tej kopiji morda manjkajo.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
-        <source>The unreadable file was kept as: %1</source>
-        <translation>Neberljiva datoteka je bila shranjena kot: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show fewer properties</source>
-        <translation>Prikaži manj lastnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show all properties</source>
-        <translation>Prikaži vse lastnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
-        <source>Actual %1 · Target %2</source>
-        <translation>Dejansko %1 · cilj %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
-        <source>What drives this value?</source>
-        <translation>Kaj določa to vrednost?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <source>Details</source>
-        <translation>Podrobnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
-        <source>No reference profile selected</source>
-        <translation>Noben referenčni profil ni izbran</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
-        <source>Choose profile</source>
-        <translation>Izberi profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
-        <source>Suggested: %1</source>
-        <translation>Predlagano: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
-        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation>Ta profil je arhiviran. Trenutna analiza ostane nespremenjena. Obnovite ga ali izberite drug profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
-        <source>%1 · %2 strengths · %3 outside target</source>
-        <translation>%1 · prednosti: %2 · zunaj cilja: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
-        <source>Change profile</source>
-        <translation>Spremeni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
-        <source>Strengths relative to this profile</source>
-        <translation>Prednosti glede na ta profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
-        <source>No matching strengths for comparable targets.</source>
-        <translation>Ni ujemajočih se prednosti za primerljive cilje.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
-        <source>Areas outside the selected target</source>
-        <translation>Področja zunaj izbranega cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
-        <source>No major deviations for comparable targets.</source>
-        <translation>Ni večjih odstopanj za primerljive cilje.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
-        <source>Data needed for a fuller comparison</source>
-        <translation>Podatki, potrebni za popolnejšo primerjavo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
-        <source>No missing-data gaps for this profile.</source>
-        <translation>Za ta profil ni vrzeli zaradi manjkajočih podatkov.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
-        <source>Source profile unavailable</source>
-        <translation>Izvorni profil ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
-        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation>Izvorni profil ni na voljo; kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ni bilo.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
-        <source>Selected profile unavailable</source>
-        <translation>Izbrani profil ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
-        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation>Izvirni dokazi ciljev niso na voljo; primerjava ali razlaga je lahko nepopolna. Izberite nadomestni profil ali počistite izbiro.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
-        <source>Choose replacement</source>
-        <translation>Izberi nadomestni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Status: %1</source>
-        <translation>Stanje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Actual value: %1</source>
-        <translation>Dejanska vrednost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
-        <source>Target range: %1</source>
-        <translation>Ciljni razpon: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
-        <source>Preferred / delta: %1</source>
-        <translation>Želeno / razlika: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
-        <source>Calculation source: %1</source>
-        <translation>Vir izračuna: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
-        <source>Profile source: %1</source>
-        <translation>Vir profila: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
-        <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation>Podpora: samo dokazi – ne samodejno priporočilo.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
-        <source>Related limiting factor</source>
-        <translation>Povezan omejujoči dejavnik</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
-        <source> (selected)</source>
-        <translation> (izbrano)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
-        <source>Suggested profiles</source>
-        <translation>Predlagani profili</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
-        <source>All profiles</source>
-        <translation>Vsi profili</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
-        <source>Category: %1</source>
-        <translation>Kategorija: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
-        <source>Version %1 · %2</source>
-        <translation>Različica %1 · %2</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
-        <source>Built-in</source>
-        <translation>Vgrajeno</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
-        <source>Key target properties</source>
-        <translation>Ključne ciljne lastnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
-        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Edit Profile</source>
-        <translation>Uredi profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>Display name</source>
-        <translation>Prikazno ime</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Profile category</source>
-        <translation>Kategorija profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <source>Tags</source>
-        <translation>Oznake</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Analytical targets</source>
-        <translation>Analitični cilji</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Property</source>
-        <translation>Lastnost</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Ni število: uporabite števke s ».« kot decimalno vejico.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Vgrajenih profilov ni mogoče urejati</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <source>Invalid target</source>
-        <translation>Neveljaven cilj</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
-        <source>Validation</source>
-        <translation>Preverjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
-        <source>Save anyway?</source>
-        <translation>Vseeno shranim?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
-        <source>Reference Profile Library</source>
-        <translation>Knjižnica referenčnih profilov</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
-        <source>Search</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
-        <source>All origins</source>
-        <translation>Vsi izvori</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
-        <source>User-created</source>
-        <translation>Ustvaril uporabnik</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
-        <source>Imported</source>
-        <translation>Uvoženo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
-        <source>All</source>
-        <translation>Vse</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
-        <source>All categories</source>
-        <translation>Vse kategorije</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Status</source>
-        <translation>Stanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>New Profile</source>
-        <translation>Nov profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <source>Duplicate Profile</source>
-        <translation>Podvoji profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <source>Archive</source>
-        <translation>Arhiviraj</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
-        <source>Restore</source>
-        <translation>Obnovitev</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
-        <source>Delete</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="322"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="337"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="346"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Import Profiles</source>
-        <translation>Uvozi profile</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
-        <source>Export Profiles</source>
-        <translation>Izvozi profile</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
-        <source>Delete impact</source>
-        <translation>Učinek izbrisa</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
-        <source>Permanently delete</source>
-        <translation>Trajno izbriši</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
-        <source>Unsupported schema</source>
-        <translation>Nepodprta shema</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
-        <source>ID collision</source>
-        <translation>Kolizija ID-jev</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
-        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation>Profil z ID-jem »%1« je že v vaši knjižnici.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
-        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation>Uvozim profil iz datoteke kot nov profil ali naj nadomesti vaš profil?</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
-        <source>Import as new</source>
-        <translation>Uvozi kot nov</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
-        <source>Replace user profile</source>
-        <translation>Nadomesti uporabniški profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Profiles imported successfully</source>
-        <translation>Profili so bili uspešno uvoženi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
-        <source>Sources: none identified</source>
-        <translation>Viri: ni prepoznanih</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
-        <source>Sources: %1</source>
-        <translation>Viri: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 – %2 % cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
-        <source> (est.)</source>
-        <translation> (ocena)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
-        <source>Main contributors: %1</source>
-        <translation>Glavni prispevki: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
-        <source>Support classes: %1</source>
-        <translation>Razredi podpore: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
-        <source>Main contributors:</source>
-        <translation>Glavni prispevki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, ocena hidrolizata</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
-        <source>Measured catalog data</source>
-        <translation>Izmerjeni podatki kataloga</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
-        <source>Literature estimate</source>
-        <translation>Ocena iz literature</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
-        <source>Approximate profile</source>
-        <translation>Približen profil</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Nadomestna vrednost razreda sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Zanesljivost ocene aminokislin: %1
-Pokritost z aminokislinskimi podatki: %2 %
-Prevladujoča osnova: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
-        <source>Data confidence status: %1</source>
-        <translation>Stanje zanesljivosti podatkov: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
-        <source>Coverage status: %1</source>
-        <translation>Stanje pokritosti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Osnova podatkov: %1
-Pokritost: %2 %
-Zanesljivost: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
-        <source>insufficient amino data</source>
-        <translation>premalo aminokislinskih podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>not specified for this profile set</source>
-        <translation>ni določeno za ta nabor profilov</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
-        <source>Data source:</source>
-        <translation>Vir podatkov:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
-        <source>Dominant tier: %1</source>
-        <translation>Prevladujoča raven: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>References: %1</source>
-        <translation>Viri: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
-        <source>%1 intact protein</source>
-        <translation>%1 nespremenjene beljakovine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 ocena hidrolizata</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
-        <source>Profile kind: %1</source>
-        <translation>Vrsta profila: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
-        <source>Full source references:
-%1</source>
-        <translation>Celotni navedeni viri:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <source>Amino data source transparency</source>
-        <translation>Preglednost virov aminokislinskih podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
-        <source>Coverage: %1%</source>
-        <translation>Pokritost: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
-        <source>Primary reference: %1</source>
-        <translation>Glavni vir: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
-        <source>Note: %1</source>
-        <translation>Opomba: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <source>Contributors:</source>
-        <translation>Prispevki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Stanje zanesljivosti podatkov: %1
-Stanje pokritosti: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Osnova podatkov: premalo aminokislinskih podatkov
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Intensity: %1</source>
-        <translation>Intenzivnost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
-        <source>Signal: %1%</source>
-        <translation>Signal: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
-        <source>Top contributors:</source>
-        <translation>Glavni prispevki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>Goal</source>
-        <translation>Cilj</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="160"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="165"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="84"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
-        <source>Reduce amounts:</source>
-        <translation>Zmanjšaj količine:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
-        <source>Increase amounts:</source>
-        <translation>Povečaj količine:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
-        <source>Performance score</source>
-        <translation>Ocena učinkovitosti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>Recipe Quality Index</source>
-        <translation>Indeks kakovosti recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
-        <source>No performance optimization selected.</source>
-        <translation>Ni izbrane optimizacije učinkovitosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
-        <source>unchanged</source>
-        <translation>nespremenjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
-        <source>Free water remains too high</source>
-        <translation>Prosta voda ostaja previsoka</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Izboljšave ni bilo mogoče najti.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimizacija je uspela
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Najdena je manjša izboljšava
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
-        <source>Recipe Quality Score</source>
-        <translation>Ocena kakovosti recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>Notranja razvrstitev se je izboljšala; javna kakovost recepta je v bistvu nespremenjena.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
-        <source>Carp Attraction</source>
-        <translation>Privlačnost za krapa</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Najdena je pretvorba za obstojnost
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Obstojnost:
-Prej: %1
-Potem: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Pomembne izboljšave ni bilo mogoče najti.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Why this improves your bait:</source>
-        <translation>Zakaj to izboljša vašo vabo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>No major structural changes detected</source>
-        <translation>Ni zaznanih večjih strukturnih sprememb</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Uporabljena je pretvorba za obstojnost.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
-        <source>Suggestions:</source>
-        <translation>Predlogi:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
-        <source>Preservation Target</source>
-        <translation>Cilj konzerviranja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
-        <source>Target: %1</source>
-        <translation>Cilj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Osnova tekočin za cilj konzerviranja:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <source>Current recipe preservation:</source>
-        <translation>Trenutno konzerviranje recepta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propilenglikol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Kalijev sorbat: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Sol: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
-        <source>Target dose:</source>
-        <translation>Ciljni odmerek:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>Preservation target already met.</source>
-        <translation>Cilj konzerviranja je že dosežen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propilenglikol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Kalijev sorbat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Sol: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
-        <source>Planned preservation additions:</source>
-        <translation>Načrtovani dodatki za konzerviranje:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
-        <source>PG replacement plan:</source>
-        <translation>Načrt zamenjave s PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
-        <source>No preservation target selected.</source>
-        <translation>Ni izbranega cilja konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Ocena za ta recept ni na voljo.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Pokritost: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Sušeno na zraku (samo informativno; ne vpliva na ocene).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Beljakovine, maščobe in vlaknine uporabljajo osnovo mase končane vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Preostala vlaga: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
-        <source>Yield: %1%</source>
-        <translation>Izkoristek: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Ocena obstojnosti: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
-        <source>Main drivers:</source>
-        <translation>Glavni dejavniki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
-        <source>Watch-outs:</source>
-        <translation>Pozor:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — cost not set</source>
-        <translation>• %1 – cena ni nastavljena</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
-        <source>All required optimization ingredients are available in inventory.</source>
-        <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
-        <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
-        <source>Predicted change</source>
-        <translation>Napovedana sprememba</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
-        <source>Guidance: %1</source>
-        <translation>Usmeritev: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
-        <source>Range: %1</source>
-        <translation>Razpon: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
-        <source>Amount: %1</source>
-        <translation>Količina: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
-        <source>Reason: %1</source>
-        <translation>Razlog: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
-        <source>Could not evaluate</source>
-        <translation>Ni bilo mogoče oceniti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Price check complete</source>
-        <translation>Preverjanje cen je končano</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Checked: %1</source>
-        <translation>Preverjeno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
-        <source>No change: %1</source>
-        <translation>Brez spremembe: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
-        <source>Price changed: %1</source>
-        <translation>Cena spremenjena: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>Evidence required: %1</source>
-        <translation>Potrebni dokazi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Needs review: %1</source>
-        <translation>Potreben pregled: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Failed: %1</source>
-        <translation>Neuspešno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Neujemanje valute: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Checked successfully: %1</source>
-        <translation>Uspešno preverjeno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Other: %1</source>
-        <translation>Drugo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Preklicano / ni preverjeno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
-        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation>Cena dobavitelja uporablja %1, vaša zaloga QVN pa %2. Pretvorba cen se ne izvede samodejno.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
-        <source>A price check is in progress.</source>
-        <translation>Preverjanje cen poteka.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
-        <source>Package size is required.</source>
-        <translation>Velikost pakiranja je obvezna.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
-        <source>Enter a package size before applying.</source>
-        <translation>Pred uporabo vnesite velikost pakiranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <source>Cannot normalize package price.</source>
-        <translation>Cene pakiranja ni mogoče normalizirati.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
-        <source>Confirm the supplier currency before applying.</source>
-        <translation>Pred uporabo potrdite valuto dobavitelja.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
-        <source>This package is currently unavailable.</source>
-        <translation>To pakiranje trenutno ni na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
-        <source>Apply supplier price?</source>
-        <translation>Uporabim ceno dobavitelja?</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
-        <source>Supplier: %1</source>
-        <translation>Dobavitelj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
-        <source>Product: %1</source>
-        <translation>Izdelek: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
-        <source>Package: %1</source>
-        <translation>Pakiranje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
-        <source>Variant: %1</source>
-        <translation>Različica: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
-        <source>Supplier price: %1</source>
-        <translation>Cena dobavitelja: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
-        <source>Normalized: %1/%2</source>
-        <translation>Normalizirano: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
-        <source>Current Inventory cost: %1/%2</source>
-        <translation>Trenutni strošek v zalogi: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
-        <source>New Inventory cost: %1/%2</source>
-        <translation>Nov strošek v zalogi: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
-        <source>Difference: %1%</source>
-        <translation>Razlika: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
-        <source>Source: Manual entry</source>
-        <translation>Vir: ročni vnos</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
-        <source> (unavailable)</source>
-        <translation> (ni na voljo)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
-        <source>Manual</source>
-        <translation>Ročno</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
-        <source>Applied</source>
-        <translation>Uporabljeno</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
-    </message>
-</context>
-<context>
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
@@ -4668,95 +485,458 @@ Vse pravice pridržane.</translation>
 <context>
     <name>AminoGen31ComparisonDialog</name>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="41"/>
+        <source>Experimental comparison unavailable</source>
+        <translation>Eksperimentalna primerjava ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="42"/>
+        <source>The preview could not be calculated for the current recipe.</source>
+        <translation>Predogleda ni bilo mogoče izračunati za trenutni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
+        <source>No material relative limitations</source>
+        <translation>Ni bistvenih relativnih omejitev</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="47"/>
+        <source>No relative limitation exceeded the current materiality threshold.</source>
+        <translation>Nobena relativna omejitev ni presegla trenutnega praga bistvenosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
+        <source>Experimental comparison</source>
+        <translation>Eksperimentalna primerjava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
+        <source>Relative limitations identified against the internal reference pattern.</source>
+        <translation>Relativne omejitve, ugotovljene glede na notranji referenčni vzorec.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="51"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="86"/>
+        <source>Insufficient direct evidence</source>
+        <translation>Premalo neposrednih dokazov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
+        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
+        <translation>Eksperimentalna primerjava je bila zadržana, ker so razpoložljivi dokazi o aminokislinah nepopolni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>Not applicable</source>
+        <translation>Ni uporabno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
+        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
+        <translation>Prehranska raven beljakovin v receptu je za to diagnostiko prenizka.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>No nutritional protein basis is available for this diagnostic.</source>
+        <translation>Za to diagnostiko ni na voljo prehranske osnove beljakovin.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
+        <source>Comparison unavailable</source>
+        <translation>Primerjava ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
+        <source>No amino groups had enough eligible evidence for comparison.</source>
+        <translation>Nobena skupina aminokislin ni imela dovolj ustreznih dokazov za primerjavo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="63"/>
+        <source>Comparison withheld</source>
+        <translation>Primerjava je zadržana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="64"/>
+        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
+        <translation>Nekatere sestavine imajo nerazrešeno prehransko vlogo, ki bi lahko bistveno spremenila rezultat.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="75"/>
+        <source>Manufacturer-supported indication</source>
+        <translation>Navedba, podprta s strani proizvajalca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="77"/>
+        <source>Measured-supported indication</source>
+        <translation>Navedba, podprta z meritvami</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
+        <source>User-entered profile</source>
+        <translation>Profil, ki ga je vnesel uporabnik</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
+        <source>Literature-supported indication</source>
+        <translation>Navedba, podprta z literaturo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
+        <source>Mixed-source indication</source>
+        <translation>Navedba iz mešanih virov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="88"/>
+        <source>Comparable-reference estimate</source>
+        <translation>Ocena iz primerljive reference</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
+        <source>Unknown</source>
+        <translation>Neznano</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
+        <source>Well below reference</source>
+        <translation>Precej pod referenco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="100"/>
+        <source>Below reference</source>
+        <translation>Pod referenco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="102"/>
+        <source>Near reference</source>
+        <translation>Blizu reference</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="104"/>
+        <source>Near balance</source>
+        <translation>Blizu ravnovesja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="106"/>
+        <source>Above reference</source>
+        <translation>Nad referenco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="116"/>
+        <source>Missing amino values are treated as unknown rather than as zero.</source>
+        <translation>Manjkajoče vrednosti aminokislin se obravnavajo kot neznane, ne kot nič.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="118"/>
+        <source>Incomplete paired amino groups are withheld from ranking.</source>
+        <translation>Nepopolne seznanjene skupine aminokislin so izvzete iz razvrščanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="120"/>
+        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
+        <translation>Beljakovine brez uporabne pokritosti z aminokislinami so vključene v preverjanje negotovosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
+        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
+        <translation>Eksperimentalna metoda ne razvršča skupin aminokislin, kadar so prehranske beljakovine pod njenim pragom uporabnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="125"/>
+        <source>The experimental method found no nutritional protein basis for ranking.</source>
+        <translation>Eksperimentalna metoda ni našla prehranske osnove beljakovin za razvrščanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="127"/>
+        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
+        <translation>Nerazrešene vloge sestavin bi lahko bistveno spremenile rezultat, zato je bilo razvrščanje zadržano.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
+        <source>The experimental method reports only material relative limitations and does not force three results.</source>
+        <translation>Eksperimentalna metoda poroča samo o bistvenih relativnih omejitvah in ne vsiljuje treh rezultatov.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="132"/>
+        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
+        <translation>Ocene iz primerljivih referenc so bile izključene iz rezultata samo s primarnimi podatki.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="134"/>
+        <source>Fallback evidence is disabled in this comparison.</source>
+        <translation>Nadomestni dokazi so v tej primerjavi onemogočeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="136"/>
+        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
+        <translation>Pokritost z neposrednimi dokazi je bila nezadostna za stabilno razvrstitev.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="138"/>
+        <source>Groups with unresolved evidence were not ranked.</source>
+        <translation>Skupine z nerazrešenimi dokazi niso bile razvrščene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="140"/>
+        <source>No group exceeded the current materiality threshold.</source>
+        <translation>Nobena skupina ni presegla trenutnega praga bistvenosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="142"/>
+        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
+        <translation>Vrstni red se razlikuje, ker metodi uporabljata različna pravila upravičenosti in pokritosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="144"/>
+        <source>A group appears only in the current QVN result.</source>
+        <translation>Skupina se pojavi samo v trenutnem rezultatu QVN.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="146"/>
+        <source>A group appears only in the experimental comparison.</source>
+        <translation>Skupina se pojavi samo v eksperimentalni primerjavi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>yes</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="175"/>
+        <source>Current QVN result unavailable</source>
+        <translation>Trenutni rezultat QVN ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
+        <source>The main Insights card remains the authoritative detailed view when available.</source>
+        <translation>Glavna kartica Vpogledi ostane merodajen podroben prikaz, kadar je na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="179"/>
+        <source>Authoritative — used by scores</source>
+        <translation>Merodajno – uporablja se v ocenah</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="181"/>
+        <source>No ranked limiting amino acids in the current QVN result.</source>
+        <translation>V trenutnem rezultatu QVN ni razvrščenih omejujočih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="187"/>
+        <source>Estimate quality: %1</source>
+        <translation>Kakovost ocene: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="189"/>
+        <source>Amino coverage: %1%</source>
+        <translation>Pokritost z aminokislinami: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="191"/>
+        <source>See the Insights card for the full authoritative breakdown.</source>
+        <translation>Za celotno merodajno razčlenitev si oglejte kartico Vpogledi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>Not used by scores</source>
+        <translation>Ne uporablja se v ocenah</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="204"/>
+        <source>No material relative limitations were identified above the current threshold.</source>
+        <translation>Nad trenutnim pragom ni bilo ugotovljenih bistvenih relativnih omejitev.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="215"/>
+        <source>Coverage (direct / full): %1% / %2%</source>
+        <translation>Pokritost (neposredna / celotna): %1 % / %2 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
+        <source>Experimental details unavailable.</source>
+        <translation>Eksperimentalne podrobnosti niso na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
+        <source>Methodology: %1</source>
+        <translation>Metodologija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
+        <source>Reference pattern: %1</source>
+        <translation>Referenčni vzorec: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="241"/>
+        <source>Threshold set: %1</source>
+        <translation>Nabor pragov: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
+        <source>Eligibility: %1</source>
+        <translation>Upravičenost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
+        <source>Primary-only / fallback disabled: %1</source>
+        <translation>Samo primarni podatki / nadomestni onemogočeni: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
+        <source>Unresolved nutritional roles</source>
+        <translation>Nerazrešene prehranske vloge</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
+        <source>Unresolved ingredients: %1</source>
+        <translation>Nerazrešene sestavine: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="247"/>
+        <source>Unresolved dry fraction: %1%</source>
+        <translation>Nerazrešeni suhi delež: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
+        <source>Unresolved liquid volume: %1 ml</source>
+        <translation>Nerazrešena prostornina tekočin: %1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="249"/>
+        <source>Protein-equivalent resolvable: %1</source>
+        <translation>Razrešljivo beljakovinsko ekvivalentno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="251"/>
+        <source>Group details</source>
+        <translation>Podrobnosti skupin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="258"/>
+        <source>Ranked in experimental comparison</source>
+        <translation>Razvrščeno v eksperimentalni primerjavi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
+        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
+        <translation>Delni dokazi para / spodnja meja (ni razvrščeno kot popolno)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="262"/>
+        <source>Ratio to reference: %1</source>
+        <translation>Razmerje do reference: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
+        <source>Evidence: %1</source>
+        <translation>Dokazi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
+        <source>Interpretation: %1</source>
+        <translation>Razlaga: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
         <translation>Predogled primerjave GEN 3.1 – ne uporablja se v ocenah</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="390"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Hide details</source>
         <translation>Skrij podrobnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Show details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="425"/>
         <source>Relative Amino Balance — experimental comparison</source>
         <translation>Relativno ravnovesje aminokislin – eksperimentalna primerjava</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="431"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
         <translation>Eksperimentalno – ne uporabljajo ga ocene, Svetovalec, Trener ali optimizator</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="432"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
         <translation>To je relativna primerjava ravnovesja recepture z notranjim referenčnim vzorcem. Ni laboratorijska analiza ali potrjena prehranska potreba krapa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result — used by scores</source>
         <translation>Trenutni rezultat QVN – uporablja se v ocenah</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result section</source>
         <translation>Razdelek s trenutnim rezultatom QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Experimental comparison — not used by scores</source>
         <translation>Eksperimentalna primerjava – ne uporablja se v ocenah</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Experimental comparison section</source>
         <translation>Razdelek z eksperimentalno primerjavo</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ</source>
         <translation>Zakaj se rezultati lahko razlikujejo</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ section</source>
         <translation>Razdelek Zakaj se rezultati lahko razlikujejo</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced details</source>
         <translation>Napredne podrobnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced comparison details</source>
         <translation>Napredne podrobnosti primerjave</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="444"/>
         <source>Show or hide advanced comparison details</source>
         <translation>Prikaži ali skrij napredne podrobnosti primerjave</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="445"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="446"/>
         <source>Close experimental comparison dialog</source>
         <translation>Zapri okno eksperimentalne primerjave</translation>
     </message>
@@ -4917,7 +1097,7 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Very Strong</source>
         <translation>Zelo močno</translation>
     </message>
@@ -5502,87 +1682,87 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="144"/>
         <source>Production Label</source>
         <translation>Proizvodna oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="163"/>
         <source> Batch &amp; Lot </source>
         <translation> Identifikacija serije </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="166"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="174"/>
         <source> Production </source>
         <translation> Proizvodnja </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="177"/>
         <source>Batch: %1 kg</source>
         <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
         <source>Finished: </source>
         <translation>Končano: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="187"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="193"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="198"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="210"/>
         <source> Composition </source>
         <translation> Sestava </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Protein:</source>
         <translation>Beljakovine:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fat:</source>
         <translation>Maščobe:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Fiber:</source>
         <translation>Vlaknine:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
         <source>Moisture:</source>
         <translation>Vlaga:</translation>
     </message>
@@ -7189,335 +3369,257 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
 </context>
 <context>
-    <name>ControlledImpactContext</name>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
-        <source>No analysis baseline is available.</source>
-        <translation>Izhodišče analize ni na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
-        <source>Select an ingredient.</source>
-        <translation>Izberite sestavino.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
-        <source>The selected ingredient is not in the recipe.</source>
-        <translation>Izbrana sestavina ni v receptu.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
-        <source>Enter a positive amount to add.</source>
-        <translation>Vnesite pozitivno količino za dodajanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
-        <source>Amount cannot be negative.</source>
-        <translation>Količina ne sme biti negativna.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
-        <source>Select a replacement ingredient.</source>
-        <translation>Izberite nadomestno sestavino.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
-        <source>Source and replacement ingredients must differ.</source>
-        <translation>Izvorna in nadomestna sestavina se morata razlikovati.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
-        <source>Enter a positive replacement amount.</source>
-        <translation>Vnesite pozitivno nadomestno količino.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
-        <source>Diminishing-returns tests require at least two increments.</source>
-        <translation>Preizkusi padajočih donosov zahtevajo vsaj dva koraka.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
-        <source>Increments must be positive.</source>
-        <translation>Koraki morajo biti pozitivni.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
-        <source>Run an analysis before applying.</source>
-        <translation>Pred uporabo zaženite analizo.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
-        <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation>Rezultatov padajočih donosov ni mogoče uporabiti neposredno.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
-        <source>The source recipe changed after this analysis was opened.</source>
-        <translation>Izvorni recept se je spremenil, potem ko je bila ta analiza odprta.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
-        <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation>Načina padajočih donosov ni mogoče uporabiti kot eno spremembo.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
-        <source>This kind of change cannot be applied.</source>
-        <translation>Te vrste spremembe ni mogoče uporabiti.</translation>
-    </message>
-</context>
-<context>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Nadzorovana analiza sestavine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Remove ingredient</source>
         <translation>Odstrani sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Add ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Change ingredient amount</source>
         <translation>Spremeni količino sestavine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Replace ingredient</source>
         <translation>Zamenjaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Step-by-step amount increase</source>
         <translation>Postopno povečevanje količine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Major recipe presence</source>
         <translation>Velika prisotnost v receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Meaningful inclusion</source>
         <translation>Pomemben delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Supporting inclusion</source>
         <translation>Podporni delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Trace inclusion</source>
         <translation>Sledni delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>slightly higher</source>
         <translation>nekoliko višje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>clearly higher</source>
         <translation>jasno višje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly lower</source>
         <translation>nekoliko nižje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly lower</source>
         <translation>jasno nižje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Digestibility index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Fat and oil load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Attraction signal</source>
         <translation>Signal privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Blend balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Derived</source>
         <translation>Izpeljano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
         <source>Residual</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Exact</source>
         <translation>Natančno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Change:</source>
         <translation>Sprememba:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Replacement:</source>
         <translation>Nadomestitev:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Before:</source>
         <translation>Prej:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>After:</source>
         <translation>Potem:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
         <source>Recipe presence</source>
         <translation>Prisotnost v receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Zanesljivost podatkov: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(koliko analize temelji na podatkih kataloga namesto na privzetih vrednostih; ni ocena kakovosti)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Izhodišče vsebuje nerazrešene ali ocenjene podatke o sestavinah; razlike vpliva ostanejo številčne, vendar so podporni dokazi manj zanesljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Recipe profile changes:</source>
         <translation>Spremembe profila recepta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
         <source>Formula effects:</source>
         <translation>Učinki na formulo:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatna količina še naprej pomaga:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>no — extra amount adds less and less</source>
         <translation>ne – dodatna količina prinaša vse manj</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>yes</source>
         <translation>da</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Warning:</source>
         <translation>Opozorilo:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
         <source>Advanced diagnostics</source>
         <translation>Napredna diagnostika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Test:</source>
         <translation>Preizkus:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Delta:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Largest score-stage changes:</source>
         <translation>Največje spremembe stopenj ocene:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
         <source>Attribution:</source>
         <translation>Pripis:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Diminishing returns:</source>
         <translation>Padajoči donosi:</translation>
     </message>
@@ -7556,6 +3658,81 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Recept se je spremenil, medtem ko je bila analiza odprta. Nič ni bilo uporabljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <source>No analysis baseline is available.</source>
+        <translation>Izhodišče analize ni na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <source>Select an ingredient.</source>
+        <translation>Izberite sestavino.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <source>The selected ingredient is not in the recipe.</source>
+        <translation>Izbrana sestavina ni v receptu.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <source>Enter a positive amount to add.</source>
+        <translation>Vnesite pozitivno količino za dodajanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <source>Amount cannot be negative.</source>
+        <translation>Količina ne sme biti negativna.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <source>Select a replacement ingredient.</source>
+        <translation>Izberite nadomestno sestavino.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <source>Source and replacement ingredients must differ.</source>
+        <translation>Izvorna in nadomestna sestavina se morata razlikovati.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <source>Enter a positive replacement amount.</source>
+        <translation>Vnesite pozitivno nadomestno količino.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <source>Diminishing-returns tests require at least two increments.</source>
+        <translation>Preizkusi padajočih donosov zahtevajo vsaj dva koraka.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <source>Increments must be positive.</source>
+        <translation>Koraki morajo biti pozitivni.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <source>Run an analysis before applying.</source>
+        <translation>Pred uporabo zaženite analizo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <source>Diminishing-returns results cannot be applied directly.</source>
+        <translation>Rezultatov padajočih donosov ni mogoče uporabiti neposredno.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <source>The source recipe changed after this analysis was opened.</source>
+        <translation>Izvorni recept se je spremenil, potem ko je bila ta analiza odprta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <source>Diminishing-returns mode cannot be applied as a single change.</source>
+        <translation>Načina padajočih donosov ni mogoče uporabiti kot eno spremembo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <source>This kind of change cannot be applied.</source>
+        <translation>Te vrste spremembe ni mogoče uporabiti.</translation>
     </message>
 </context>
 <context>
@@ -8372,190 +4549,190 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>FunctionalSystem</name>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="16"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="17"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
         <translation>Odprtost matrice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
         <translation>Izločanje in sproščanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
         <translation>Tekoča faza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
         <translation>Valjanje in obdelovalnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
         <translation>Konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Adequate</source>
         <translation>Zadostno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
         <source>Developing</source>
         <translation>V razvoju</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Limited</source>
         <translation>Omejeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Imbalanced</source>
         <translation>Neuravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Conflicted</source>
         <translation>V nasprotju</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not evaluable</source>
         <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="40"/>
         <source>Well expressed</source>
         <translation>Dobro izraženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="41"/>
         <source>Partially restricted</source>
         <translation>Delno omejeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Strongly restricted</source>
         <translation>Močno omejeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Supported by other systems</source>
         <translation>Podprto z drugimi sistemi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Unknown expression</source>
         <translation>Neznana izraženost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Supports</source>
         <translation>Podpira</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Restricts</source>
         <translation>Omejuje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Balances</source>
         <translation>Uravnoteži</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Competes with</source>
         <translation>Tekmuje z</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Depends on</source>
         <translation>Je odvisen od</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Complete</source>
         <translation>Popolno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Partial</source>
         <translation>Delno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Unavailable</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Legacy unknown</source>
         <translation>Staro neznano</translation>
     </message>
@@ -8715,24 +4892,158 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Aktivnost vode, pH in učinek konzervansov za ta recept niso izmerjeni.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
+        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
+        <translation>Dokazi o prehrani so delni: povezani prehranski signali so prisotni, vendar je pred popolno oceno tega funkcionalnega sistema še vedno potrebna hkratna pokritost beljakovin in maščob končane vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
+        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
+        <translation>Sistema %1 ni mogoče oceniti, ker zahtevani dokazi niso na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
+        <source>%1 is %2 and comes through clearly in the finished bait.</source>
+        <translation>%1: %2 – jasno se izraža v končani vabi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
+        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
+        <translation>%1: %2, vendar ga drugi deli mešanice delno zadržujejo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
+        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
+        <translation>%1: %2, vendar mu preostanek mešanice preprečuje, da bi se pokazal v vodi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
+        <source>%1 is %2 and is carried by other parts of the mix.</source>
+        <translation>%1: %2 – prenašajo ga drugi deli mešanice.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
+        <source>%1 is %2 in this recipe.</source>
+        <translation>%1: v tem receptu %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
+        <source>%1 may restrict %2 expression.</source>
+        <translation>%1 lahko omeji izraženost sistema %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
+        <source>Expression of %1 may be restricted by other systems.</source>
+        <translation>Izraženost sistema %1 lahko omejijo drugi sistemi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
+        <source>Strongest evaluated systems: %1.</source>
+        <translation>Najmočnejši ocenjeni sistemi: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
+        <source>Insufficient evidence to describe a dominant system trade-off.</source>
+        <translation>Premalo dokazov za opis prevladujočega kompromisa med sistemi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
+        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
+        <translation>Recept je močan pri %1, medtem ko je izraženost %2 lahko omejena z drugimi sistemi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
+        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
+        <translation>Recept je močan pri %1, brez zaznanih večjih omejitev izraženosti med sistemi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
+        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
+        <translation>Dokazi funkcionalnih sistemov so nepopolni; odsotnost dokazov se ne obravnava kot odpoved sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <source>System is not applicable for the current bait type.</source>
+        <translation>Sistem ni uporaben za trenutno vrsto vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <source>The %1 system is not applicable for this bait type.</source>
+        <translation>Sistem %1 ni uporaben za to vrsto vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <source>No evaluable evidence for system %1.</source>
+        <translation>Ni dokazov, ki bi omogočali oceno sistema %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
+        <translation>Zanesljivost ni na voljo, ker manjkajo ustrezni analitični dokazi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
+        <translation>Zanesljivost je zmanjšana, ker so podporni dokazi o odnosih eksperimentalni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <source>Confidence is low because evidence coverage is limited.</source>
+        <translation>Zanesljivost je nizka, ker je pokritost z dokazi omejena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <source>Confidence is moderate because evidence coverage is partial.</source>
+        <translation>Zanesljivost je zmerna, ker je pokritost z dokazi delna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
+        <translation>Zanesljivost podpirajo dokazi o aktivnih interakcijah sestavin na področjih privlačnosti ali topnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <source>Confidence is high because analytical coverage for this system is complete.</source>
+        <translation>Zanesljivost je visoka, ker je analitična pokritost za ta sistem popolna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <source>Confidence is moderate based on available analytical evidence.</source>
+        <translation>Zanesljivost je zmerna na podlagi razpoložljivih analitičnih dokazov.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
+        <translation>Pokritost sistemov: popolna %1, delna %2, omejena %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <source>Overall functional-system confidence is %1.</source>
+        <translation>Skupna zanesljivost funkcionalnih sistemov je %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8740,18 +5051,19 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Dokazi o prehrani so delni: prehranski signali recepta so prisotni, vendar ta funkcionalni sistem potrebuje hkratno pokritost beljakovin in maščob končane vabe, preden ga je mogoče v celoti oceniti. Širše kartice aminokislin ali prebavljivosti drugje same po sebi ne dopolnijo tega sistema.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="267"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
         <translation>Prehrane še ni mogoče oceniti, ker dokazi o pokritosti beljakovin in maščob končane vabe za ta funkcionalni sistem niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih funkcionalnih sistemov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Učinki med sistemi</translation>
     </message>
@@ -8777,197 +5089,94 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionalSystemAnalyzer</name>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
-        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation>Dokazi o prehrani so delni: povezani prehranski signali so prisotni, vendar je pred popolno oceno tega funkcionalnega sistema še vedno potrebna hkratna pokritost beljakovin in maščob končane vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
-        <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation>Prehrane še ni mogoče oceniti, ker dokazi o pokritosti beljakovin in maščob končane vabe za ta funkcionalni sistem niso na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
-        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation>Sistema %1 ni mogoče oceniti, ker zahtevani dokazi niso na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
-        <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation>%1: %2 – jasno se izraža v končani vabi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
-        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation>%1: %2, vendar ga drugi deli mešanice delno zadržujejo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
-        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation>%1: %2, vendar mu preostanek mešanice preprečuje, da bi se pokazal v vodi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
-        <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation>%1: %2 – prenašajo ga drugi deli mešanice.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
-        <source>%1 is %2 in this recipe.</source>
-        <translation>%1: v tem receptu %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
-        <source>%1 may restrict %2 expression.</source>
-        <translation>%1 lahko omeji izraženost sistema %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
-        <source>Expression of %1 may be restricted by other systems.</source>
-        <translation>Izraženost sistema %1 lahko omejijo drugi sistemi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
-        <source>Strongest evaluated systems: %1.</source>
-        <translation>Najmočnejši ocenjeni sistemi: %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
-        <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation>Premalo dokazov za opis prevladujočega kompromisa med sistemi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
-        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation>Recept je močan pri %1, medtem ko je izraženost %2 lahko omejena z drugimi sistemi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
-        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation>Recept je močan pri %1, brez zaznanih večjih omejitev izraženosti med sistemi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
-        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation>Dokazi funkcionalnih sistemov so nepopolni; odsotnost dokazov se ne obravnava kot odpoved sistema.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
-        <source>System is not applicable for the current bait type.</source>
-        <translation>Sistem ni uporaben za trenutno vrsto vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
-        <source>The %1 system is not applicable for this bait type.</source>
-        <translation>Sistem %1 ni uporaben za to vrsto vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
-        <source>No evaluable evidence for system %1.</source>
-        <translation>Ni dokazov, ki bi omogočali oceno sistema %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
-        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation>Zanesljivost ni na voljo, ker manjkajo ustrezni analitični dokazi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
-        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation>Zanesljivost je zmanjšana, ker so podporni dokazi o odnosih eksperimentalni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
-        <source>Confidence is low because evidence coverage is limited.</source>
-        <translation>Zanesljivost je nizka, ker je pokritost z dokazi omejena.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
-        <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation>Zanesljivost je zmerna, ker je pokritost z dokazi delna.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
-        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation>Zanesljivost podpirajo dokazi o aktivnih interakcijah sestavin na področjih privlačnosti ali topnosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
-        <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation>Zanesljivost je visoka, ker je analitična pokritost za ta sistem popolna.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
-        <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation>Zanesljivost je zmerna na podlagi razpoložljivih analitičnih dokazov.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
-        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation>Pokritost sistemov: popolna %1, delna %2, omejena %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Low</source>
-        <translation>Nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
-        <source>Very low</source>
-        <translation>Zelo nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
-        <source>Overall functional-system confidence is %1.</source>
-        <translation>Skupna zanesljivost funkcionalnih sistemov je %1.</translation>
-    </message>
-</context>
-<context>
     <name>FunctionalSystemEvidenceDialog</name>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="78"/>
+        <source>State</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="82"/>
+        <source>Expression</source>
+        <translation>Izraženost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
+        <source>Coverage</source>
+        <translation>Pokritost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
+        <source>Confidence</source>
+        <translation>Zanesljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
+        <source>Confidence note</source>
+        <translation>Opomba o zanesljivosti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
+        <source>Contributors</source>
+        <translation>Prispevki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
+        <source>Restricting systems</source>
+        <translation>Omejujoči sistemi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
+        <source>Supporting systems</source>
+        <translation>Podporni sistemi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
+        <source>Limitations</source>
+        <translation>Omejitve</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
+        <source>Evidence note</source>
+        <translation>Opomba o dokazih</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="99"/>
+        <source>Additional formulation rules contributed to this system evaluation.</source>
+        <translation>K oceni tega sistema so prispevala dodatna pravila recepture.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="142"/>
         <source>Current Functional Systems evidence</source>
         <translation>Trenutni dokazi funkcionalnih sistemov</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Strongest</source>
         <translation>Najmočnejše</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Limited</source>
         <translation>Omejeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="155"/>
         <source>Conflicted</source>
         <translation>V nasprotju</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="179"/>
         <source>Evidence</source>
         <translation>Dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="194"/>
         <source>Functional Systems evidence</source>
         <translation>Dokazi funkcionalnih sistemov</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -9812,91 +6021,6 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Viri hrane za ptice</translation>
-    </message>
-</context>
-<context>
-    <name>GuidedSupport</name>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Način: prosti eksperiment</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN tega recepta ne bo usmerjal proti fiksnemu cilju.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Ta način uporabite pri prostem eksperimentiranju s sestavinami iz kataloga.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Brez cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>None</source>
-        <translation>Brez</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Ni upoštevano</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Cilj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Cilj: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Proračun se pri tem usmerjanju ne upošteva.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <source>Economy</source>
-        <translation>Ekonomično</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Dajte prednost cenejšim osnovnim sestavinam in se izogibajte dragim atraktantom, razen če so nujni.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <source>Balanced</source>
-        <translation>Uravnoteženo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Uravnotežite učinkovitost z realnimi stroški sestavin.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Dovolite dražje sestavine, kjer prinašajo jasno funkcionalno korist.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <source>Budget:</source>
-        <translation>Proračun:</translation>
     </message>
 </context>
 <context>
@@ -11779,83 +7903,298 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <source>Lift support cannot be determined from current metadata.</source>
+        <translation>Podpore vzgonu ni mogoče določiti iz trenutnih metapodatkov.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative Wafter buoyancy</source>
+        <translation>Relativna plovnost wafterja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative buoyancy support</source>
+        <translation>Relativna podpora plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Weak</source>
+        <translation>Šibko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Lift support may be insufficient for the intended hookbait type.</source>
+        <translation>Podpora vzgonu je morda nezadostna za nameravano vrsto vabe za trnek.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Low buoyancy tendency</source>
+        <translation>Nizka težnja k plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Weak lift support</source>
+        <translation>Šibka podpora vzgonu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate</source>
+        <translation>Zmerno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate relative lift support is present.</source>
+        <translation>Prisotna je zmerna relativna podpora vzgonu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate buoyancy tendency</source>
+        <translation>Zmerna težnja k plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate lift support</source>
+        <translation>Zmerna podpora vzgonu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong</source>
+        <translation>Močno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong relative lift support is present.</source>
+        <translation>Prisotna je močna relativna podpora vzgonu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>High buoyancy tendency</source>
+        <translation>Visoka težnja k plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>Strong lift support</source>
+        <translation>Močna podpora vzgonu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
+        <source>Not applicable</source>
+        <translation>Ni uporabno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
+        <source>Low confidence · limited physics metadata</source>
+        <translation>Nizka zanesljivost · omejeni fizikalni metapodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
+        <source>Medium confidence · mixed explicit and estimated evidence</source>
+        <translation>Srednja zanesljivost · mešani izrecni in ocenjeni dokazi</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
+        <source>High confidence · mostly explicit physics metadata</source>
+        <translation>Visoka zanesljivost · večinoma izrecni fizikalni metapodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
+        <source>Physics confidence reflects metadata support, not recipe quality.</source>
+        <translation>Fizikalna zanesljivost odraža podprtost z metapodatki, ne kakovosti recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
+        <source>Explicit lift-support ingredient detected.</source>
+        <translation>Zaznana je izrecna sestavina za podporo vzgonu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
+        <source>Prediction relies mainly on estimated physics metadata.</source>
+        <translation>Napoved temelji predvsem na ocenjenih fizikalnih metapodatkih.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
+        <source>Physics evidence is incomplete.</source>
+        <translation>Fizikalni dokazi so nepopolni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
+        <source>Physics evidence available from accepted metadata.</source>
+        <translation>Fizikalni dokazi so na voljo iz sprejetih metapodatkov.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>Informational prediction</source>
+        <translation>Informativna napoved</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
+        <source>Below target</source>
+        <translation>Pod ciljem</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
+        <source>Within target</source>
+        <translation>V okviru cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
+        <source>Above target</source>
+        <translation>Nad ciljem</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Hookbait Performance</source>
+        <translation>Učinkovitost vabe za trnek</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Type: %1</source>
+        <translation>Vrsta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
+        <source>Current buoyancy %1 percent</source>
+        <translation>Trenutna plovnost %1 odstotkov</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
+        <source>Lift class: %1</source>
+        <translation>Razred vzgona: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
+        <source>Physics confidence: %1</source>
+        <translation>Fizikalna zanesljivost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
+        <source>Target compatibility: %1</source>
+        <translation>Združljivost s ciljem: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
+        <source>Target source: %1</source>
+        <translation>Vir cilja: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
+        <source>Target range %1 to %2 percent</source>
+        <translation>Ciljni razpon od %1 do %2 odstotkov</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>No calibrated target overlay is shown.</source>
+        <translation>Umerjen ciljni prikaz ni prikazan.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
+        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
+        <translation>Napoved je kakovostna. Teža trnka in premer vabe nista modelirana.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relativna težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Predicted lift support</source>
         <translation>Napovedana podpora vzgona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
         <source>Buoyancy tendency</source>
         <translation>Težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>Težnja k plovnosti je prikazana samo kot informativna velikost. Aktivni merodajni cilj ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Samo kakovostna napoved. Natančna sila vzgona ni izračunana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
         <source>Hook weight is not modelled.</source>
         <translation>Teža trnka ni modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
         <source>Bait diameter is not included.</source>
         <translation>Premer vabe ni vključen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
         <source>Limited ingredient physics data.</source>
         <translation>Omejeni fizikalni podatki o sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>Večina fizikalnih lastnosti sestavin je ocenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
         <source>No calibrated target is available.</source>
         <translation>Umerjen cilj ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
         <source>Qualitative prediction only.</source>
         <translation>Samo kakovostna napoved.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>Qualitative prediction</source>
         <translation>Kakovostna napoved</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
         <source>hook and diameter are not modelled</source>
         <translation>trnek in premer nista modelirana</translation>
     </message>
@@ -13671,9 +10010,9 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="152"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Watch out</source>
         <translation>Pozor</translation>
     </message>
@@ -14053,6 +10392,255 @@ Referenčni opis:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
         <translation>Vse sekundarne</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionDialog</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="44"/>
+        <source>Custom / product name: %1</source>
+        <translation>Ime po meri / izdelka: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="64"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (ni na voljo – potreben je pregled)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Standardna preslikava QVN: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Potrditev identitete: %1 · zanesljivost %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Standardna preslikava QVN: (brez)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Potrditev identitete: (brez)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analitični referenčni profil: %1 (prezrt – identiteta ima prednost)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="73"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analitični referenčni profil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analitični referenčni profil: (brez)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
+        <source>Availability: %1</source>
+        <translation>Razpoložljivost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Potrdim, da »%1« predstavlja isto standardizirano sestavino QVN »%2«?
+
+Vaše ime po meri/izdelka se ohrani. Potrjena identiteta ima analitično prednost: analiza bo potekala prek standardne sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="236"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Obstoječa dodelitev analitičnega referenčnega profila bo postala neaktivna (ohranjena, ne izbrisana). Če pozneje počistite identiteto, se ohranjeni profil znova aktivira. Če namesto tega izrecno počistite profil, se ne bo vrnil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="244"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>Dodelim »%1« kot primerljivo analitično referenco za »%2«?
+
+Sestavina po meri ostane po meri. To ne dokazuje, da sta izdelka enaka – podedujejo se samo izbrana analitična polja.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="257"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>Počistim preslikavo standardne identitete QVN?
+
+Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="260"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Ohranjeni neaktivni referenčni profil bo znova postal aktiven in se bo uporabljal po običajni prednosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Noben ohranjen neaktiven referenčni profil ne bo obnovljen (ni ga ali pa je bil prej izrecno počiščen).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation>Poišči ujemajočo sestavino QVN ali referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <source>Current mapping status</source>
+        <translation>Trenutno stanje preslikave</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <source>Change identity mapping</source>
+        <translation>Spremeni preslikavo identitete</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <source>Clear identity mapping</source>
+        <translation>Počisti preslikavo identitete</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <source>Change reference profile</source>
+        <translation>Spremeni referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <source>Clear reference profile</source>
+        <translation>Počisti referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
+        <translation>Namig: v Nastavitvah lahko prikažete angleška imena sestavin. To vpliva samo na prikazane oznake, ne na ujemanje ali razvrstitve.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <source>Suggestion availability</source>
+        <translation>Razpoložljivost predlogov</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <source>A. Possible standard ingredient matches</source>
+        <translation>A. Možna ujemanja s standardnimi sestavinami</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <source>Possible standard ingredient matches</source>
+        <translation>Možna ujemanja s standardnimi sestavinami</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <source>B. Possible reference profiles</source>
+        <translation>B. Možni referenčni profili</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <source>Possible reference profiles</source>
+        <translation>Možni referenčni profili</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <source>Use this standard ingredient</source>
+        <translation>Uporabi to standardno sestavino</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
+        <translation>Potrdi, da izdelek po meri predstavlja isto standardizirano sestavino QVN. Zapisa po meri ne preimenuje ali izbriše.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <source>Assign this reference profile</source>
+        <translation>Dodeli ta referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
+        <translation>Dodeli primerljivo analitično referenco. Ni dokazano, da je izdelek enak.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <source>Review later</source>
+        <translation>Preglej pozneje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <source>No safe standard-ingredient match above the confidence threshold.</source>
+        <translation>Ni varnega ujemanja s standardno sestavino nad pragom zanesljivosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <source>No safe comparable reference profile above the confidence threshold.</source>
+        <translation>Ni varnega primerljivega referenčnega profila nad pragom zanesljivosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <source>Review required</source>
+        <translation>Potreben je pregled</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
+        <translation>Ujemanj z nizko zanesljivostjo ni mogoče potrditi kot identitete. Namesto tega lahko dodelite primerljiv referenčni profil ali pustite sestavino nerazrešeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <source>Confirm standard ingredient</source>
+        <translation>Potrdi standardno sestavino</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <source>Cannot confirm identity</source>
+        <translation>Identitete ni mogoče potrditi</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <source>Invalid mapping target.</source>
+        <translation>Neveljaven cilj preslikave.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <source>Assign reference profile</source>
+        <translation>Dodeli referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <source>Cannot assign reference</source>
+        <translation>Reference ni mogoče dodeliti</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <source>Invalid reference target.</source>
+        <translation>Neveljaven referenčni cilj.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <source>Clear the analytical reference profile assignment?
+
+Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
+        <translation>Počistim dodelitev analitičnega referenčnega profila?
+
+Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shranjevanju/osvežitvi ne bodo več uporabljala.</translation>
     </message>
 </context>
 <context>
@@ -15354,6 +11942,8 @@ Referenčni opis:
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
@@ -15834,50 +12424,405 @@ Referenčni opis:
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
         <source>%1 literature</source>
         <translation>%1 literatura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
         <source>%1 measured</source>
         <translation>%1 izmerjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 approximate</source>
         <translation>%1 približno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 fallback</source>
         <translation>%1 nadomestno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 unknown</source>
         <translation>%1 neznano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <source>Sources: none identified</source>
+        <translation>Viri: ni prepoznanih</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <source>Sources: %1</source>
+        <translation>Viri: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 – %2 % cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <source> (est.)</source>
+        <translation> (ocena)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <source>Main contributors: %1</source>
+        <translation>Glavni prispevki: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <source>Support classes: %1</source>
+        <translation>Razredi podpore: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <source>Main contributors:</source>
+        <translation>Glavni prispevki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, ocena hidrolizata</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <source>Measured catalog data</source>
+        <translation>Izmerjeni podatki kataloga</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <source>Literature estimate</source>
+        <translation>Ocena iz literature</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <source>Approximate profile</source>
+        <translation>Približen profil</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Nadomestna vrednost razreda sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <source>Unknown</source>
+        <translation>Neznano</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
         <source>Why these amino groups are limiting</source>
         <translation>Zakaj so te skupine aminokislin omejujoče</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Zanesljivost ocene aminokislin: %1
+Pokritost z aminokislinskimi podatki: %2 %
+Prevladujoča osnova: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <source>Data confidence status: %1</source>
+        <translation>Stanje zanesljivosti podatkov: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <source>Coverage status: %1</source>
+        <translation>Stanje pokritosti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Osnova podatkov: %1
+Pokritost: %2 %
+Zanesljivost: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <source>insufficient amino data</source>
+        <translation>premalo aminokislinskih podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>not specified for this profile set</source>
+        <translation>ni določeno za ta nabor profilov</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <source>Data source:</source>
+        <translation>Vir podatkov:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <source>Dominant tier: %1</source>
+        <translation>Prevladujoča raven: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>References: %1</source>
+        <translation>Viri: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <source>%1 intact protein</source>
+        <translation>%1 nespremenjene beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 ocena hidrolizata</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <source>Profile kind: %1</source>
+        <translation>Vrsta profila: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <source>Full source references:
+%1</source>
+        <translation>Celotni navedeni viri:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <source>Amino data source transparency</source>
+        <translation>Preglednost virov aminokislinskih podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <source>Coverage: %1%</source>
+        <translation>Pokritost: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <source>Primary reference: %1</source>
+        <translation>Glavni vir: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <source>Note: %1</source>
+        <translation>Opomba: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <source>Contributors:</source>
+        <translation>Prispevki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Stanje zanesljivosti podatkov: %1
+Stanje pokritosti: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Osnova podatkov: premalo aminokislinskih podatkov
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Intensity: %1</source>
+        <translation>Intenzivnost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <source>Signal: %1%</source>
+        <translation>Signal: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <source>Top contributors:</source>
+        <translation>Glavni prispevki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="133"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
@@ -16034,34 +12979,387 @@ Referenčni opis:
         <translation>Maščobe in olja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>Goal</source>
+        <translation>Cilj</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <source>Reduce amounts:</source>
+        <translation>Zmanjšaj količine:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <source>Increase amounts:</source>
+        <translation>Povečaj količine:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <source>Performance score</source>
+        <translation>Ocena učinkovitosti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <source>Recipe Quality Index</source>
+        <translation>Indeks kakovosti recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <source>No performance optimization selected.</source>
+        <translation>Ni izbrane optimizacije učinkovitosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <source>unchanged</source>
+        <translation>nespremenjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <source>Free water remains too high</source>
+        <translation>Prosta voda ostaja previsoka</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Izboljšave ni bilo mogoče najti.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimizacija je uspela
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Najdena je manjša izboljšava
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>Notranja razvrstitev se je izboljšala; javna kakovost recepta je v bistvu nespremenjena.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <source>Carp Attraction</source>
+        <translation>Privlačnost za krapa</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Najdena je pretvorba za obstojnost
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Obstojnost:
+Prej: %1
+Potem: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Pomembne izboljšave ni bilo mogoče najti.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <source>Why this improves your bait:</source>
+        <translation>Zakaj to izboljša vašo vabo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <source>No major structural changes detected</source>
+        <translation>Ni zaznanih večjih strukturnih sprememb</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Uporabljena je pretvorba za obstojnost.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <source>Suggestions:</source>
+        <translation>Predlogi:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <source>Preservation Target</source>
+        <translation>Cilj konzerviranja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <source>Target: %1</source>
+        <translation>Cilj: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Osnova tekočin za cilj konzerviranja:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Olja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekoča jajca: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <source>Current recipe preservation:</source>
+        <translation>Trenutno konzerviranje recepta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propilenglikol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Kalijev sorbat: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Sol: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <source>Target dose:</source>
+        <translation>Ciljni odmerek:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>Preservation target already met.</source>
+        <translation>Cilj konzerviranja je že dosežen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propilenglikol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Kalijev sorbat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Sol: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <source>Planned preservation additions:</source>
+        <translation>Načrtovani dodatki za konzerviranje:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <source>PG replacement plan:</source>
+        <translation>Načrt zamenjave s PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <source>No preservation target selected.</source>
+        <translation>Ni izbranega cilja konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
@@ -16098,34 +13396,91 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Boili za krmljenje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="24"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Ocena za ta recept ni na voljo.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Pokritost: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Sušeno na zraku (samo informativno; ne vpliva na ocene).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Beljakovine, maščobe in vlaknine uporabljajo osnovo mase končane vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="56"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Preostala vlaga: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
+        <source>Yield: %1%</source>
+        <translation>Izkoristek: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="66"/>
         <source>Protein: %1%</source>
         <translation>Beljakovine: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
         <source>Protein</source>
         <translation>Beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Fat: %1%</source>
         <translation>Maščobe: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Fat</source>
         <translation>Maščobe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fiber: %1%</source>
         <translation>Vlaknine: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber</source>
         <translation>Vlaknine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="145"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Ocena obstojnosti: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="154"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
+        <source>Main drivers:</source>
+        <translation>Glavni dejavniki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="161"/>
+        <source>Watch-outs:</source>
+        <translation>Pozor:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
@@ -16148,6 +13503,62 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (boili %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="58"/>
+        <source>• %1 — cost not set</source>
+        <translation>• %1 – cena ni nastavljena</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="78"/>
+        <source>All required optimization ingredients are available in inventory.</source>
+        <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="79"/>
+        <source>Add these ingredients to inventory to enable optimization:</source>
+        <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="103"/>
+        <source>Predicted change</source>
+        <translation>Napovedana sprememba</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <source>Guidance: %1</source>
+        <translation>Usmeritev: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="110"/>
+        <source>Range: %1</source>
+        <translation>Razpon: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
+        <source>Suggested: %1</source>
+        <translation>Predlagano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="113"/>
+        <source>Amount: %1</source>
+        <translation>Količina: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
+        <source>Reason: %1</source>
+        <translation>Razlog: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="209"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <source>Could not evaluate</source>
+        <translation>Ni bilo mogoče oceniti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="213"/>
+        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
 </context>
 <context>
@@ -16879,12 +14290,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Ni najdenih vrstic zaloge v indeksni obliki.</translation>
     </message>
@@ -16895,14 +14306,14 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
@@ -16927,52 +14338,72 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Summary</source>
+        <translation>Povzetek</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <source>Items</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Postavke z nizko zalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <source>Total value</source>
+        <translation>Skupna vrednost</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -16987,7 +14418,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -17002,7 +14433,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -17027,7 +14458,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -17040,29 +14471,6 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
             <numerusform>Vrstice, ki jih ni bilo mogoče prebrati in so bile preskočene (%n):
 %1</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>InventoryImport::SummaryLabels</name>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Povzetek</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Items</source>
-        <translation>Postavke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
-        <source>Low stock items</source>
-        <translation>Postavke z nizko zalogo</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
-        <source>Total value</source>
-        <translation>Skupna vrednost</translation>
     </message>
 </context>
 <context>
@@ -17470,145 +14878,6 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     </message>
 </context>
 <context>
-    <name>InventorySpreadsheets</name>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
-        <source>Ingredient</source>
-        <translation>Sestavina</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Quantity</source>
-        <translation>Količina</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
-        <source>Unit</source>
-        <translation>Enota</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Cost per Unit</source>
-        <translation>Cena na enoto</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Total Value</source>
-        <translation>Skupna vrednost</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Min Stock</source>
-        <translation>Najm. zaloga</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Low Stock</source>
-        <translation>Nizka zaloga</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <source>Supplier</source>
-        <translation>Dobavitelj</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <source>Supplier Website</source>
-        <translation>Spletna stran dobavitelja</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <source>Notes</source>
-        <translation>Opombe</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>YES</source>
-        <translation>DA</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>NO</source>
-        <translation>NE</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
-        <source>Inventory</source>
-        <translation>Zaloga</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
-        <source>Inventory Report</source>
-        <translation>Poročilo o zalogi</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
-        <source>Generated: %1</source>
-        <translation>Ustvarjeno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <source>Cost input mode: %1</source>
-        <translation>Način vnosa cene: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <source>Qty</source>
-        <translation>Kol.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Cena (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <source>Value (%1)</source>
-        <translation>Vrednost (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
-        <source>Min</source>
-        <translation>Min.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Povzetek</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
-        <source>Items</source>
-        <translation>Postavke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
-        <source>Low stock items</source>
-        <translation>Postavke z nizko zalogo</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
-        <source>Total value (%1)</source>
-        <translation>Skupna vrednost (%1)</translation>
-    </message>
-</context>
-<context>
     <name>InventoryTab</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
@@ -17641,14 +14910,72 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Cost per Unit</source>
+        <translation>Cena na enoto</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Total Value</source>
+        <translation>Skupna vrednost</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <source>Low Stock</source>
+        <translation>Nizka zaloga</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>YES</source>
+        <translation>DA</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>NO</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <source>Inventory Report</source>
+        <translation>Poročilo o zalogi</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <source>Generated: %1</source>
+        <translation>Ustvarjeno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
+        <source>Cost input mode: %1</source>
+        <translation>Način vnosa cene: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Cena (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Value (%1)</source>
+        <translation>Vrednost (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <source>Total value (%1)</source>
+        <translation>Skupna vrednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -17666,6 +14993,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>g ali ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
@@ -17722,14 +15050,28 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>Odpirajo se samo spletni naslovi http in https; »%1« ni bil odprt.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Količina</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Qty</source>
+        <translation>Kol.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Unit</source>
+        <translation>Enota</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -17737,21 +15079,51 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>Stroški</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Summary</source>
+        <translation>Povzetek</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Items</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation>Postavke z nizko zalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <source>Inventory</source>
+        <translation>Zaloga</translation>
+    </message>
+    <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation>Najm. zaloga</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
@@ -17799,6 +15171,8 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>O Moji zalogi</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
@@ -20097,216 +17471,1845 @@ Pot:
         <translation>Zanesljivost podatkov je pokritost s katalogom in kakovost dokazov za celoten recept – ne ribolovni uspeh in ni isto kot zanesljivost merila ali zanesljivost ocene aminokislin. Zanesljivost merila opisuje kakovost dokazov le za en analitični rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
+        <source>Current result: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
+        <source>Confidence: %1</source>
+        <translation>Zanesljivost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="112"/>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="114"/>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="116"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
+        <source>Very Low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
+        <source>Confidence not yet evaluable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>Confidence</source>
+        <translation>Zanesljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
+        <source>Metric evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
+        <source>Why this confidence?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
+        <source>Evidence coverage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="202"/>
         <source>Evidence supporting this estimate</source>
         <translation>Dokazi, ki podpirajo to oceno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="204"/>
         <source>Why confidence is not High</source>
         <translation>Zakaj zanesljivost ni visoka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <source>Missing evidence</source>
         <translation>Manjkajoči dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>How to improve evidence</source>
         <translation>Kako izboljšati dokaze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
+        <source>Evidence coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
         <source>Strongest available evidence</source>
         <translation>Najmočnejši razpoložljivi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="199"/>
         <source>Limiting evidence</source>
         <translation>Omejujoči dokazi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
+        <source>Explicit: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
+        <source>Heuristic: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
+        <source>Fallback: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
+        <source>Missing: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
+        <source>Explicit measured metadata%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
+        <source>Heuristic physics estimates (not measured)%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
+        <source>Generic category or default physical estimates%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
+        <source>No usable physical evidence for this property.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
+        <source>Missing evidence for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
+        <source>%n ingredient(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
+        <source>Heuristic-only coverage remains for some ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
+        <source>Fallback estimates remain for some ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
+        <source>No explicit measured metadata is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
+        <source>No explicit or heuristic lift/density metadata is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
+        <source>Weaker than explicit measured metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
+        <source>Explicit catalog evidence for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
+        <source>Heuristic estimates (not measured) for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
+        <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
+        <source>Generic fallback estimates for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
+        <source>Some ingredients use generic category/default physical estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
+        <source>Several ingredients lack %1 evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
+        <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
+        <source>Improving density evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
+        <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
+        <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
+        <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
+        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
+        <source>Improving absorption evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1 physical evidence is not available for this bait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
+        <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
         <source>density</source>
         <translation>gostota</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
         <source>buoyancy</source>
         <translation>plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
+        <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
+        <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
+        <source>Physical prediction trust: not enough physical evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
+        <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
+        <source>Physical prediction trust: limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
+        <source>Buoyancy evidence is the limiting factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
+        <source>Density evidence is the limiting factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="64"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
+        <source>No recipe analysis available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
+        <source>Structure</source>
+        <translation>Struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="92"/>
+        <source>Binding</source>
+        <translation>Vezava</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="94"/>
+        <source>Solubility</source>
+        <translation>Topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
+        <source>Leakage</source>
+        <translation>Izločanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
+        <source>Leakage speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
+        <source>Cold water suitability</source>
+        <translation>Primernost za hladno vodo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="102"/>
+        <source>Matrix openness</source>
+        <translation>Odprtost matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>this fishing metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
+        <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
+        <source>Confidence not yet evaluable — energy display is informational only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
+        <source>Unknown metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
+        <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
+        <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
+        <source>Digestibility index ledger with per-ingredient evidence types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
+        <source>Digestibility confidence band from formulation ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
+        <source>Several digestibility lines rely on class fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
+        <source>Add digestibility metadata for major dry ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
+        <source>Nutrition evidence is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
+        <source>%1% recipe mass with complete macro fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
+        <source>Some ingredients lack fat or related macro fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
+        <source>Complete fat and macro fields for major ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
+        <source>%1 evidence is not available for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
+        <source>%1% recipe mass with functional intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
+        <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
+        <source>Fresh egg structural signal detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
+        <source>Some structural effects use category or profile inference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
+        <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
+        <source>Hardness evidence is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
+        <source>%1% dry mass with explicit hardness-related metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
+        <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
+        <source>Egg system is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
+        <source>Thermal-set contributors detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
+        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
+        <source>Add hardness or structural metadata for major binders and meals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
+        <source>%1% amino-profile coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
+        <source>Amino-profile coverage from protein-contributing ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
+        <source>Amino evidence is not available for this bait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
+        <source>%1% recipe mass with amino data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
+        <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Dodajte aminokislinske profile za glavne beljakovinske sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
+        <source>Amino sources rely on estimates or class fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
+        <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
+        <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
+        <source>Some ingredients use neutral functional defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
+        <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MetricExplanation</name>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="34"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
         <translation>Jajčni albumin med kuhanjem okrepi beljakovinsko mrežo, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="36"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
         <translation>Pšenični gluten prispeva predvsem s kohezijo in elastičnostjo testa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
         <translation>Krvna plazma podpira strjevanje pri segrevanju in strukturno zadrževanje končane vabe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
         <translation>Cela jajca v prahu prispevajo kot funkcionalni sistem celih jajc, vključno z zmerno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
         <translation>Kazeinske beljakovine bolj podpirajo kohezijo testa kot moč gela, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
         <translation>Beljakovine iz skupine sirotke prispevajo s kohezijo in podporo strjevanja pri segrevanju med kuhanjem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
         <translation>Žitni škrob in beljakovinske trdne snovi podpirajo kohezijo testa in strjevanje pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
         <translation>Rastlinske beljakovine nudijo sekundarno strukturno podporo – uporabno, vendar v tem modelu niso glavno vezivo, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
         <translation>Rastlinske beljakovine z oznako veziva nudijo sekundarno kohezijo in omejeno podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
         <translation>Te nespremenjene beljakovine niso modelirane kot strukturno vezivo za vezavo, zato tukaj ne dajejo pomembnega prispevka k vezavi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
         <translation>Za to sestavino v trenutnem modelu ni dokazanega strukturnega mehanizma vezave.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="66"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
         <translation>Sveža jajca nudijo strukturno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
         <translation>Predkuhane žitne trdne snovi / trdne snovi hrane za ptice nudijo omejeno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="74"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
         <translation>Trdne snovi z oznako veziva prispevajo strukturno podporo po nadomestni poti za veziva.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
+        <source>Weak</source>
+        <translation>Šibko</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
+        <source>Moderate</source>
+        <translation>Zmerno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
+        <source>Strong</source>
+        <translation>Močno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
+        <source>Neutral</source>
+        <translation>Nevtralno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
+        <source>Fresh eggs</source>
+        <translation>Sveža jajca</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
+        <source>Dough Cohesion</source>
+        <translation>Kohezija testa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="159"/>
+        <source>Thermal Set</source>
+        <translation>Toplotno strjevanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="161"/>
+        <source>Elasticity</source>
+        <translation>Elastičnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
+        <translation>Hidroliziran / topen peptidni material poveča topno-mobilni delež in zato zviša potencial sproščanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
+        <translation>Betain je zelo topen v vodi, zato njegov dodatek poveča topni/mobilni delež recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
+        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
+        <translation>Kvasni ekstrakti prispevajo topne prehranske signale in mobilni material, ki zvišajo potencial sproščanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="179"/>
+        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
+        <translation>Ta sestavina poveča obremenitev z maščobami in olji in lahko pri večjih deležih oslabi strukturno zadrževanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="196"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
+        <translation>Koncentrirane beljakovine, ki se strdijo pri segrevanju, okrepijo kuhano beljakovinsko mrežo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
+        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
+        <translation>Beljakovine glutena prispevajo kohezivno podporo, ki pomaga tudi pri strjevanju pri segrevanju.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="201"/>
+        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
+        <translation>Žitne beljakovine in škrobne trdne snovi nudijo nekaj strukturne podpore pri strjevanju s segrevanjem.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="202"/>
+        <source>Its functional profile contributes heat-set structural support during cooking.</source>
+        <translation>Njen funkcionalni profil med kuhanjem prispeva strukturno podporo strjevanja pri segrevanju.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
+        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
+        <translation>Pšenični gluten tvori elastično beljakovinsko mrežo, ki pomaga, da nekuhano testo drži skupaj.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="209"/>
+        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
+        <translation>Moka prispeva kohezivne žitne trdne snovi, ki pomagajo, da nekuhano testo drži skupaj.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="210"/>
+        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
+        <translation>Prispeva kohezivne trdne snovi, ki podpirajo celovitost testa pred kuhanjem.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="214"/>
+        <source>Gluten provides elastic extensibility in the dough network.</source>
+        <translation>Gluten zagotavlja elastično raztegljivost testne mreže.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
+        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
+        <translation>Njen funkcionalni profil nudi omejeno elastično podporo v primerjavi z namenskimi glutenskimi vezivi.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="218"/>
+        <source>%1 contributes through %2.</source>
+        <translation>%1 prispeva prek %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="239"/>
+        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
+        <translation>Zagotavlja močno kohezijo testa in podporo strjevanja pri segrevanju ter dodatno elastično podporo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
+        <source>Provides strong dough-cohesion and heat-set support.</source>
+        <translation>Zagotavlja močno kohezijo testa in podporo strjevanja pri segrevanju.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
+        <translation>Žitne beljakovine in škrobi podpirajo strjevanje pri segrevanju in kohezijo nekuhanega testa. Elastična podpora je omejena v primerjavi z namenskimi glutenskimi vezivi.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="244"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
+        <translation>Žitne beljakovine in škrobi podpirajo strjevanje pri segrevanju in kohezijo nekuhanega testa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="246"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
+        <translation>Koncentrirane beljakovine, ki se strdijo pri segrevanju, okrepijo kuhano beljakovinsko mrežo in podpirajo kohezijo testa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="249"/>
+        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
+        <translation>Pšenični gluten tvori elastično beljakovinsko mrežo s kohezivno podporo in podporo strjevanja pri segrevanju.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
+        <source>dough cohesion</source>
+        <translation>kohezija testa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
+        <source>heat-set support</source>
+        <translation>podpora strjevanja pri segrevanju</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="256"/>
+        <source>elastic support</source>
+        <translation>elastična podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="258"/>
+        <source>Provides %1.</source>
+        <translation>Zagotavlja %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="259"/>
+        <source>Contributes structural support at the current inclusion.</source>
+        <translation>Pri trenutnem deležu prispeva strukturno podporo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <source>Whole Egg Powder</source>
+        <translation>Cela jajca v prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <source>Mechanisms:</source>
+        <translation>Mehanizmi:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="170"/>
+        <source>Near-neutral</source>
+        <translation>Skoraj nevtralno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
+        <translation>UČINEK: vpliv na vezavo (pripis mehanizmom – ne natančne točke ocene vezave).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
+        <translation>ZAKAJ: skoraj nevtralno pomeni majhen vpliv na vezavo pri trenutnem deležu – ne da je sestavina neuporabna ali prehransko prazna.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
+        <translation>Skupna strukturna podpora prek več mehanizmov da močan skupni vpliv na vezavo. Tej sestavini niso dodeljene natančne točke ocene vezave.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
+        <translation>Skupna moč združuje velikosti osi kohezija testa, toplotno strjevanje in elastičnost za to sestavino (združevanje za prikaz – ne natančne točke ocene vezave).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
+        <translation>DELEŽ: trenutni delež v receptu je %1. Oznake moči se spreminjajo z odmerkom in mehanizmom.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
+        <translation>UČINEK: vpliv na trdoto prek mehanizmov strjevanja pri segrevanju / kohezije (ne natančne točke trdote).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <source>EFFECT: Structure — %1</source>
+        <translation>UČINEK: struktura – %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <source>Strong support</source>
+        <translation>Močna podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <source>Moderate support</source>
+        <translation>Zmerna podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
+        <translation>ZAKAJ: ta sestavina podpira strukturo prek mehanizmov vezave / trdote (beljakovine, ki se strdijo pri segrevanju, in kohezija testa, kjer je primerno).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <source>Strong structural support</source>
+        <translation>Močna strukturna podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <source>Moderate structural support</source>
+        <translation>Zmerna strukturna podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <source>Structural support</source>
+        <translation>Strukturna podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>MECHANISM: %1</source>
+        <translation>MEHANIZEM: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>WHY: %1</source>
+        <translation>ZAKAJ: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <source>%1 — %2
+%3</source>
+        <translation>%1 – %2
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
+        <translation>KONTEKST: končna ocena strukture vključuje tudi omejujoče dejavnike na ravni recepta (delno uteževanje vezave/trdote, gostota, vpijanje in odprtost zaradi topnosti). Podpora te sestavine ni natančna dodelitev točk strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
+        <translation>KONTEKST: recept že ima močno strukturno podporo, zato so dodatni prispevki zaradi nasičenja delno zmanjšani.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Overall</source>
         <translation>Skupno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Contribution</source>
         <translation>Prispevek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding Effect</source>
         <translation>Učinek na vezavo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness Effect</source>
         <translation>Učinek na trdoto</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="100"/>
+        <source>Aggregate influence</source>
+        <translation>Skupni vpliv</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="125"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
+        <translation>Ta sestavina prispeva k skupni obremenitvi recepta s tekočino. Slabitev vezave zaradi tekočine se izračuna na ravni recepta in ni dodeljena samo tej tekočini.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="130"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
+        <translation>Ta sestavina prispeva k skupni obremenitvi recepta s tekočino. Trenutni model izračuna slabitev strukture / trdote na ravni recepta in posledičnega zmanjšanja trdote ne dodeli samo tej tekočini.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="136"/>
+        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
+        <translation>Obremenitev s tekočino lahko na ravni recepta odpre ali oslabi končano matrico (skupni učinek).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
+        <source>Raises</source>
+        <translation>Zvišuje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="150"/>
+        <source>EFFECT: Leakage — raises
+
+WHY: %1
+
+CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
+        <translation>UČINEK: izločanje – zvišuje
+
+ZAKAJ: %1
+
+KONTEKST: smer pomeni povečanje izločanja, ne da je večje izločanje zaželeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="153"/>
+        <source>EFFECT: Solubility — raises
+
+WHY: %1
+
+ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
+        <translation>UČINEK: topnost – zvišuje
+
+ZAKAJ: %1
+
+PRIPIS: to kaže smer vpliva, ne pa, ali je večja topnost boljša za trenutni cilj vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="164"/>
+        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
+        <translation>Olje lahko prilagodi izločanje prek členov zadrževanja / olja na ravni recepta. Model te spremembe ne dodeli samo tej sestavini.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="195"/>
+        <source>EFFECT: Digestibility — %1
+
+WHY: %2
+
+ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
+        <translation>UČINEK: prebavljivost – %1
+
+ZAKAJ: %2
+
+PRIPIS: relativni prispevek k indeksu prebavljivosti (ne % prebavljenega).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="212"/>
+        <source>Strong increase</source>
+        <translation>Močno povečanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="213"/>
+        <source>Moderate increase</source>
+        <translation>Zmerno povečanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="214"/>
+        <source>Weak increase</source>
+        <translation>Šibko povečanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="217"/>
+        <source>EFFECT: Fat &amp; Oil Load — %1
+
+WHY: %2
+
+CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
+        <translation>UČINEK: obremenitev z maščobami in olji – %1
+
+ZAKAJ: %2
+
+KONTEKST: ta celica prikazuje grame maščob iz prehranskih podatkov, pripisane tej vrstici. Odločitve o pasu obremenitve z olji uporabljajo ločen signal intenzivnosti obremenitve z olji.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
+        <source>No direct attribution</source>
+        <translation>Ni neposrednega pripisa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="229"/>
+        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
+        <translation>To je videti kot sestavina olja/maščobe, vendar evidenca prehranskih maščob tej vrstici v trenutnem posnetku recepta ni dodelila merljivih gramov maščob.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="252"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="253"/>
+        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
+        <translation>Struktura – mehanizmi strjevanja pri segrevanju / kohezije podpirajo stopnjo strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
+        <source>Nutrition</source>
+        <translation>Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
+        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
+        <translation>Prehrana – njen beljakovinski/prehranski profil prispeva k stopnji prehrane.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Maščobe in olja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
+        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
+        <translation>Maščobe in olja – njena lastna vsebnost lipidov prispeva k stopnji maščob in olj.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
+        <source>Attraction</source>
+        <translation>Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
+        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
+        <translation>Privlačnost – topni/mobilni prehranski signali prispevajo k stopnji privlačnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="277"/>
+        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
+        <translation>Ta sestavina lahko vpliva na stopnje kakovosti recepta, vendar ji QVN ne more zanesljivo dodeliti natančnih točk kakovosti recepta. Vsote stopenj ostanejo na ravni recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="286"/>
+        <source>EFFECT: Recipe Quality stage influence
+
+%1
+
+ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
+        <translation>UČINEK: vpliv na stopnje kakovosti recepta
+
+%1
+
+PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure Effect</source>
         <translation>Učinek na strukturo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="35"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Topnost in potencial sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Solubility Effect</source>
         <translation>Učinek na topnost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
         <translation>Učinek na izločanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Digestibility Effect</source>
         <translation>Učinek na prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="41"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="42"/>
         <source>Fat &amp; Oil Effect</source>
         <translation>Učinek na maščobe in olja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>Recipe Quality</source>
         <translation>Kakovost recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>RQ Effect</source>
         <translation>Učinek na KR</translation>
     </message>
     <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 ml</source>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
+        <source>Strong downward influence</source>
+        <translation>Močan vpliv navzdol</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="135"/>
+        <source>Moderate downward influence</source>
+        <translation>Zmeren vpliv navzdol</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="137"/>
+        <source>Weak downward influence</source>
+        <translation>Šibek vpliv navzdol</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
+        <source>Raises Leakage</source>
+        <translation>Zvišuje izločanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <source>Slightly raises Leakage</source>
+        <translation>Rahlo zvišuje izločanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
+        <source>Strong upward influence</source>
+        <translation>Močan vpliv navzgor</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="152"/>
+        <source>Moderate upward influence</source>
+        <translation>Zmeren vpliv navzgor</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="154"/>
+        <source>Weak upward influence</source>
+        <translation>Šibek vpliv navzgor</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="161"/>
+        <source>Strong contributor</source>
+        <translation>Močan prispevek</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="163"/>
+        <source>Moderate contributor</source>
+        <translation>Zmeren prispevek</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="165"/>
+        <source>Weak contributor</source>
+        <translation>Šibek prispevek</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="172"/>
+        <source>Near-neutral contributor</source>
+        <translation>Skoraj nevtralen prispevek</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
+        <source>weak</source>
+        <translation>šibko</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="184"/>
+        <source>moderate</source>
+        <translation>zmerno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="186"/>
+        <source>strong</source>
+        <translation>močno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>Weak positive adjustment</source>
+        <translation>Šibka pozitivna prilagoditev</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>%1 positive</source>
+        <translation>%1 pozitivno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="190"/>
+        <source>%1 negative</source>
+        <translation>%1 negativno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="241"/>
+        <source>No relevant effect</source>
+        <translation>Ni pomembnega učinka</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="247"/>
+        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
+        <translation>V trenutni analizi ni pomembnega učinka na izbrano lastnost. To velja samo za to lastnost – sestavina lahko še vedno prispeva k prehrani, privlačnosti, prebavljivosti ali drugim vlogam.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
+        <source>Ingredient knowledge</source>
+        <translation>Znanje o sestavinah</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
+        <source>+ %1 additional contributors</source>
+        <translation>+ dodatni prispevki: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="273"/>
+        <source>Why is %1 %2?</source>
+        <translation>Zakaj je %1 %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="288"/>
+        <source>Current result</source>
+        <translation>Trenutni rezultat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="292"/>
+        <source>Main ingredient contributors</source>
+        <translation>Glavne sestavine, ki prispevajo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="296"/>
+        <source>What limits Structure</source>
+        <translation>Kaj omejuje strukturo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="297"/>
+        <source>What limits this result</source>
+        <translation>Kaj omejuje ta rezultat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="302"/>
+        <source>Other influences</source>
+        <translation>Drugi vplivi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
+        <source>Mechanisms</source>
+        <translation>Mehanizmi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
+        <source>Interpretation</source>
+        <translation>Razlaga</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
+        <source>Attribution note</source>
+        <translation>Opomba o pripisu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="316"/>
+        <source>Confidence: %1%</source>
+        <translation>Zanesljivost: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="332"/>
+        <source>Metric explanation</source>
+        <translation>Razlaga merila</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
+        <translation>Vezava opisuje sposobnost mešanice, da drži skupaj. To ni končna trdota in ni celovitost matrice. Zelo visoka vezava ne pomeni samodejno največje strukture ali trdote.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <source>Ingredient binding intelligence</source>
+        <translation>Vpogledi v vezavo sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <source>Weighted binding intelligence from formulation ingredients.</source>
+        <translation>Utežena vezava sestavin iz recepture.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <source>Structural group mass</source>
+        <translation>Masa strukturnih skupin</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <source>Binder, cereal and fibre structural mass share.</source>
+        <translation>Delež strukturne mase veziv, žit in vlaknin.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <source>Egg system support</source>
+        <translation>Podpora jajčnega sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <source>Aggregate egg-system structural signal.</source>
+        <translation>Skupni strukturni signal jajčnega sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <source>Liquid weakening</source>
+        <translation>Slabitev zaradi tekočin</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <source>Dilutive liquids reduce binding retention.</source>
+        <translation>Redčilne tekočine zmanjšajo ohranjanje vezave.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
+        <translation>Prispevki sestavin povzemajo funkcionalne mehanizme vezave (kohezija / toplotno strjevanje / elastičnost). Natančne točke ocene vezave niso dodeljene posameznim sestavinam.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Trdota predstavlja potencial trdote recepture – težnjo sistema sestavin, da tvori čvrsto matrico. Dejanska trdota končane vabe se lahko spremeni tudi zaradi kuhanja, sušenja, izgube vlage in pogojev shranjevanja. Trdota ni isto kot vezava – toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <source>Cohesion term</source>
+        <translation>Člen kohezije</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <source>Dry dough cohesion contribution.</source>
+        <translation>Prispevek kohezije suhega testa.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <source>Thermal set term</source>
+        <translation>Člen toplotnega strjevanja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <source>Heat-set contribution.</source>
+        <translation>Prispevek strjevanja pri segrevanju.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <source>Fresh egg term</source>
+        <translation>Člen svežih jajc</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <source>Fresh eggs as a dedicated Hardness term.</source>
+        <translation>Sveža jajca kot poseben člen trdote.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <source>Liquid softening</source>
+        <translation>Mehčanje zaradi tekočin</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <source>Liquids soften the finished firmness estimate.</source>
+        <translation>Tekočine zmanjšajo oceno končne čvrstosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
+        <translation>Trdota je razložena z mehanizmi kohezije/toplotnega strjevanja. Točke trdote po sestavinah kažejo vpliv.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
+        <translation>Sestavine z močno vezavo podpirajo strukturo, vendar je struktura utežena mešanica vezave, trdote, gostote in vpijanja vode – ne neposredna vsota oznak moči veziv. Visoka ocena strukture že pomeni močno intenzivnost; želeni razpon je ločen cilj za slog vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <source>Binding contribution</source>
+        <translation>Prispevek vezave</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
+        <translation>Podpira kohezijo in celovitost matrice. Struktura uporablja le del ocene vezave.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <source>Hardness contribution</source>
+        <translation>Prispevek trdote</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
+        <translation>Podpira čvrstost in odpornost kuhane strukture. Struktura uporablja le del ocene trdote.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <source>Density contribution</source>
+        <translation>Prispevek gostote</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
+        <translation>Funkcionalna gostota prispeva ločen delež strukture poleg vezave in trdote.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <source>Water-absorption contribution</source>
+        <translation>Prispevek vpijanja vode</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <source>Absorption capacity contributes a smaller Structure share.</source>
+        <translation>Sposobnost vpijanja prispeva manjši delež strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <source>Partial Binding / Hardness weighting</source>
+        <translation>Delno uteževanje vezave / trdote</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
+        <translation>Tudi močni prispevki vezave in trdote le delno določajo strukturo; gostota in vpijanje si še vedno delita preostanek ocene.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <source>Limited density share</source>
+        <translation>Omejen delež gostote</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
+        <translation>Funkcionalna gostota v tem receptu prispeva skromen delež strukture, zato podpora veziv sama ne more dvigniti strukture v želeni pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <source>Limited water-absorption share</source>
+        <translation>Omejen delež vpijanja vode</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <source>Water-absorption contributes only a small Structure share here.</source>
+        <translation>Vpijanje vode tukaj prispeva le majhen delež strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <source>Higher Solubility / more open matrix</source>
+        <translation>Višja topnost / bolj odprta matrica</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
+        <translation>Višja topnost zmanjša člen zaprte matrice v strukturi, zato mešanica, bolj aktivna pri sproščanju, dobi nižjo oceno strukture, tudi ko so veziva močna.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <source>Liquid weakening (via Binding)</source>
+        <translation>Slabitev zaradi tekočin (prek vezave)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
+        <translation>Redčilne tekočine zmanjšajo ohranjanje vezave na ravni recepta; ta šibkejša vezava omeji tudi strukturo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <source>Below preferred Structure band</source>
+        <translation>Pod želenim pasom strukture</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
+        <translation>Za običajen hranilni boili je želena struktura višja od tega rezultata. Podporna veziva so lahko še vedno močna, medtem ko končna ocena strukture ostane pod tem pasom.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <source>Above preferred Structure band</source>
+        <translation>Nad želenim pasom strukture</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
+        <translation>Ta intenzivnost strukture je že zelo visoka glede na želeni razpon običajnega hranilnega boilija. Nad želenim pomeni močnejše od tega cilja – ne da je vaba strukturno šibka. Struktura je sestavljena ocena, zato se ji ni treba približati 100.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
+        <translation>Struktura je sestavljena ocena na ravni recepta. Vrstice sestavin prikazujejo mehanizme vezave/trdote, ki podpirajo strukturo; natančne točke strukture niso dodeljene posameznim sestavinam.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
+        <translation>Višja topnost ni samodejno boljša; cilj je odvisen od namena vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <source>Solubility intelligence</source>
+        <translation>Vpogledi v topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <source>Ingredient solubility intelligence blend.</source>
+        <translation>Mešanica vpogledov v topnost sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <source>Soluble group share</source>
+        <translation>Delež topnih skupin</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <source>Mass share of soluble functional groups.</source>
+        <translation>Masni delež topnih funkcionalnih skupin.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <source>Liquid / powder soluble contribution</source>
+        <translation>Topni prispevek tekočin / praškov</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <source>Liquid and soluble powder contribution.</source>
+        <translation>Prispevek tekočin in topnih praškov.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
+        <translation>Vplivi sestavin so usmerjene ocene iz razvrstitve topno/mobilno. Natančne točke ocene topnosti niso dodeljene posameznim sestavinam.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
+        <translation>Izločanje je potencial izpiranja / sproščanja. Zvišanje izločanja je smer, ne samodejno zaželeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <source>Soluble component</source>
+        <translation>Topna komponenta</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <source>Soluble material driving release.</source>
+        <translation>Topni material, ki poganja sproščanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <source>Matrix openness</source>
+        <translation>Odprtost matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <source>Open matrix increases escape potential.</source>
+        <translation>Odprta matrica poveča potencial uhajanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <source>Matrix Integrity / retention</source>
+        <translation>Celovitost matrice / zadrževanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <source>Retention reduces washout at recipe level (aggregate influence).</source>
+        <translation>Zadrževanje na ravni recepta zmanjša izpiranje (skupni vpliv).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <source>Oil load</source>
+        <translation>Obremenitev z olji</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
+        <translation>Olje na ravni recepta spremeni vedenje izločanja (skupni vpliv).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
+        <translation>Vplivi sestavin na izločanje so usmerjeni. Zadrževanje matrice in prilagoditve olja ostanejo skupni učinki na ravni recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
+        <translation>Indeks prebavljivosti je relativni indeks recepture, ne fizični odstotek prebavljenega.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <source>Processing bonus</source>
+        <translation>Bonus za predelavo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <source>Processing adjustment on the index.</source>
+        <translation>Prilagoditev indeksa zaradi predelave.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
+        <translation>Prispevki k indeksu prebavljivosti so relativne uteži recepture, ne fizični odstotek prebavljenega.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
+        <translation>Intenzivnost obremenitve z maščobami in olji iz prehranskih/lastnih maščob in olj. Oznake intenzivnosti (npr. zmerno) so ločene od ustreznosti glede na želeni razpon.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
+        <translation>Prispevki sestavin so ocenjeni iz evidence prehranskih maščob. Natančne točke ocene obremenitve z maščobami in olji niso dodeljene posameznim sestavinam.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
+        <translation>Kakovost recepta je javna ocena QVN za ta recept. Povzema ravnovesje recepture iz umerjenih javnih meril.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
+        <translation>Ta razlaga uporablja samo javna merila kakovosti recepta. Notranje točke stopenj učinkovitosti niso prikazane.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
+        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
+        <translation>Hidroliziran material morskih/planktonskih beljakovin in peptidov močno prispeva k relativnemu indeksu prebavljivosti pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
+        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
+        <translation>Hidroliziran material morskih beljakovin/peptidov je lažje dostopen kot nespremenjene beljakovine in močno prispeva pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
+        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
+        <translation>Njen beljakovinski/prehranski profil zagotavlja zmeren prebavljiv prispevek pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="68"/>
+        <source>High-quality marine protein with strong digestibility support at %1.</source>
+        <translation>Kakovostne morske beljakovine z močno podporo prebavljivosti pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
+        <source>Provides a moderately digestible protein contribution at %1.</source>
+        <translation>Zagotavlja zmerno prebavljiv beljakovinski prispevek pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="72"/>
+        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
+        <translation>Koncentrirana beljakovinska sestavina z močno podporo prebavljivosti pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="74"/>
+        <source>Provides a small plant/cereal protein contribution at %1.</source>
+        <translation>Zagotavlja majhen prispevek rastlinskih/žitnih beljakovin pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="75"/>
+        <source>Provides a digestible protein/nutritional contribution at %1.</source>
+        <translation>Zagotavlja prebavljiv beljakovinski/prehranski prispevek pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="83"/>
+        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
+        <translation>Dodano olje neposredno prispeva k obremenitvi z maščobami in olji.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="85"/>
+        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
+        <translation>Visoka lastna vsebnost maščob poveča prehransko obremenitev z maščobami in olji.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="87"/>
+        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Ta hrana za ptice ima pri trenutnem deležu pomemben lasten delež lipidov.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="89"/>
+        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation>Ta morska moka ima pri trenutnem deležu pomemben lasten delež lipidov.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="91"/>
+        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
+        <translation>Ta sojina sestavina pri trenutnem deležu prispeva lastne lipide.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="93"/>
+        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
+        <translation>Lastne maščobe sestavin prispevajo k obremenitvi z maščobami in olji.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="97"/>
+        <source>About %1 g fat from %2.</source>
+        <translation>Približno %1 g maščob iz %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
+        <translation>Hidrolizirani morski/planktonski peptidi povečajo topni in mobilni delež ter zato zvišajo potencial izpiranja / sproščanja pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="110"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
+        <translation>Hidrolizirani morski/planktonski peptidi povečajo topni in mobilni delež mešanice pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="114"/>
+        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
+        <translation>Preddigestirane ribje beljakovine dajejo topne peptide, ki zvišajo potencial sproščanja pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="117"/>
+        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
+        <translation>Hidrolizirane morske beljakovine in peptidi povečajo topni/mobilni delež in potencial sproščanja pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="121"/>
+        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
+        <translation>Topne kvasne spojine prispevajo mobilne prehranske signale in material, aktiven pri sproščanju, pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="124"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
+        <translation>Hidroliziran / topen peptidni material poveča topno-mobilni delež in potencial sproščanja pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="128"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Betain je zelo topen v vodi, zato njegov dodatek poveča topni/mobilni delež recepta pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="131"/>
+        <source>Soluble/mobile material increases washout and release potential at %1.</source>
+        <translation>Topen/mobilen material poveča potencial izpiranja in sproščanja pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="132"/>
+        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation>Ta sestavina poveča topni/mobilni delež recepta pri %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <source>Digestibility</source>
+        <translation>Prebavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <source>Increases Fat &amp; Oil Load.</source>
+        <translation>Poveča obremenitev z maščobami in olji.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <source>Release</source>
+        <translation>Sproščanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
+        <translation>Poveča topni/mobilni material in potencial sproščanja. Smer pomeni, da zvišuje izločanje, ne da je izločanje zaželeno.</translation>
     </message>
 </context>
 <context>
@@ -21129,7 +20132,7 @@ Vir cilja: %6
         <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
         <source>Preferred %1–%2</source>
         <translation>Želeno %1–%2</translation>
     </message>
@@ -21174,92 +20177,92 @@ Vir cilja: %6
         <translation>Simulacija celotnega recepta in prepoznavanje ustreznih sestavin podpirata to napoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="257"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Apply Optimization candidate</source>
         <translation>Uporabi kandidata optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Ni kandidata optimizatorja za razlago.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="304"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Napovedane vrednosti primerjajo trenutni recept s kandidatom optimizatorja z istim postopkom analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="318"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Uporabi spremembe recepta iz kandidata optimizatorja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="337"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Izbran kot kandidat optimizatorja, ki ob trenutnih omejitvah najbolj napreduje proti cilju aktivnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="342"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je ustvaril optimizator in ponovno analiziral kot celoten recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
         <source>Release / Lipid balance</source>
         <translation>Sproščanje / ravnovesje lipidov</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Recipe improvement</source>
         <translation>Izboljšava recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="383"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Merodajna analiza recepta za to razlago ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Napoveduje se, da bo njen aminokislinski/beljakovinski ali funkcionalni profil izboljšal omejujoče dokaze ob sprejemljivih stranskih učinkih.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Napoveduje se, da bo njen profil odpravil omejujoče dokaze, stranski učinki pa bodo v primerjavi z drugimi preučenimi možnostmi sprejemljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ta predlog je svetovalen. Natančna simulacija celotnega recepta za to vrsto dejanja ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Napovedane vrednosti izhajajo iz simulacije predlagane spremembe na celotnem receptu. To niso točke ocene po sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Formulation note</source>
         <translation>Opomba o recepturi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="612"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Jajčni albumin se tu upošteva za močnejšo strukturo, ki se strdi pri segrevanju. Ne obravnava se kot prehranski ekvivalent kazeina ali kalcijevega kazeinata.</translation>
     </message>
@@ -21319,12 +20322,12 @@ Vir cilja: %6
         <translation>Simulacija je bila prekinjena, ker se je izvorni recept nepričakovano spremenil.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
         <source>Current %1: %2</source>
         <translation>Trenutno %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
         <source>Not selected: %1</source>
         <translation>Ni izbrano: %1</translation>
     </message>
@@ -21417,37 +20420,37 @@ Vir cilja: %6
         <translation>Ni pomembne spremembe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
         <source>Predicted change: %1</source>
         <translation>Napovedana sprememba: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
         <source>Fast Release Trade-off</source>
         <translation>Kompromis hitrega sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
         <source>Structural Durability Trade-off</source>
         <translation>Kompromis strukturne trpežnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Kompromis olje / hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
         <source>Nutrition Trade-off</source>
         <translation>Prehranski kompromis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Kompromis kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
         <source>Formulation Trade-off</source>
         <translation>Kompromis recepture</translation>
     </message>
@@ -22096,7 +21099,7 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Selected preservation target already met.</source>
         <translation>Izbrani cilj konzerviranja je že dosežen.</translation>
     </message>
@@ -22172,38 +21175,38 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
         <source>Preservation target support</source>
         <translation>Podpora cilja konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Missing preservation ingredient:</source>
         <translation>Manjkajoča sestavina za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>replaces</source>
         <translation>nadomesti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>net liquid increases</source>
         <translation>tekočina se neto poveča</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Zamenjava tekočih jajc je bila preskočena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>bait-performance score.</source>
         <translation>ocena učinkovitosti vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>score-safe</source>
         <translation>varno za oceno</translation>
     </message>
@@ -22413,6 +21416,61 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Posodabljanje cen … %1 / %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Price check complete</source>
+        <translation>Preverjanje cen je končano</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Checked: %1</source>
+        <translation>Preverjeno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>No change: %1</source>
+        <translation>Brez spremembe: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Price changed: %1</source>
+        <translation>Cena spremenjena: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Evidence required: %1</source>
+        <translation>Potrebni dokazi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Needs review: %1</source>
+        <translation>Potreben pregled: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Failed: %1</source>
+        <translation>Neuspešno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Neujemanje valute: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Checked successfully: %1</source>
+        <translation>Uspešno preverjeno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Other: %1</source>
+        <translation>Drugo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="221"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Preklicano / ni preverjeno: %1</translation>
     </message>
 </context>
 <context>
@@ -22663,24 +21721,125 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Pretvorba cene</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
         <translation>Velikost pakiranja je obvezna.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation>Cena dobavitelja uporablja %1, vaša zaloga QVN pa %2. Pretvorba cen se ne izvede samodejno.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <source>A price check is in progress.</source>
+        <translation>Preverjanje cen poteka.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <source>Enter a package size before applying.</source>
+        <translation>Pred uporabo vnesite velikost pakiranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
         <translation>Cene pakiranja ni mogoče normalizirati.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation>Pred uporabo potrdite valuto dobavitelja.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
         <translation>To pakiranje trenutno ni na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <source>Apply supplier price?</source>
+        <translation>Uporabim ceno dobavitelja?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <source>Supplier: %1</source>
+        <translation>Dobavitelj: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Product: %1</source>
+        <translation>Izdelek: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Package: %1</source>
+        <translation>Pakiranje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <source>Variant: %1</source>
+        <translation>Različica: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Supplier price: %1</source>
+        <translation>Cena dobavitelja: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>Normalized: %1/%2</source>
+        <translation>Normalizirano: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation>Trenutni strošek v zalogi: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation>Nov strošek v zalogi: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <source>Difference: %1%</source>
+        <translation>Razlika: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <source>Source: Manual entry</source>
+        <translation>Vir: ročni vnos</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <source> (unavailable)</source>
+        <translation> (ni na voljo)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <source>Manual</source>
+        <translation>Ročno</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <source>Applied</source>
+        <translation>Uporabljeno</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -24203,6 +23362,46 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <source>Select a production run to view observed production feedback.</source>
         <translation>Za ogled opaženih povratnih informacij o proizvodnji izberite proizvodni zagon.</translation>
     </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <source>LOT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Recipe: %1</source>
+        <translation>Recept: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>Version: %1</source>
+        <translation>Različica: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Batch weight: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Produced at: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Operator: %1</source>
+        <translation>Izvajalec: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <source>Authorized Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProductionObservation</name>
@@ -24941,7 +24140,719 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
 </context>
 <context>
-    <name>ProductionSheetBuilder</name>
+    <name>ProfileUsageScan</name>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
+        <source>The file holds neither a list nor an object.</source>
+        <translation>Datoteka ne vsebuje ne seznama ne objekta.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
+        <source>Could not read the recipe file %1: %2</source>
+        <translation>Datoteke recepta %1 ni bilo mogoče prebrati: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyContribution</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
+        <source>Coverage</source>
+        <translation>Pokritost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
+        <source>Cost</source>
+        <translation>Stroški</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
+        <source>Protein</source>
+        <translation>Beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
+        <source>Oil / fat</source>
+        <translation>Olje / maščoba</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
+        <source>Amino</source>
+        <translation>Aminokisline</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
+        <source>Liquid contribution</source>
+        <translation>Prispevek tekočin</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
+        <source>Exact decomposition</source>
+        <translation>Natančna razčlenitev</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
+        <source>Partial decomposition</source>
+        <translation>Delna razčlenitev</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
+        <source>Influence only</source>
+        <translation>Samo vpliv</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
+        <source>Not available</source>
+        <translation>Ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
+        <source>Incomplete data</source>
+        <translation>Nepopolni podatki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
+        <source>%1 of %2 ingredients provide %3 data.</source>
+        <translation>%1 od %2 sestavin ima podatke za lastnost »%3«.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
+        <source>%1 data is unavailable for %2 ingredients.</source>
+        <translation>Podatki za lastnost »%1« niso na voljo za sestavine: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <source>Other</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <source>Residual</source>
+        <translation>Preostanek</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <source>Contribution</source>
+        <translation>Prispevek</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <source>Top contributors</source>
+        <translation>Glavni prispevki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <source>Share</source>
+        <translation>Delež</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyMetricSemantics</name>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <source>Very Low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <source>Moderate</source>
+        <translation>Zmerno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <source>Very High</source>
+        <translation>Zelo visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <source>Very Soft</source>
+        <translation>Zelo mehko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <source>Soft</source>
+        <translation>Mehko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <source>Firm</source>
+        <translation>Čvrsto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <source>Hard</source>
+        <translation>Trdo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <source>Very Hard</source>
+        <translation>Zelo trdo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <source>Normal Food Boilie</source>
+        <translation>Običajen hranilni boili</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <source>Durable Hookbait</source>
+        <translation>Trpežna vaba za trnek</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <source>Fast Release</source>
+        <translation>Hitro sproščanje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>Below preferred range</source>
+        <translation>Pod želenim razponom</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <source>%1: Below preferred range</source>
+        <translation>%1: pod želenim razponom</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>Within preferred range</source>
+        <translation>V želenem razponu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <source>%1: Within preferred range</source>
+        <translation>%1: v želenem razponu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>Above preferred range</source>
+        <translation>Nad želenim razponom</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <source>%1: Above preferred range</source>
+        <translation>%1: nad želenim razponom</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <source>Target depends on bait objective</source>
+        <translation>Cilj je odvisen od namena vabe</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <source>Preferred range not yet calibrated</source>
+        <translation>Želeni razpon še ni umerjen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <source>Above preferred range — already strong for this target</source>
+        <translation>Nad želenim razponom – za ta cilj že močno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
+        <source>Above preferred range for %1 — already strong for this target</source>
+        <translation>Nad želenim razponom za %1 – za ta cilj že močno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <source>Preferred range for %1: %2–%3</source>
+        <translation>Želeni razpon za %1: %2–%3</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
+        <translation>Kaže čvrstost vabe po strjevanju. Višje vrednosti pomenijo trše vabe, ne nujno boljše učinkovitosti. Trdota ni isto kot vezava; toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
+        <translation>Kaže kohezijo matrice. Višje vrednosti pomenijo močneje vezano vabo, ne samodejno boljšo. Zelo visoka vezava ne pomeni samodejno največje strukture ali največje trdote.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
+        <translation>Kaže strukturno zaprtost matrice vabe. Višje vrednosti pomenijo močnejšo / bolj zaprto strukturo, ne ocene kakovosti ali šolske ocene. Struktura združuje vezavo, trdoto, gostoto, vpijanje vode in zaprtost matrice – ni neposredna vsota oznak moči veziv.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
+        <translation>Kaže topnost / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od namena vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
+        <translation>Kaže napovedano uhajanje mobilnega materiala skozi matrico vabe. Višje vrednosti pomenijo hitrejše ali večje sproščanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
+        <translation>Obremenitev z maščobami in olji meri lipidni pritisk suhe mešanice na ravni recepture (lastna olja/maščobe v mokah in praških ter dodana olja). To je druga evidenca kot prehranski % maščob na karticah suhe mešanice ali končane vabe. Priporočila o intenzivnosti uporabljajo obremenitev z olji, ne samo prehranskega % maščob. Višje vrednosti pomenijo večji lipidni pritisk, ne samodejno boljše učinkovitosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <source>Target depends on bait objective.</source>
+        <translation>Cilj je odvisen od namena vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <source>Preferred range not yet calibrated for this bait type.</source>
+        <translation>Želeni razpon za to vrsto vabe še ni umerjen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
+        <translation>Nad želenim razponom pomeni močneje od trenutnega cilja vabe – ne samodejno napake. Intenzivnost in želeni razpon sta ločena pojma.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <source>Suitability is separate from the measured intensity.</source>
+        <translation>Ustreznost je ločena od izmerjene intenzivnosti.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
+        <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <source>Locks this version to prevent further editing.</source>
+        <translation>Zaklene to različico in prepreči nadaljnje urejanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <source>Unlocks the recipe to allow editing.</source>
+        <translation>Odklene recept in omogoči urejanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <source>Creates a new immutable version of this recipe.</source>
+        <translation>Ustvari novo nespremenljivo različico tega recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <source>Adjusts liquid balance relative to dry ingredients.</source>
+        <translation>Prilagodi ravnovesje tekočin glede na suhe sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <source>Defines the number of eggs used per kilogram.</source>
+        <translation>Določa število jajc na kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <source>Adds additional water to adjust hydration.</source>
+        <translation>Doda dodatno vodo za prilagoditev hidracije.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <source>Shows the scaling ratio relative to the base recipe.</source>
+        <translation>Prikazuje razmerje prilagoditve glede na osnovni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <source>Switches between cost per gram and per kilogram.</source>
+        <translation>Preklaplja med ceno na gram in na kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <source>Defines the minimum stock level warning threshold.</source>
+        <translation>Določa prag opozorila za najmanjšo raven zaloge.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <source>Exports a production-ready sheet for this recipe.</source>
+        <translation>Izvozi proizvodni list za ta recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <source>Indicates ingredients contributing most to total cost.</source>
+        <translation>Označuje sestavine, ki največ prispevajo k skupnim stroškom.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <source>Protein level of the dry mix.</source>
+        <translation>Raven beljakovin v suhi mešanici.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <source>Liquid-to-dry ratio affecting dough consistency.</source>
+        <translation>Razmerje med tekočino in suho snovjo, ki vpliva na konsistenco testa.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <source>This version is approved for production use.</source>
+        <translation>Ta različica je odobrena za proizvodno uporabo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <source>Displays buoyancy behavior based on liquid load.
+
+Popup:
+  Higher level = stronger lift
+
+Wafter:
+  Center level = neutral balance
+
+Liquid load combines:
+• liquid ingredients
+• egg liquid
+• extra water</source>
+        <translation>Prikazuje obnašanje plovnosti glede na tekočo obremenitev.
+
+Pop-up:
+  višja raven = močnejši vzgon
+
+Wafter:
+  sredinska raven = nevtralno ravnovesje
+
+Tekoča obremenitev združuje:
+• tekoče sestavine
+• jajčno tekočino
+• dodatno vodo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
+        <source>Ingredient &quot;%1&quot; is typically classified as:
+
+%2
+
+You selected:
+
+%3
+
+This may affect recipe analysis.
+
+Continue anyway?</source>
+        <translation>Sestavina »%1« je običajno razvrščena kot:
+
+%2
+
+Izbrali ste:
+
+%3
+
+To lahko vpliva na analizo recepta.
+
+Vseeno nadaljujem?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
+        <source>Category mismatch</source>
+        <translation>Neujemanje kategorije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
+        <source>Ingredient: %1 (currently %2%3)</source>
+        <translation>Sestavina: %1 (trenutno %2%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
+        <source>Ingredient: %1</source>
+        <translation>Sestavina: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
+        <source>Suggested amount: %1 → %2</source>
+        <translation>Predlagana količina: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
+        <source>Suggested range: %1</source>
+        <translation>Predlagano območje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
+        <source>Why: %1</source>
+        <translation>Zakaj: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
+        <source>Trade-off: %1</source>
+        <translation>Kompromis: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
+        <source>Confidence: High</source>
+        <translation>Zanesljivost: visoka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
+        <source>Confidence: Medium</source>
+        <translation>Zanesljivost: srednja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
+        <source>Confidence: Low</source>
+        <translation>Zanesljivost: nizka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
+        <source>Recommended action: %1</source>
+        <translation>Priporočeno dejanje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
+        <source>Available</source>
+        <translation>Na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
+        <source>Exact match available</source>
+        <translation>Na voljo je natančno ujemanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
+        <source>Strong identity candidate</source>
+        <translation>Močan kandidat za identiteto</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
+        <source>Comparable profiles available</source>
+        <translation>Na voljo so primerljivi profili</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
+        <source>Ambiguous</source>
+        <translation>Dvoumno</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
+        <source>Insufficient data</source>
+        <translation>Premalo podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="135"/>
+        <source>No safe match</source>
+        <translation>Ni varnega ujemanja</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
+        <source>Already mapped</source>
+        <translation>Že preslikano</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
+        <source>Not applicable</source>
+        <translation>Ni uporabno</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="123"/>
+        <source>Exact catalog identity</source>
+        <translation>Natančna identiteta v katalogu</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="125"/>
+        <source>Exact alias identity</source>
+        <translation>Natančna identiteta vzdevka</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="127"/>
+        <source>Strong catalog identity</source>
+        <translation>Močna identiteta v katalogu</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="129"/>
+        <source>Comparable reference profile</source>
+        <translation>Primerljiv referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="131"/>
+        <source>Review required</source>
+        <translation>Potreben je pregled</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="142"/>
+        <source>Very high</source>
+        <translation>Zelo visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="144"/>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="146"/>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="148"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="152"/>
+        <source>Below threshold</source>
+        <translation>Pod pragom</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="162"/>
+        <source>Suggestion: %1</source>
+        <translation>Predlog: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
+        <source>%1. Confidence %2 (%3).</source>
+        <translation>%1. Zanesljivost %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="166"/>
+        <source>Evidence: %1</source>
+        <translation>Dokazi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="167"/>
+        <source>(none)</source>
+        <translation>(brez)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="171"/>
+        <source>Conflicts: %1</source>
+        <translation>Konflikti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
+        <source>Missing data: %1</source>
+        <translation>Manjkajoči podatki: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
+        <source>Limitations: %1</source>
+        <translation>Omejitve: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="179"/>
+        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
+        <translation>Pokritost prehrane %1 · podobnost %2 · pokritost aminokislin %3 · podobnost %4</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="184"/>
+        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
+        <translation>Ni dokazano, da je ta izdelek enak sestavini v katalogu. Referenčni profil si izposodi le izbrana analitična polja.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <source>Changelog</source>
+        <translation>Dnevnik sprememb</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <source>Changes in version %1</source>
+        <translation>Spremembe v različici %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
+        <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
+        <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
+        <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
+        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
+        <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
+        <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
+        <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
+        <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
+        <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
+        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
+        <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
+        <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
+        <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
+        <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
+        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
+        <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
+        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
+        <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
+        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
+        <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
+        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
+        <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
+        <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
+    </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
@@ -25131,1020 +25042,6 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionSheetWorkbook</name>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
-        <source>No notes.</source>
-        <translation>Ni opomb.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Nepopolno (vrstica nima cene iz zaloge)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe Summary</source>
-        <translation>Povzetek recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe type</source>
-        <translation>Vrsta recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Dry mix total</source>
-        <translation>Suha mešanica skupaj</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Liquid ingredients</source>
-        <translation>Tekoče sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Eggs per kg</source>
-        <translation>Jajca na kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Eggs total (batch)</source>
-        <translation>Jajca skupaj (proizvodna serija)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Extra water ml/kg</source>
-        <translation>Dodatna voda ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Extra water total</source>
-        <translation>Dodatna voda skupaj</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <source>Wet dough mass</source>
-        <translation>Masa mokrega testa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Finished bait mass</source>
-        <translation>Masa končane vabe</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
-        <source>Yield %</source>
-        <translation>Izkoristek %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Rolling hydration %</source>
-        <translation>Hidracija za valjanje %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Hydration interpretation</source>
-        <translation>Razlaga hidracije</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Total cost per kg</source>
-        <translation>Skupni stroški na kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Batch cost</source>
-        <translation>Stroški proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Unit note</source>
-        <translation>Opomba o enotah</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Vrstice tekočin so lahko prikazane v enotah količine recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Nutrition</source>
-        <translation>Prehrana</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Prehrana suhe mešanice</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Temelji samo na suhih sestavinah pred jajci, vodo in tekočinami.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Protein %</source>
-        <translation>Beljakovine %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fat %</source>
-        <translation>Maščobe %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
-        <source>Fiber %</source>
-        <translation>Vlaknine %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Prehrana končane vabe</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Ocenjeno po popravku za jajca/tekočine/sušenje/izkoristek.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Protein % </source>
-        <translation>Beljakovine % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Fat % </source>
-        <translation>Maščobe % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Fiber % </source>
-        <translation>Vlaknine % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf Life</source>
-        <translation>Obstojnost</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Drying profile</source>
-        <translation>Profil sušenja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Sušeno na zraku (približno %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
-        <source>Residual moisture</source>
-        <translation>Preostala vlaga</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Estimated shelf life</source>
-        <translation>Ocenjena obstojnost</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Spoilage risk</source>
-        <translation>Tveganje kvarjenja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Shelf-stable score</source>
-        <translation>Ocena obstojnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Not available</source>
-        <translation>Ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Behaviour</source>
-        <translation>Obnašanje</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Breakdown speed</source>
-        <translation>Hitrost razpadanja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
-        <source>Leakage profile</source>
-        <translation>Profil izločanja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <source>Hardness</source>
-        <translation>Trdota</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Cold water suitability</source>
-        <translation>Primernost za hladno vodo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <source>Summer stability</source>
-        <translation>Poletna stabilnost</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Rolling behaviour</source>
-        <translation>Obnašanje pri valjanju</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Band</source>
-        <translation>Pas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Data Confidence</source>
-        <translation>Zanesljivost podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Summary</source>
-        <translation>Povzetek</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Methodology</source>
-        <translation>Metodologija</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
-        <source>Data gap</source>
-        <translation>Vrzel v podatkih</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
-        <source>Carp Attraction score</source>
-        <translation>Ocena privlačnosti za krapa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Slog vabe / razvrstitev DNK</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
-        <source>Version %1  •  %2</source>
-        <translation>Različica %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Production Approved</source>
-        <translation>Odobreno za proizvodnjo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Draft</source>
-        <translation>Osnutek</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
-        <source>Generated:</source>
-        <translation>Ustvarjeno:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Batch size (kg):</source>
-        <translation>Velikost proizvodne serije (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
-        <source>Scale factor:</source>
-        <translation>Faktor prilagoditve:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Ingredient</source>
-        <translation>Sestavina</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Base (g)</source>
-        <translation>Osnova (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Scaled (g)</source>
-        <translation>Prilagojeno (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Cost</source>
-        <translation>Stroški</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Jajca (%1 na kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
-        <source>Total Cost/kg:</source>
-        <translation>Skupni stroški/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
-        <source>Batch Cost:</source>
-        <translation>Stroški proizvodne serije:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
-        <source>Incomplete</source>
-        <translation>Nepopolno</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Hidracija %:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
-        <source>Recipe Notes</source>
-        <translation>Opombe k receptu</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileUsageScan</name>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
-        <source>The file holds neither a list nor an object.</source>
-        <translation>Datoteka ne vsebuje ne seznama ne objekta.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
-        <source>Could not read the recipe file %1: %2</source>
-        <translation>Datoteke recepta %1 ni bilo mogoče prebrati: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyContribution</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
-        <source>Coverage</source>
-        <translation>Pokritost</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
-        <source>Cost</source>
-        <translation>Stroški</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
-        <source>Protein</source>
-        <translation>Beljakovine</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
-        <source>Oil / fat</source>
-        <translation>Olje / maščoba</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
-        <source>Amino</source>
-        <translation>Aminokisline</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
-        <source>Liquid contribution</source>
-        <translation>Prispevek tekočin</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
-        <source>Exact decomposition</source>
-        <translation>Natančna razčlenitev</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
-        <source>Partial decomposition</source>
-        <translation>Delna razčlenitev</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
-        <source>Influence only</source>
-        <translation>Samo vpliv</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
-        <source>Not available</source>
-        <translation>Ni na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
-        <source>Incomplete data</source>
-        <translation>Nepopolni podatki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 od %2 sestavin ima podatke za lastnost »%3«.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>Podatki za lastnost »%1« niso na voljo za sestavine: %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
-        <source>Other</source>
-        <translation>Drugo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
-        <source>Residual</source>
-        <translation>Preostanek</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
-        <source>Contribution</source>
-        <translation>Prispevek</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
-        <source>Top contributors</source>
-        <translation>Glavni prispevki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
-        <source>Share</source>
-        <translation>Delež</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyMetricSemantics</name>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
-        <source>Normal Food Boilie</source>
-        <translation>Običajen hranilni boili</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
-        <source>Durable Hookbait</source>
-        <translation>Trpežna vaba za trnek</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
-        <source>Fast Release</source>
-        <translation>Hitro sproščanje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>Below preferred range</source>
-        <translation>Pod želenim razponom</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
-        <source>%1: Below preferred range</source>
-        <translation>%1: pod želenim razponom</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>Within preferred range</source>
-        <translation>V želenem razponu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
-        <source>%1: Within preferred range</source>
-        <translation>%1: v želenem razponu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>Above preferred range</source>
-        <translation>Nad želenim razponom</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
-        <source>%1: Above preferred range</source>
-        <translation>%1: nad želenim razponom</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
-        <source>Target depends on bait objective</source>
-        <translation>Cilj je odvisen od namena vabe</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
-        <source>Preferred range not yet calibrated</source>
-        <translation>Želeni razpon še ni umerjen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
-        <source>Above preferred range — already strong for this target</source>
-        <translation>Nad želenim razponom – za ta cilj že močno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Nad želenim razponom za %1 – za ta cilj že močno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Želeni razpon za %1: %2–%3</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
-        <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Kaže čvrstost vabe po strjevanju. Višje vrednosti pomenijo trše vabe, ne nujno boljše učinkovitosti. Trdota ni isto kot vezava; toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
-        <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation>Kaže kohezijo matrice. Višje vrednosti pomenijo močneje vezano vabo, ne samodejno boljšo. Zelo visoka vezava ne pomeni samodejno največje strukture ali največje trdote.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
-        <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation>Kaže strukturno zaprtost matrice vabe. Višje vrednosti pomenijo močnejšo / bolj zaprto strukturo, ne ocene kakovosti ali šolske ocene. Struktura združuje vezavo, trdoto, gostoto, vpijanje vode in zaprtost matrice – ni neposredna vsota oznak moči veziv.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
-        <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation>Kaže topnost / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od namena vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
-        <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation>Kaže napovedano uhajanje mobilnega materiala skozi matrico vabe. Višje vrednosti pomenijo hitrejše ali večje sproščanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
-        <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation>Obremenitev z maščobami in olji meri lipidni pritisk suhe mešanice na ravni recepture (lastna olja/maščobe v mokah in praških ter dodana olja). To je druga evidenca kot prehranski % maščob na karticah suhe mešanice ali končane vabe. Priporočila o intenzivnosti uporabljajo obremenitev z olji, ne samo prehranskega % maščob. Višje vrednosti pomenijo večji lipidni pritisk, ne samodejno boljše učinkovitosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
-        <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
-        <source>Target depends on bait objective.</source>
-        <translation>Cilj je odvisen od namena vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
-        <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation>Želeni razpon za to vrsto vabe še ni umerjen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
-        <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation>Nad želenim razponom pomeni močneje od trenutnega cilja vabe – ne samodejno napake. Intenzivnost in želeni razpon sta ločena pojma.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
-        <source>Suitability is separate from the measured intensity.</source>
-        <translation>Ustreznost je ločena od izmerjene intenzivnosti.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication::Text</name>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
-        <source>Ingredient knowledge</source>
-        <translation>Znanje o sestavinah</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
-        <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
-        <source>Locks this version to prevent further editing.</source>
-        <translation>Zaklene to različico in prepreči nadaljnje urejanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
-        <source>Unlocks the recipe to allow editing.</source>
-        <translation>Odklene recept in omogoči urejanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
-        <source>Creates a new immutable version of this recipe.</source>
-        <translation>Ustvari novo nespremenljivo različico tega recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
-        <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation>Prilagodi ravnovesje tekočin glede na suhe sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
-        <source>Defines the number of eggs used per kilogram.</source>
-        <translation>Določa število jajc na kilogram.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
-        <source>Adds additional water to adjust hydration.</source>
-        <translation>Doda dodatno vodo za prilagoditev hidracije.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
-        <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation>Prikazuje razmerje prilagoditve glede na osnovni recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
-        <source>Switches between cost per gram and per kilogram.</source>
-        <translation>Preklaplja med ceno na gram in na kilogram.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
-        <source>Defines the minimum stock level warning threshold.</source>
-        <translation>Določa prag opozorila za najmanjšo raven zaloge.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
-        <source>Exports a production-ready sheet for this recipe.</source>
-        <translation>Izvozi proizvodni list za ta recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
-        <source>Indicates ingredients contributing most to total cost.</source>
-        <translation>Označuje sestavine, ki največ prispevajo k skupnim stroškom.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
-        <source>Protein level of the dry mix.</source>
-        <translation>Raven beljakovin v suhi mešanici.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
-        <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation>Razmerje med tekočino in suho snovjo, ki vpliva na konsistenco testa.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
-        <source>This version is approved for production use.</source>
-        <translation>Ta različica je odobrena za proizvodno uporabo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
-        <source>Displays buoyancy behavior based on liquid load.
-
-Popup:
-  Higher level = stronger lift
-
-Wafter:
-  Center level = neutral balance
-
-Liquid load combines:
-• liquid ingredients
-• egg liquid
-• extra water</source>
-        <translation>Prikazuje obnašanje plovnosti glede na tekočo obremenitev.
-
-Pop-up:
-  višja raven = močnejši vzgon
-
-Wafter:
-  sredinska raven = nevtralno ravnovesje
-
-Tekoča obremenitev združuje:
-• tekoče sestavine
-• jajčno tekočino
-• dodatno vodo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
-        <source>Ingredient &quot;%1&quot; is typically classified as:
-
-%2
-
-You selected:
-
-%3
-
-This may affect recipe analysis.
-
-Continue anyway?</source>
-        <translation>Sestavina »%1« je običajno razvrščena kot:
-
-%2
-
-Izbrali ste:
-
-%3
-
-To lahko vpliva na analizo recepta.
-
-Vseeno nadaljujem?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
-        <source>Category mismatch</source>
-        <translation>Neujemanje kategorije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
-        <source>Ingredient: %1 (currently %2%3)</source>
-        <translation>Sestavina: %1 (trenutno %2%3)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
-        <source>Ingredient: %1</source>
-        <translation>Sestavina: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
-        <source>Suggested amount: %1 → %2</source>
-        <translation>Predlagana količina: %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
-        <source>Suggested range: %1</source>
-        <translation>Predlagano območje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
-        <source>Why: %1</source>
-        <translation>Zakaj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
-        <source>Trade-off: %1</source>
-        <translation>Kompromis: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
-        <source>Confidence: High</source>
-        <translation>Zanesljivost: visoka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
-        <source>Confidence: Medium</source>
-        <translation>Zanesljivost: srednja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
-        <source>Confidence: Low</source>
-        <translation>Zanesljivost: nizka</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
-        <source>Recommended action: %1</source>
-        <translation>Priporočeno dejanje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
-        <source>Available</source>
-        <translation>Na voljo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
-        <source>Exact match available</source>
-        <translation>Na voljo je natančno ujemanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
-        <source>Strong identity candidate</source>
-        <translation>Močan kandidat za identiteto</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
-        <source>Comparable profiles available</source>
-        <translation>Na voljo so primerljivi profili</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
-        <source>Ambiguous</source>
-        <translation>Dvoumno</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
-        <source>Insufficient data</source>
-        <translation>Premalo podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
-        <source>No safe match</source>
-        <translation>Ni varnega ujemanja</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
-        <source>Already mapped</source>
-        <translation>Že preslikano</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
-        <source>Not applicable</source>
-        <translation>Ni uporabno</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
-        <source>Exact catalog identity</source>
-        <translation>Natančna identiteta v katalogu</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
-        <source>Exact alias identity</source>
-        <translation>Natančna identiteta vzdevka</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
-        <source>Strong catalog identity</source>
-        <translation>Močna identiteta v katalogu</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
-        <source>Comparable reference profile</source>
-        <translation>Primerljiv referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
-        <source>Review required</source>
-        <translation>Potreben je pregled</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
-        <source>Very high</source>
-        <translation>Zelo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
-        <source>Low</source>
-        <translation>Nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
-        <source>Below threshold</source>
-        <translation>Pod pragom</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
-        <source>Suggestion: %1</source>
-        <translation>Predlog: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
-        <source>%1. Confidence %2 (%3).</source>
-        <translation>%1. Zanesljivost %2 (%3).</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
-        <source>Evidence: %1</source>
-        <translation>Dokazi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
-        <source>(none)</source>
-        <translation>(brez)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
-        <source>Conflicts: %1</source>
-        <translation>Konflikti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
-        <source>Missing data: %1</source>
-        <translation>Manjkajoči podatki: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
-        <source>Limitations: %1</source>
-        <translation>Omejitve: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
-        <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation>Pokritost prehrane %1 · podobnost %2 · pokritost aminokislin %3 · podobnost %4</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
-        <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation>Ni dokazano, da je ta izdelek enak sestavini v katalogu. Referenčni profil si izposodi le izbrana analitična polja.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
-        <source>Changelog</source>
-        <translation>Dnevnik sprememb</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
-        <source>Changes in version %1</source>
-        <translation>Spremembe v različici %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
-        <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
-        <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
-        <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
-        <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
-        <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
-        <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
-        <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
-        <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
-        <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
-        <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
-        <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
-        <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
-        <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
-        <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
-        <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
-        <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
-        <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
     </message>
 </context>
 <context>
@@ -27437,18 +26334,18 @@ Vseeno nadaljujem?</translation>
         <translation>Ta sprememba odstrani %1 % te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Ta sprememba vpliva na eno od glavnih sestavin recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Ta sestavina je trenutno med petimi največjimi suhimi sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
         <translation>Ta nadomestitev spremeni družino sestavine iz %1 v %2.</translation>
     </message>
@@ -27501,102 +26398,102 @@ Vseeno nadaljujem?</translation>
         <translation>Nadzorovana analiza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>View performance breakdown</source>
         <translation>Prikaži razčlenitev učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View functional systems</source>
         <translation>Prikaži funkcionalne sisteme</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>View amino intelligence</source>
         <translation>Prikaži vpoglede v aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
         <source>Open optimizer preview</source>
         <translation>Odpri predogled optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
         <source>View improvement advice</source>
         <translation>Prikaži nasvete za izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
         <source>Review recipe</source>
         <translation>Preglej recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>No direct action</source>
         <translation>Brez neposrednega dejanja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
         <source>Previewed</source>
         <translation>Predogledano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Controlled analysis completed</source>
         <translation>Nadzorovana analiza je končana</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>Applied</source>
         <translation>Uporabljeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
         <source>Dismissed</source>
         <translation>Zavrnjeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
         <source>Not investigated</source>
         <translation>Ni raziskano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
         <source>Low confidence</source>
         <translation>Nizka zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Medium confidence</source>
         <translation>Srednja zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
         <source>High confidence</source>
         <translation>Visoka zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
         <source>Unknown confidence</source>
         <translation>Neznana zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
         <source>Expected effect not quantified</source>
         <translation>Pričakovani učinek ni količinsko opredeljen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
         <source>Measured benefit: %1 points</source>
         <translation>Izmerjena korist: %1 točk</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Pričakovana korist: %1–%2 točk</translation>
     </message>
@@ -28881,13 +27778,364 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="81"/>
+        <source>Base mix is not 1000 g</source>
+        <translation>Osnovna mešanica ni 1000 g</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
+        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
+        <translation>Suhe vrstice skupaj dajo %1 g namesto 1000 g; analiza jih preračuna, zato morda ne opisuje vnesenih količin.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
+        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
+        <translation>Popravite količine, da bodo suhe vrstice skupaj dale 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>Unresolved ingredient</source>
+        <translation>Nerazrešena sestavina</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="97"/>
+        <source>Link custom rows to catalog ingredients or complete their data.</source>
+        <translation>Povežite vrstice po meri s sestavinami iz kataloga ali dopolnite njihove podatke.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="104"/>
+        <source>Neutral intelligence defaults</source>
+        <translation>Nevtralne privzete vrednosti vpogledov</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="93"/>
+        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation>
+            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
+            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
+            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
+            <numerusform>Sestavine, ki niso v celoti povezane s podatki kataloga (%n), predstavljajo %1 % mešanice. Povezana analiza se lahko opira na privzete vrednosti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="105"/>
+        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation>
+            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
+            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
+            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
+            <numerusform>Sestavine z nevtralnimi funkcionalnimi privzetimi vrednostmi (%n) predstavljajo %1 % mešanice. Razlage strukture in prebavljivosti so zato manj zanesljive.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="109"/>
+        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
+        <translation>Poskrbite, da so sestavine v bazi vpogledov ali v katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
+        <source>Missing amino profile</source>
+        <translation>Manjka aminokislinski profil</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="116"/>
+        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
+        <translation>Za sestavine, ki prispevajo beljakovine, je na voljo malo ali nič uporabnih aminokislinskih profilov.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation>Dodajte aminokislinske profile za glavne beljakovinske sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="121"/>
+        <source>Partial amino coverage</source>
+        <translation>Delna pokritost z aminokislinami</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="122"/>
+        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
+        <translation>Pokritost z aminokislinskimi podatki je %1 %. Sklepi o omejujočih aminokislinah so začasni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
+        <source>Improve amino profiles for the largest protein sources.</source>
+        <translation>Izboljšajte aminokislinske profile za največje vire beljakovin.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="128"/>
+        <source>Low-confidence amino source</source>
+        <translation>Aminokislinski vir z nizko zanesljivostjo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="129"/>
+        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
+        <translation>Aminokislinski viri se močno opirajo na ocene ali nadomestne skupinske vrednosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
+        <source>Prefer measured or referenced amino data for key proteins.</source>
+        <translation>Za ključne beljakovine raje uporabite izmerjene ali navedene aminokislinske podatke.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
+        <source>Missing macro fields</source>
+        <translation>Manjkajoča makro polja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
+        <source>Some ingredients lack protein, fat, or fiber values.</source>
+        <translation>Nekaterim sestavinam manjkajo vrednosti beljakovin, maščob ali vlaknin.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
+        <source>Complete macro fields for major dry ingredients.</source>
+        <translation>Dopolnite makro polja za glavne suhe sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
+        <source>Missing buoyancy data</source>
+        <translation>Manjkajo podatki o plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
+        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
+        <translation>Za to vabo za trnek je na voljo malo izrecnih podatkov o faktorju plovnosti. Analiza vzgona lahko uporablja ocene.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="145"/>
+        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
+        <translation>Nastavite izrecne faktorje plovnosti za sestavine, pomembne za vzgon.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="148"/>
+        <source>Estimated buoyancy</source>
+        <translation>Ocenjena plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="149"/>
+        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
+        <translation>Samo del mešanice ima izrecne faktorje plovnosti; preostalo vedenje vzgona je lahko ocenjeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
+        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
+        <translation>Dodajte izrecne faktorje plovnosti, kjer je vzgon vabe za trnek pomemben.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="156"/>
+        <source>Missing density</source>
+        <translation>Manjka gostota</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="157"/>
+        <source>Density is unavailable for a substantial share of the mix.</source>
+        <translation>Gostota ni na voljo za precejšen del mešanice.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
+        <source>Add density values for major dry ingredients.</source>
+        <translation>Dodajte vrednosti gostote za glavne suhe sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
+        <source>Duplicate ingredient identity</source>
+        <translation>Podvojena identiteta sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
+        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
+        <translation>Ista identiteta sestavine se pojavi večkrat. Štetje dokazov je brez podvajanja; masa se sešteva.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="168"/>
+        <source>Merge duplicate rows if they were not intentional.</source>
+        <translation>Združite podvojene vrstice, če niso bile namerne.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
+        <source>Missing usage purpose</source>
+        <translation>Manjka namen uporabe</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="173"/>
+        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
+        <translation>Namen uporabe boilija ni nastavljen. Nasveti glede na kontekst so lahko manj natančni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="174"/>
+        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
+        <translation>Nastavite boili za krmljenje, vabo za trnek ali trdo vabo za trnek.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
+        <source>Water-only hydration metadata</source>
+        <translation>Metapodatki hidracije samo z vodo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
+        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
+        <translation>Ta recept za hidracijo uporablja vodo namesto jajc. To vpliva na razlago priprave, ni pa dejavnik ocene učinkovitosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="182"/>
+        <source>Confirm water-only hydration is intentional.</source>
+        <translation>Potrdite, da je hidracija samo z vodo namerna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="187"/>
+        <source>Reference Profile unavailable</source>
+        <translation>Referenčni profil ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="188"/>
+        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
+        <translation>Izbran je referenčni profil, ki ni na voljo. To je samo nasvet in ne spremeni glavnih ocen učinkovitosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="190"/>
+        <source>Clear or re-select a valid reference profile.</source>
+        <translation>Počistite ali ponovno izberite veljaven referenčni profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="205"/>
+        <source>Full catalog recognition</source>
+        <translation>Popolno prepoznavanje v katalogu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
+        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
+        <translation>100 % pozitivne mase recepta se razreši v sestavine iz kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
+        <source>Complete macro coverage</source>
+        <translation>Popolna makro pokritost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
+        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
+        <translation>Polja beljakovin, maščob in vlaknin so na voljo za skoraj vso maso.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
+        <source>High amino-profile coverage</source>
+        <translation>Visoka pokritost z aminokislinskimi profili</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="216"/>
+        <source>Amino coverage and source confidence are strong for this recipe.</source>
+        <translation>Pokritost z aminokislinami in zanesljivost virov sta za ta recept močni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
+        <source>Referenced amino sources</source>
+        <translation>Navedeni aminokislinski viri</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="220"/>
+        <source>Major protein amino data includes source references.</source>
+        <translation>Aminokislinski podatki glavnih beljakovin vključujejo navedbe virov.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="223"/>
+        <source>Explicit buoyancy coverage</source>
+        <translation>Izrecna pokritost s plovnostjo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
+        <source>Most of the mix carries explicit buoyancy factors.</source>
+        <translation>Večina mešanice ima izrecne faktorje plovnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="227"/>
+        <source>No neutral intelligence fallbacks</source>
+        <translation>Brez nevtralnih nadomestnih vpogledov</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="228"/>
+        <source>All positive-mass ingredients have intelligence entries.</source>
+        <translation>Vse sestavine s pozitivno maso imajo vnose vpogledov.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="232"/>
+        <source>Strong Functional Systems evidence</source>
+        <translation>Močni dokazi funkcionalnih sistemov</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="233"/>
+        <source>Functional Systems overall evidence confidence is high.</source>
+        <translation>Skupna zanesljivost dokazov funkcionalnih sistemov je visoka.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
+        <source>Complete preparation metadata</source>
+        <translation>Popolni metapodatki priprave</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
+        <source>Bait type and preparation context fields are populated.</source>
+        <translation>Polja vrste vabe in konteksta priprave so izpolnjena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="292"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="114"/>
         <source>Recipe Confidence</source>
         <translation>Zanesljivost recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
+        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
+        <translation>Zanesljivost odraža popolnost podatkov in kakovost dokazov, ne napovedanega ribolovnega uspeha.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="54"/>
+        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
+        <translation>Zanesljivost podatkov je ločena od zanesljivosti merila (dokazi »Zakaj«) in od zanesljivosti ocene aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
+        <source>Methodology: %1</source>
+        <translation>Metodologija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="59"/>
+        <source>Analysis reliability</source>
+        <translation>Zanesljivost analize</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="62"/>
+        <source>- %1: %2% (%3)</source>
+        <translation>- %1: %2 % (%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="68"/>
+        <source>- %1: %2</source>
+        <translation>- %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="73"/>
+        <source>Data strengths</source>
+        <translation>Prednosti podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="82"/>
+        <source>Data gaps</source>
+        <translation>Vrzeli v podatkih</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="90"/>
+        <source>  (%1 g affected)</source>
+        <translation>  (prizadeto: %1 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -28895,43 +28143,218 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
 <context>
     <name>RecipeDiagnosis</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <source>Recommended action is available. It has not been applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="129"/>
+        <source>Solubility</source>
+        <translation>Topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="87"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="137"/>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <source>Protein quality</source>
+        <translation>Kakovost beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <source>No recommended adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
+        <source>The current analysis has no actionable recommendation to display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Topnost in potencial sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="80"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <source>Informational</source>
+        <translation>Informativno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <source>Fat and oil indicators only — not calories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <source>Analysis confidence limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <source>Protein (finished bait)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <source>Amino coverage</source>
+        <translation>Pokritost z aminokislinami</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <source>Confidence</source>
+        <translation>Zanesljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <source>Limiting amino acid</source>
+        <translation>Omejujoča aminokislina</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <source>Not enough data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <source>Amino coverage informational bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <source>Marker shows amino coverage magnitude, not a quality verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <source>No calibrated target range is available for this metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <source>Leakage is below the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <source>Leakage is within the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <source>Very high leakage exceeds the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <source>Nutritional Fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <source>Finished fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <source>Predicted hardness is below target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <source>Predicted hardness is within target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <source>Predicted hardness is above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <source>Relative soluble/release potential — not laboratory water solubility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -28974,13 +28397,40 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Ravnovesje mešanice prikazuje profil recepta po strukturi, izločanju, indeksu prebavljivosti ter obremenitvi z maščobami in olji. Barvni odseki kažejo relativno raven profila – ne skupne ocene ustreza/ne ustreza.</translation>
     </message>
-</context>
-<context>
-    <name>RecipeDiagnosisMetricRow</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
-        <source>Confidence</source>
-        <translation>Zanesljivost</translation>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="56"/>
+        <source>Current: %1</source>
+        <translation>Trenutno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <source>Preferred: %1 or higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
+        <source>Target %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
+        <source>Moisture / Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
+        <source>Digestibility</source>
+        <translation>Prebavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
+        <source>No critical issues detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
+        <source>No major diagnostic warning is currently available for this recipe.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -29412,92 +28862,92 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeExplainability</name>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="29"/>
         <source>Attraction-focused</source>
         <translation>Usmerjeno v privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="30"/>
         <source>Nutritional</source>
         <translation>Prehransko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Digestibility-focused</source>
         <translation>Usmerjeno v prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Structure-focused</source>
         <translation>Usmerjeno v strukturo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Shelf-stable</source>
         <translation>Obstojno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Instant response</source>
         <translation>Takojšen odziv</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Long-term feed</source>
         <translation>Dolgoročno krmljenje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
         <translation>Veliko izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>High oil</source>
         <translation>Veliko olja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>Hookbait technical</source>
         <translation>Tehnična vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>Buoyancy-focused</source>
         <translation>Usmerjeno v plovnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Mixed or unclear</source>
         <translation>Mešano ali nejasno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="52"/>
         <source>Primary</source>
         <translation>Glavno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="53"/>
         <source>Secondary</source>
         <translation>Sekundarno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Optional</source>
         <translation>Neobvezno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Evidence needed</source>
         <translation>Potrebni so dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Not recommended</source>
         <translation>Ni priporočeno</translation>
     </message>
@@ -29540,166 +28990,166 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Sekundarne strategije: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="82"/>
         <source>Primary strategy</source>
         <translation>Glavna strategija</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>%1 is %2 in this recipe.</source>
         <translation>%1: v tem receptu %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="98"/>
         <source>Strength: %1</source>
         <translation>Moč: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="112"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="113"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
         <translation>Z razpoložljivimi dokazi ni bila ugotovljena ena sama prevladujoča omejitev.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="123"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
         <translation>%1: močno, vendar je izraženost %2, kar lahko omeji, kako se sistem pokaže pri uporabi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>%1 is assessed as %2.</source>
         <translation>%1: ocena %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="129"/>
         <source>Primary limitation: %1</source>
         <translation>Glavna omejitev: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="149"/>
         <source>%1 %2 %3 (%4).</source>
         <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
         <source>How %1 relates to %2</source>
         <translation>Odnos med %1 in %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
         <source>A documented ingredient relationship was detected (%1).</source>
         <translation>Zaznan je dokumentiran odnos med sestavinami (%1).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <source>%1 — %2.</source>
         <translation>%1 – %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
         <translation>Stanje dokazov: eksperimentalno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="186"/>
         <source>Interaction: %1</source>
         <translation>Interakcija: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="211"/>
         <source>See suggestion %1.</source>
         <translation>Glejte predlog %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
         <translation>Pridržek: izraženost izločanja/sproščanja je omejena, zato se povečana topna privlačnost morda ne bo v celoti izrazila, če ne odpravite omejitev sproščanja iz matrice.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
         <source>%1 recommendation: %2</source>
         <translation>Priporočilo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="232"/>
         <source>Trade-off: %1</source>
         <translation>Kompromis: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="245"/>
         <source>Functional systems uncertainty</source>
         <translation>Negotovost funkcionalnih sistemov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Interaction uncertainty</source>
         <translation>Negotovost interakcij</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="252"/>
         <source>Finished protein coverage</source>
         <translation>Pokritost beljakovin končane vabe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="253"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
         <translation>Pokritost beljakovin končane vabe je pod 0,5 (%1), kar omejuje prehransko gotovost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
         <source>Preservation metadata</source>
         <translation>Metapodatki konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
         <translation>Metapodatki konzerviranja so videti omejeni; razlago obstojnosti je treba obravnavati previdno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="271"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
         <translation>Dodeljeni referenčni profil %1 je uporaben za kontekst primerjave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>This recipe is explained primarily as %1.</source>
         <translation>Ta recept je razložen predvsem kot %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="286"/>
         <source>Strongest systems in evidence: %1.</source>
         <translation>Najmočnejši sistemi v dokazih: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="290"/>
         <source>Primary limitation centers on %1 (%2).</source>
         <translation>Glavna omejitev je osredotočena na %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="297"/>
         <source>Primary recommendation: %1.</source>
         <translation>Glavno priporočilo: %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="299"/>
         <source>Overall explanatory confidence is approximately %1.</source>
         <translation>Skupna zanesljivost razlage je približno %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
@@ -29728,111 +29178,111 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Pokritost z dokazi: oba recepta imata pokritost %1 (zanesljivost %2).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="80"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
         <translation>Pokritost z dokazi: %1 ima močnejšo pokritost z dokazi (%2 / %3) kot %4 (%5 / %6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="85"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
         <translation>Pokritost z dokazi: %1 – %2 (%3); %4 – %5 (%6).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe A</source>
         <translation>Recept A</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="94"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="147"/>
         <source>Recipe B</source>
         <translation>Recept B</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="112"/>
         <source>Strongest capability</source>
         <translation>Najmočnejša zmožnost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
         <translation>Učinki med sistemi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="119"/>
         <source>Interactions</source>
         <translation>Interakcije</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <source>Ingredient roles</source>
         <translation>Vloge sestavin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="122"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
         <translation>Kompromisi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="124"/>
         <source>Reference profile fit</source>
         <translation>Ujemanje z referenčnim profilom</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
         <translation>Primerjava razloži samo razlike; receptov ne razvršča.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="134"/>
         <source>Current evidence label: live Insights.</source>
         <translation>Oznaka trenutnih dokazov: živi vpogledi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Compare Explanation (current evidence)</source>
         <translation>Primerjaj razlago (trenutni dokazi)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Poročilo o razložljivosti recepta za ta zgodovinski zapis ni bilo shranjeno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Trenutno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -30011,7 +29461,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -30037,7 +29487,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Strengthen nutritional profile</source>
         <translation>Okrepite prehranski profil</translation>
     </message>
@@ -30052,52 +29502,52 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Na voljo je bila le ena pozitivna prilagoditev, zato je QVN uporabil to količino.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>Obremenitev z olji se izboljša, vendar ostane visoka. Nobena od razpoložljivih prilagoditev ne doseže zmernega območja, zato je QVN izbral manjšo pozitivno prilagoditev, da omeji obseg spremembe recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
         <source>Why this amount?</source>
         <translation>Zakaj ta količina?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>Recipe impact:</source>
         <translation>Vpliv na recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Ta sprememba predstavlja približno %1 % suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Ta sprememba odstrani približno %1 % trenutne količine %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
         <source>Very Low</source>
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
         <source>Very High</source>
         <translation>Zelo visoko</translation>
     </message>
@@ -30107,11 +29557,25 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Preverjanje možnosti izboljšav …</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <source>Binding improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
         <source>Improve soluble attraction</source>
         <translation>Izboljšajte topno privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -30121,18 +29585,20 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="178"/>
         <source>Reduce oil load</source>
         <translation>Zmanjšajte obremenitev z olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune oil load</source>
         <translation>Natančno prilagodite obremenitev z olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
         <source>Review oil load trade-off</source>
         <translation>Preglejte kompromis obremenitve z olji</translation>
     </message>
@@ -30143,7 +29609,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="321"/>
         <source>Stabilize breakdown</source>
         <translation>Stabilizirajte razpadanje</translation>
     </message>
@@ -30154,25 +29621,30 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="73"/>
         <source>Improve amino balance</source>
         <translation>Izboljšajte ravnovesje aminokislin</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <source>Fine-tune amino balance</source>
         <translation>Natančno prilagodite ravnovesje aminokislin</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="133"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="402"/>
         <source>Improve Binding</source>
         <translation>Izboljšajte vezavo</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="135"/>
         <source>Fine-tune Binding</source>
         <translation>Natančno prilagodite vezavo</translation>
     </message>
@@ -30194,19 +29666,21 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Increase energy signal</source>
         <translation>Povečajte energijski signal</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="149"/>
         <source>Fine-tune energy signal</source>
         <translation>Natančno prilagodite energijski signal</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
         <source>Reduce Hardness</source>
         <translation>Zmanjšajte trdoto</translation>
     </message>
@@ -30228,7 +29702,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Uravnotežite plovnost in izločanje</translation>
     </message>
@@ -30238,82 +29712,134 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Natančno prilagodite plovnost in izločanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
         <translation>Opomba o interakciji: ta recept že kaže dejavne povezave med sestavinami topne privlačnosti. Dodajanje več topnega hidrolizata je lahko za ravnovesje privlačnosti odveč – pred povečanjem preverite potrebo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="137"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
         <translation>Opomba o interakciji: gosta vezivna povezava je že dejavna. Nadaljnje povečanje albumina lahko okrepi podporo veziva na račun sproščanja – pretehtajte kompromise.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="142"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
         <translation>Opomba o interakciji: med strukturnimi sestavinami je dejavna povezava konflikta/odvečnosti. Pred dodajanjem preglejte ravnovesje veziv.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="151"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
         <translation>Opomba o interakciji: podpora disperzije/emulgiranja olja je za ta recept šibka ali je ni mogoče ovrednotiti. Povečanje olja lahko zahteva ustrezno podporo emulgatorjev.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="176"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
         <translation>Opomba o sistemu: topna privlačnost je videti že močna, vendar je sproščanje morda omejeno. Izboljšanje odprtosti matrice ali zmanjšanje gostote veziv lahko pomaga bolj kot dodajanje še enega atraktanta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
         <translation>Opomba o sistemu: izražanje izločanja/sproščanja je videti omejeno zaradi sistema vezave ali strukture. Preden povečate topno obremenitev, se lotite izražanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Prilagajajte postopoma in znova preverite recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
+        <source>Consider varied egg or marine proteins in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
+        <source>Consider marine or milk protein variety in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
+        <source>Consider a broader animal protein mix in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
+        <source>Consider marine, yeast, or varied protein sources in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
+        <source>Consider broader high-quality protein diversity in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
+        <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Na podlagi razpoložljivih aminokislinskih profilov sestavin je %1 morda glavni ocenjeni signal omejujoče aminokisline.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>Ocenjena analiza aminokislin nakazuje, da je %1 lahko razmeroma omejen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Ocenjeni signal omejujoče aminokisline: %1 je lahko v tem približnem profilu razmeroma omejen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Nekatere sestavine v tem receptu trenutno uporabljajo ocenjene aminokislinske profile.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Razmislite o ribji moki, koncentratu mlečnih beljakovin, beljakovinah sirotke ali laktalbuminu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg sestavine z veliko beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Prehranski beljakovinski signal je morda omejen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Dodajanje beljakovin lahko okrepi prehranski signal, vendar lahko zviša stroške in spremeni teksturo.</translation>
     </message>
@@ -30328,7 +29854,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>+10–20 g/kg topnega prebavljivega vira</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>Prebavljivost je videti pod uravnoteženim območjem.</translation>
     </message>
@@ -30348,6 +29874,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Razmislite o podpori vlažilcev ali konzervansov za končano vabo</translation>
     </message>
     <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Odvisno od recepta, uporabljajte majhne postopne prilagoditve</translation>
@@ -30358,122 +29885,227 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Signali stabilnosti končane vabe nakazujejo možno tveganje pri konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Dodajanje podpore konzerviranja lahko izboljša obstojnost, vendar lahko vpliva na okus in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Podpora obstojnosti za ta profil vlage končane vabe še ni v celoti vzpostavljena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Razmerje vezivo/topne snovi prilagajajte v majhnih korakih</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Učinkovitosti površinske vabe pogosto koristi natančnejša uskladitev strukture in sproščanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Prilagoditev plovnosti in izločanja lahko izboljša predstavitev, vendar lahko spremembe premaknejo ravnovesje med strukturo in sproščanjem.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Predlog, združljiv z virom jajc</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Treat albumin as structural support only</source>
         <translation>Albumin obravnavajte samo kot strukturno podporo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin podpira strukturo, vendar ne nadomesti celih jajc v celoti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin lahko okrepi beljakovinsko matrico in vpliva na ravnanje z vlago, vendar ne nadomesti celih jajc.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Suggested physical extra water</source>
         <translation>Predlagana fizična dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Dodatna fizična voda lahko izboljša obdelovalnost pri valjanju. Vrednost je svetovalna in ni bila uporabljena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Voda za rekonstitucijo je svetovalna. Dejanska voda ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Uporaba preostale vode je izrecno dejanje jajčnega sistema, ne samodejna sprememba svetovalca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
         <source>Mixed egg system</source>
         <translation>Mešan jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Prispevka svežih jajc in prahu naj ostaneta ločena</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Sveža jajca in cela jajca v prahu prispevajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Ekvivalentov prahu ne prištevajte fizičnim jajcem in vode ne štejte dvakrat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Obstojen recept vsebuje sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Review preservation and drying</source>
         <translation>Preglejte konzerviranje in sušenje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Sveža jajca v obstojnih recepturah dodajo tveganje fizične vode; preglejte sušenje in podporo konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>To je kontekstualni pritisk tveganja, ne brezpogojna prepoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
+        <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
+        <source>Oil Load is only slightly above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <source>Oil Load remains clearly above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <source>Oil Load remains well above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
+        <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
+        <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <source>optional consideration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
+        <source>Consider reducing fish oil or high-fat meals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
+        <source>about %1–%2 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
+        <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
+        <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
+        <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
+        <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
+        <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>Consider fish oil, salmon oil, or hemp oil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>+3–8 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <source>Oil contribution appears low for long-session energy signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -30494,144 +30126,337 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Ocenjena ročna navodila na podlagi trenutnih meritev vpogledov.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="249"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="403"/>
         <source>about %1 g/kg</source>
         <translation>približno %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <source>Hardness improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <source>Solubility improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <source>Soluble / release potential looks weak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
+        <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
+        <source>Improve early release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>+5–15 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <source>Leakage / matrix escape looks low for early attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
+        <source>Release-control improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
+        <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
+        <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
+        <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
+        <source>Breakdown may be too fast for longer sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>Podpora vezave pri večji tekoči obremenitvi morda ne zadostuje, zato lahko vaba hitreje razpade.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>Vezava je videti zmerna; če povečate tekočine, preglejte ravnovesje veziv.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Dodajanje veziva lahko izboljša valjanje in trpežnost, preveč pa lahko upočasni izločanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="420"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Napovedano izboljšanje vezave: +%1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="427"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Sirilni kazein v trenutnem modelu uporablja splošno funkcionalno pot vezivnih beljakovin.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
+        <source>Review amino balance using a protein source that does not increase hardness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
         <translation>Najprej preizkusite čas razpadanja. Če vaba razpada prehitro, dodajte majhno količino nevtralne strukturne sestavine namesto močnih veziv.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="210"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
         <translation>Dodajanje močnih veziv lahko upočasni sproščanje in poveča trdoto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
         <translation>Ne dodajajte več sestavin na osnovi jajc; preizkusite teksturo končane vabe in raje prilagodite druge sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="219"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
         <translation>Več sestavin na osnovi jajc lahko poveča gostoto, gumijasto teksturo in zadrževanje vode.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Fix broken ingredient lines</source>
         <translation>Popravite pokvarjene vrstice sestavin</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="234"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
         <translation>Preglejte tabelo sestavin in pokvarjene vrstice zamenjajte ali odstranite.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="236"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
         <translation>Pokvarjeni sklici na sestavine lahko naredijo analizo, izračun stroškov in proizvodne količine nezanesljive.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="238"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
         <translation>Brez kompromisa v recepturi; to je treba popraviti pred proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="240"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
         <translation>Ta recept vsebuje vrstice sestavin, ki se ne ujemajo več s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Review inventory changes</source>
         <translation>Preglejte spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="245"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
         <translation>Preverite posodobljene cene in količine v zalogi, nato sprejmite spremembe zaloge, če so pravilne.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="247"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
         <translation>Zastareli posnetki zaloge lahko naredijo stroške recepta in razpoložljivost za proizvodnjo netočne.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="249"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
         <translation>Sprejem sprememb zaloge posodobi izhodišče recepta za prihodnje primerjave.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="253"/>
         <source>Review egg level</source>
         <translation>Preglejte raven jajc</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Test the finished bait texture before changing egg level.</source>
         <translation>Preden spremenite raven jajc, preizkusite teksturo končane vabe.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="255"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
         <translation>Večja vsebnost jajc lahko izboljša vezavo, vendar lahko naredi vabo gostejšo ali bolj gumijasto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
         <translation>Zmanjšanje jajc lahko izboljša teksturo in izločanje, vendar lahko zmanjša vezavo in trpežnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Review drying profile</source>
         <translation>Preglejte profil sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="264"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
         <translation>Če potrebujete tršo končano vabo, podaljšajte čas sušenja ali prilagodite profil sušenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
         <translation>Recepti, ki zadržujejo vodo, lahko ostanejo mehkejši in za enako končno čvrstost potrebujejo daljše sušenje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
         <translation>Daljše sušenje lahko zmanjša izločanje in naredi vabo tršo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
         <translation>Napovedana izguba pri sušenju je nižja od običajne za ta profil sušenja.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
+        <source>%1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
+        <source>Consider adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
+        <source>Reduce</source>
+        <translation>Zmanjšaj</translation>
     </message>
 </context>
 <context>
@@ -32593,9 +32418,51 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Kakovost recepta</translation>
     </message>
     <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="93"/>
+        <source>Show fewer</source>
+        <translation>Prikaži manj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="94"/>
+        <source>Show all</source>
+        <translation>Prikaži vse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
+        <source>Recipe A</source>
+        <translation>Recept A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="143"/>
+        <source>Recipe B</source>
+        <translation>Recept B</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="153"/>
+        <source>Recipe-type difference</source>
+        <translation>Razlika v vrsti recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="171"/>
+        <source>Recipe Performance Compare</source>
+        <translation>Primerjava učinkovitosti receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
+        <source>Recipe Performance Breakdown</source>
+        <translation>Razčlenitev učinkovitosti recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -32815,29 +32682,144 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeScoreContext</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
+        <source>At display total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
+        <source>Below display total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
+        <source>Total Dry Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
+        <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
+        <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
+        <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
+        <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>attraction</source>
         <translation>privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>structure</source>
         <translation>struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>digestibility</source>
         <translation>prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>hardness</source>
         <translation>trdota</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="110"/>
         <source>solubility</source>
         <translation>topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
+        <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
+        <source>Score context</source>
+        <translation>Kontekst ocene</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
+        <source>A: %1 g dry · B: %2 g dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
+        <source>Totals differ by %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
+        <source>Part of any score difference may result from changed ingredient proportions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
+        <source>Dry totals are equivalent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
+        <source>Attraction</source>
+        <translation>Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="152"/>
+        <source>Structural Robustness</source>
+        <translation>Strukturna robustnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="154"/>
+        <source>Digestibility</source>
+        <translation>Prebavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="156"/>
+        <source>Hardness</source>
+        <translation>Trdota</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="158"/>
+        <source>High protein</source>
+        <translation>Veliko beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="160"/>
+        <source>Shelf stable</source>
+        <translation>Obstojno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
+        <source>Freezer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
+        <source>None</source>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Uravnoteženo</translation>
     </message>
 </context>
 <context>
@@ -33458,278 +33440,386 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
         <translation>Ni opozoril</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>Broken ingredient lines</source>
         <translation>Pokvarjene vrstice sestavin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="68"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
         <translation>Ta recept vsebuje eno ali več vrstic sestavin, ki se ne ujemajo več s katalogom sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
         <translation>Pred proizvodnjo preglejte sestavine recepta in pokvarjene vrstice zamenjajte ali odstranite.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="71"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="84"/>
         <source>Data</source>
         <translation>Podatki</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>Base mix is far from 1000 g</source>
         <translation>Osnovna mešanica je daleč od 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="79"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
         <translation>Suhe vrstice skupaj znašajo %1 g namesto 1000 g (%2 % osnove). Analiza jih preračuna na 1000 g, zato njeni podatki morda ne opisujejo vnesenih količin.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="83"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
         <translation>Preverite količine glede tipkarske napake in suhe vrstice uravnajte na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="88"/>
         <source>Base mix: %1 g</source>
         <translation>Osnovna mešanica: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="92"/>
         <source>Target: 1000 g</source>
         <translation>Cilj: 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="102"/>
         <source>Inventory data may be outdated</source>
         <translation>Podatki o zalogi so morda zastareli</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
         <translation>Cene ali količine v zalogi so se morda spremenile, odkar je bil ta recept nazadnje sprejet.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="106"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
         <translation>Preglejte cene in količine v zalogi, nato kliknite Sprejmi spremembe zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="107"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Recipe version is editable</source>
         <translation>Različico recepta je mogoče urejati</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="114"/>
         <source>This recipe version is still editable and may change before production.</source>
         <translation>To različico recepta je še mogoče urejati in se lahko pred proizvodnjo spremeni.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="115"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
         <translation>To različico recepta zaklenite in odobrite šele, ko je receptura dokončna.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="116"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Cost calculation is incomplete</source>
         <translation>Izračun stroškov je nepopoln</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Some ingredients may be missing inventory cost data.</source>
         <translation>Pri nekaterih sestavinah morda manjkajo podatki o ceni v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="122"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
         <translation>Preverite cene v zalogi za vse sestavine, uporabljene v tem receptu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="123"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Recipe warning</source>
         <translation>Opozorilo recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Conflict</source>
         <translation>Konflikt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Ingredient conflict</source>
         <translation>Konflikt sestavin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Mix balance warning</source>
         <translation>Opozorilo o ravnovesju mešanice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio</source>
         <translation>Razmerje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio warning</source>
         <translation>Opozorilo o razmerju</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="139"/>
         <source>Usage</source>
         <translation>Uporaba</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="140"/>
         <source>Usage note</source>
         <translation>Opomba o uporabi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="141"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
         <translation>Preglejte to opombo in recept prilagodite le, če je v nasprotju z vašim ciljem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="191"/>
         <source>Finished bait</source>
         <translation>Končana vaba</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="201"/>
         <source>Finished yield: %1%</source>
         <translation>Končni izkoristek: %1%</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="205"/>
         <source>Typical target: up to 95% finished yield</source>
         <translation>Običajen cilj: do 95 % končnega izkoristka</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="211"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
         <translation>Ta signal odraža, koliko mase mokrega testa ostane po sušenju – faktor zadrževanja vlage, ne dodane proste vode.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="215"/>
         <source>Moisture sources (not Extra Water): %1</source>
         <translation>Viri vlage (ne dodatna voda): %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="218"/>
         <source>Retention factors: %1</source>
         <translation>Faktorji zadrževanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
         <translation>Napovedana izguba pri sušenju: %1 g/kg suhe snovi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="228"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
         <translation>Preostala vlaga po sušenju je ocenjena na %1% (ločena meritev).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="233"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Želeno: 60 g/kg suhe snovi ali več</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <source>Trade-off</source>
+        <translation>Kompromis</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <source>Process note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <source>Review note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <source>Cooking swelling note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <source>Oil and attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <source>Structure and release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <source>High egg content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <source>High moisture retention factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <source>Low drying loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <source>Check whether starch binders and oil level match your intended leakage profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <source>Review this note during recipe testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <source>Moisture warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <source>Yield warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <source>Binding warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Opozorilo o končani vabi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Opomba o končani vabi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="268"/>
         <source>Amino</source>
         <translation>Aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Amino profile coverage is limited</source>
         <translation>Pokritost z aminokislinskim profilom je omejena</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="274"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
         <translation>Uporabne podatke o aminokislinskem profilu ima le del beljakovinske mase recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="275"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
         <translation>Razmislite o dodajanju popolnejših virov beljakovin ali izboljšanju pokritosti z aminokislinami.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino contributor detail is limited</source>
         <translation>Podrobnosti o prispevkih aminokislin so omejene</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
         <translation>Podrobna razčlenitev prispevkov omejujočih aminokislin za to mešanico ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="283"/>
         <source>Review amino insights with caution until more profile data is available.</source>
         <translation>Vpoglede v aminokisline pregledujte previdno, dokler ni na voljo več podatkov o profilih.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino profile confidence is limited</source>
         <translation>Zanesljivost aminokislinskega profila je omejena</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Amino profile confidence: %1</source>
         <translation>Zanesljivost aminokislinskega profila: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="292"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
         <translation>Vpoglede v aminokisline obravnavajte kot ocene, ne kot natančne meritve.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="300"/>
         <source>Amino intelligence note</source>
         <translation>Opomba o aminokislinah</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Pred proizvodnjo preglejte to opozorilo.</translation>
     </message>
@@ -34009,6 +34099,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Dry Mix Nutrition</source>
         <translation>Prehrana suhe mešanice</translation>
     </message>
@@ -34062,6 +34153,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Feeding boilie</source>
         <translation>Boili za krmljenje</translation>
     </message>
@@ -34165,11 +34257,13 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Long-session food bait</source>
         <translation>Hranilna vaba za dolge seanse</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Prebaiting bait</source>
         <translation>Vaba za predhodno krmljenje</translation>
     </message>
@@ -34180,6 +34274,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="173"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
@@ -34241,6 +34336,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
         <translation>Brez cilja</translation>
     </message>
@@ -34508,8 +34604,10 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
@@ -34518,6 +34616,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
@@ -34603,11 +34702,13 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
         <source>Whole egg powder + water</source>
         <translation>Cela jajca v prahu + voda</translation>
     </message>
@@ -34619,8 +34720,45 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Ni upoštevano</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -34883,6 +35021,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
@@ -34924,6 +35064,9 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
@@ -34941,6 +35084,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Nut / seed</source>
         <translation>Oreščki / semena</translation>
     </message>
@@ -35187,6 +35332,11 @@ Tekoča obremenitev: %2 %
         <translation>trdota ne sme ustaviti vsega izločanja</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <source>Budget:</source>
+        <translation>Proračun:</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
@@ -35207,6 +35357,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
@@ -35780,6 +35931,10 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Base / structure</source>
         <translation>Osnova / struktura</translation>
     </message>
@@ -35803,6 +35958,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
@@ -35824,6 +35980,9 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Cereal / carrier</source>
         <translation>Žita / nosilec</translation>
     </message>
@@ -35836,6 +35995,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Fishmeal / marine meal</source>
         <translation>Ribja moka / morska moka</translation>
     </message>
@@ -35849,6 +36010,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Digestible bulk</source>
         <translation>Prebavljiva masa</translation>
     </message>
@@ -36034,6 +36196,46 @@ Tekoča obremenitev: %2 %
         <translation>poudarek okusnosti</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Način: prosti eksperiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN tega recepta ne bo usmerjal proti fiksnemu cilju.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Ta način uporabite pri prostem eksperimentiranju s sestavinami iz kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Cilj: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Proračun se pri tem usmerjanju ne upošteva.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Dajte prednost cenejšim osnovnim sestavinam in se izogibajte dragim atraktantom, razen če so nujni.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Uravnotežite učinkovitost z realnimi stroški sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Dovolite dražje sestavine, kjer prinašajo jasno funkcionalno korist.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
         <translation>Poudarek zasnove:</translation>
@@ -36118,9 +36320,302 @@ Tekoča obremenitev: %2 %
         <translation>Suho</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Ni opomb.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Nepopolno (vrstica nima cene iz zaloge)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Povzetek recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Vrsta recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Suha mešanica skupaj</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
         <translation>Tekoče sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Jajca na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Jajca skupaj (proizvodna serija)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Dodatna voda ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Dodatna voda skupaj</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Masa mokrega testa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masa končane vabe</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Izkoristek %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Hidracija za valjanje %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Razlaga hidracije</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Skupni stroški na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Opomba o enotah</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Vrstice tekočin so lahko prikazane v enotah količine recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Temelji samo na suhih sestavinah pred jajci, vodo in tekočinami.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Beljakovine %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Maščobe %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Vlaknine %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Prehrana končane vabe</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Ocenjeno po popravku za jajca/tekočine/sušenje/izkoristek.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Beljakovine % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Maščobe % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Vlaknine % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Obstojnost</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Profil sušenja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Sušeno na zraku (približno %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Preostala vlaga</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Ocenjena obstojnost</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Tveganje kvarjenja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Ocena obstojnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Obnašanje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Hitrost razpadanja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Profil izločanja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Trdota</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Primernost za hladno vodo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Poletna stabilnost</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Obnašanje pri valjanju</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Povzetek</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Metodologija</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Vrzel v podatkih</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Ocena privlačnosti za krapa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Slog vabe / razvrstitev DNK</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Različica %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Ustvarjeno:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Velikost proizvodne serije (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Faktor prilagoditve:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Osnova (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Prilagojeno (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Jajca (%1 na kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Skupni stroški/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Stroški proizvodne serije:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Nepopolno</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Hidracija %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -36197,6 +36692,7 @@ Tekoča obremenitev: %2 %
         <translation>Analiza recepta</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
@@ -36358,6 +36854,7 @@ Tekoča obremenitev: %2 %
         <translation>Različica samo za branje</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
@@ -36382,6 +36879,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nov laboratorijski recept</translation>
@@ -36837,6 +37335,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
         <translation>Stroški proizvodne serije</translation>
@@ -36847,6 +37346,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>%1 / kg</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
@@ -36923,6 +37423,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>v%1 • %2</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
@@ -36933,6 +37434,9 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Vrednosti jajčnega sistema so navzkrižni povzetek. Fizične količine sestavin ostanejo na seznamu sestavin. Priporočena voda za rekonstitucijo je svetovalna in se ne vključi samodejno, razen če je navedena v Dejanska dodatna voda.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
@@ -36988,6 +37492,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Ciljni profil uredite v Vpogledih. Konzerviranje je ločena nastavitev.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
         <translation>Opombe k receptu</translation>
@@ -37610,6 +38115,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>g</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
@@ -37676,6 +38182,8 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
@@ -37951,6 +38459,9 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Milk protein</source>
         <translation>Mlečne beljakovine</translation>
     </message>
@@ -37974,6 +38485,11 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Protein base</source>
         <translation>Beljakovinska osnova</translation>
     </message>
@@ -38024,6 +38540,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
@@ -38499,6 +39016,208 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Predloge za optimizacijo
 
 Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogledi in lastnimi ribolovnimi izkušnjami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <source>Preservation target support:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <source>Recipe Character</source>
+        <translation>Značaj recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <source>Primary character</source>
+        <translation>Glavni značaj</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <source>Supporting</source>
+        <translation>Podporni</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <source>Accent</source>
+        <translation>Poudarek</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <source>Functional Context</source>
+        <translation>Funkcionalni kontekst</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <source>Character Clarity</source>
+        <translation>Jasnost značaja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Complexity</source>
+        <translation>Kompleksnost značaja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Confidence</source>
+        <translation>Zanesljivost značaja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <source>Base evidence coverage</source>
+        <translation>Pokritost z osnovnimi dokazi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Pokritost s senzoričnimi dokazi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <source>Functional evidence coverage</source>
+        <translation>Pokritost s funkcionalnimi dokazi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <source>Evidence and Limitations</source>
+        <translation>Dokazi in omejitve</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <source>Note</source>
+        <translation>Opomba</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <source>Generated at export</source>
+        <translation>Ustvarjeno ob izvozu</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceLayoutFile</name>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <source>unsupported schema</source>
+        <translation>nepodprta shema</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <source>profile missing required keys</source>
+        <translation>profilu manjkajo obvezni ključi</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <source>profile ratios must be finite numbers</source>
+        <translation>razmerja profila morajo biti končna števila</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <source>profile ratios invalid or sum out of range</source>
+        <translation>razmerja profila so neveljavna ali je vsota zunaj razpona</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <source>profile expanded widths invalid</source>
+        <translation>razširjene širine profila so neveljavne</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <source>profile pin fields must be booleans</source>
+        <translation>polja pripenjanja profila morajo biti logične vrednosti</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <source>invalid ratios</source>
+        <translation>neveljavna razmerja</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <source>invalid expanded widths</source>
+        <translation>neveljavne razširjene širine</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <source>%1 (recipes workspace layout file %2)</source>
+        <translation>%1 (datoteka postavitve delovnega prostora receptov %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationMutationPresentation</name>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="19"/>
+        <source>Review this warning before production.</source>
+        <translation>Pred proizvodnjo preglejte to opozorilo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="97"/>
+        <source>Checking improvement options…</source>
+        <translation>Preverjanje možnosti izboljšav …</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
+        <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
+        <source>Same change as recommended under &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
+        <source>Unknown ingredient</source>
+        <translation>Neznana sestavina</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
+        <source>Add %1 g %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
+        <source>Reduce %1 by %2 g</source>
+        <translation>Zmanjšaj %1 za %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
+        <source>Prediction assumes this exact replacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <source>the suggested range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -39061,6 +39780,49 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
 </context>
 <context>
+    <name>ReferenceProfileJson</name>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="28"/>
+        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
+        <translation>Podatki referenčnega profila imajo različico sheme %1, ki je ta različica programa ne more prebrati.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="35"/>
+        <source>No place was given for the profiles read.</source>
+        <translation>Ni bilo podano mesto za prebrane profile.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="132"/>
+        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
+        <translation>Cilj navaja lastnost »%1«, ki ni veljaven ID.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="142"/>
+        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
+        <translation>Cilj »%1« ima toleranco, ki je negativna ali ni število.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <source>The profile &quot;%1&quot; was not read: %2</source>
+        <translation>Profil »%1« ni bil prebran: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>Profil »%1« ni veljaven (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <source>Entry %1 of the profile list is not a profile object.</source>
+        <translation>Vnos %1 seznama profilov ni objekt profila.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <source>Entry %1 of the profile list: %2</source>
+        <translation>Vnos %1 seznama profilov: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileLibrary</name>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
@@ -39153,9 +39915,359 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Uvoz je bil preklican.</translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Knjižnica referenčnih profilov</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <source>Search</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <source>All origins</source>
+        <translation>Vsi izvori</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>User-created</source>
+        <translation>Ustvaril uporabnik</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <source>Imported</source>
+        <translation>Uvoženo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <source>All categories</source>
+        <translation>Vse kategorije</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>New Profile</source>
+        <translation>Nov profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <source>Duplicate Profile</source>
+        <translation>Podvoji profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <source>Archive</source>
+        <translation>Arhiviraj</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <source>Restore</source>
+        <translation>Obnovitev</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Import Profiles</source>
+        <translation>Uvozi profile</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <source>Export Profiles</source>
+        <translation>Izvozi profile</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <source>Delete impact</source>
+        <translation>Učinek izbrisa</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <source>Permanently delete</source>
+        <translation>Trajno izbriši</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <source>Unsupported schema</source>
+        <translation>Nepodprta shema</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <source>ID collision</source>
+        <translation>Kolizija ID-jev</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
+        <translation>Profil z ID-jem »%1« je že v vaši knjižnici.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
+        <translation>Uvozim profil iz datoteke kot nov profil ali naj nadomesti vaš profil?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <source>Import as new</source>
+        <translation>Uvozi kot nov</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <source>Replace user profile</source>
+        <translation>Nadomesti uporabniški profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Profiles imported successfully</source>
+        <translation>Profili so bili uspešno uvoženi</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <source>Archive profile</source>
+        <translation>Arhiviraj profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
+        <source>Permanently delete (unreferenced)</source>
+        <translation>Trajno izbriši (brez sklicev)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="32"/>
+        <source>Permanently delete (historical snapshots preserved)</source>
+        <translation>Trajno izbriši (zgodovinski posnetki se ohranijo)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Archived</source>
+        <translation>Arhivirano</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <source>Active</source>
+        <translation>Aktivno</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Origin</source>
+        <translation>Izvor</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Target completeness</source>
+        <translation>Popolnost ciljev</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="123"/>
+        <source>Provenance</source>
+        <translation>Poreklo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
+        <source>Profile identity</source>
+        <translation>Identiteta profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
+        <source>Active references</source>
+        <translation>Aktivni sklici</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="138"/>
+        <source>Historical references</source>
+        <translation>Zgodovinski sklici</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
+        <source>Snapshot-preserved references</source>
+        <translation>Sklici, ohranjeni v posnetkih</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
+        <source>Broken-reference risk</source>
+        <translation>Tveganje prekinjenih sklicev</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="143"/>
+        <source>Affected objects</source>
+        <translation>Prizadeti objekti</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="154"/>
+        <source>Recommended action</source>
+        <translation>Priporočeno dejanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="162"/>
+        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
+        <translation>Vseh datotek receptov ni bilo mogoče prebrati, zato je profil morda še v uporabi. Trajni izbris je zavrnjen; priporočeno dejanje je arhiviranje.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="165"/>
+        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
+        <translation>Trajni izbris je blokiran, dokler obstajajo aktivni sklici. Priporočeno dejanje je arhiviranje.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="171"/>
+        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
+        <translation>Izvorni profil ne bo več na voljo. Kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ne bo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
+        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
+        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati, prav tako ne njene varnostne kopije. Vaši profili niso prikazani; neberljiva datoteka se ohrani in bo pred naslednjo spremembo premaknjena na stran.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="185"/>
+        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
+        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati. Obnovljena je bila najnovejša varnostna kopija; spremembe po tej kopiji morda manjkajo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
+        <source>The unreadable file was kept as: %1</source>
+        <translation>Neberljiva datoteka je bila shranjena kot: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Edit Profile</source>
+        <translation>Uredi profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <source>Built-in</source>
+        <translation>Vgrajeno</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Canonical ID</source>
+        <translation>Kanonični ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>Display name</source>
+        <translation>Prikazno ime</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Profile category</source>
+        <translation>Kategorija profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <source>Tags</source>
+        <translation>Oznake</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <source>Analytical targets</source>
+        <translation>Analitični cilji</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <source>Property</source>
+        <translation>Lastnost</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
+        <translation>Ni število: uporabite števke s ».« kot decimalno vejico.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Vgrajenih profilov ni mogoče urejati</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <source>Invalid target</source>
+        <translation>Neveljaven cilj</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <source>Validation</source>
+        <translation>Preverjanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <source>Save anyway?</source>
+        <translation>Vseeno shranim?</translation>
     </message>
 </context>
 <context>
@@ -39184,6 +40296,162 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Uporabi predlog</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show fewer properties</source>
+        <translation>Prikaži manj lastnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show all properties</source>
+        <translation>Prikaži vse lastnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
+        <source>Actual %1 · Target %2</source>
+        <translation>Dejansko %1 · cilj %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="205"/>
+        <source>What drives this value?</source>
+        <translation>Kaj določa to vrednost?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <source>Details</source>
+        <translation>Podrobnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
+        <source>No reference profile selected</source>
+        <translation>Noben referenčni profil ni izbran</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
+        <source>Choose profile</source>
+        <translation>Izberi profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="114"/>
+        <source>Suggested: %1</source>
+        <translation>Predlagano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
+        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
+        <translation>Ta profil je arhiviran. Trenutna analiza ostane nespremenjena. Obnovite ga ali izberite drug profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
+        <source>%1 · %2 strengths · %3 outside target</source>
+        <translation>%1 · prednosti: %2 · zunaj cilja: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="137"/>
+        <source>Change profile</source>
+        <translation>Spremeni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
+        <source>Strengths relative to this profile</source>
+        <translation>Prednosti glede na ta profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="143"/>
+        <source>No matching strengths for comparable targets.</source>
+        <translation>Ni ujemajočih se prednosti za primerljive cilje.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
+        <source>Areas outside the selected target</source>
+        <translation>Področja zunaj izbranega cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="147"/>
+        <source>No major deviations for comparable targets.</source>
+        <translation>Ni večjih odstopanj za primerljive cilje.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="150"/>
+        <source>Data needed for a fuller comparison</source>
+        <translation>Podatki, potrebni za popolnejšo primerjavo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="151"/>
+        <source>No missing-data gaps for this profile.</source>
+        <translation>Za ta profil ni vrzeli zaradi manjkajočih podatkov.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
+        <source>Source profile unavailable</source>
+        <translation>Izvorni profil ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="160"/>
+        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
+        <translation>Izvorni profil ni na voljo; kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ni bilo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
+        <source>Selected profile unavailable</source>
+        <translation>Izbrani profil ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="164"/>
+        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
+        <translation>Izvirni dokazi ciljev niso na voljo; primerjava ali razlaga je lahko nepopolna. Izberite nadomestni profil ali počistite izbiro.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="168"/>
+        <source>Choose replacement</source>
+        <translation>Izberi nadomestni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
+        <source>Status: %1</source>
+        <translation>Stanje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
+        <source>Actual value: %1</source>
+        <translation>Dejanska vrednost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="190"/>
+        <source>Target range: %1</source>
+        <translation>Ciljni razpon: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="191"/>
+        <source>Preferred / delta: %1</source>
+        <translation>Želeno / razlika: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="192"/>
+        <source>Calculation source: %1</source>
+        <translation>Vir izračuna: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="193"/>
+        <source>Profile source: %1</source>
+        <translation>Vir profila: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="217"/>
+        <source>Support: evidence only — not an automatic recommendation.</source>
+        <translation>Podpora: samo dokazi – ne samodejno priporočilo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="226"/>
+        <source>Related limiting factor</source>
+        <translation>Povezan omejujoči dejavnik</translation>
     </message>
 </context>
 <context>
@@ -39217,6 +40485,64 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profil ni na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
+        <source> (selected)</source>
+        <translation> (izbrano)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="86"/>
+        <source>Suggested profiles</source>
+        <translation>Predlagani profili</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="96"/>
+        <source>All profiles</source>
+        <translation>Vsi profili</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
+        <source>Category: %1</source>
+        <translation>Kategorija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
+        <source>Version %1 · %2</source>
+        <translation>Različica %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="114"/>
+        <source>Built-in</source>
+        <translation>Vgrajeno</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="115"/>
+        <source>Key target properties</source>
+        <translation>Ključne ciljne lastnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileSet</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <source>Could not read the built-in reference profile %1: %2</source>
+        <translation>Vgrajenega referenčnega profila %1 ni bilo mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <source>The file is missing or cannot be opened.</source>
+        <translation>Datoteka manjka ali je ni mogoče odpreti.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation>Profil »%1« ni veljaven (%2).</translation>
     </message>
 </context>
 <context>
@@ -39391,6 +40717,127 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
         <translation>Trajno shranjevanje za tega lastnika ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
+        <source>n/a</source>
+        <translation>n. p.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
+        <source>Reassign active selection to another profile</source>
+        <translation>Ponovno dodeli aktivno izbiro drugemu profilu</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
+        <source>Acknowledge and refresh copied target snapshot</source>
+        <translation>Potrdi in osveži kopiran posnetek ciljev</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="53"/>
+        <source>Owner</source>
+        <translation>Lastnik</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
+        <source>Profile name</source>
+        <translation>Ime profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
+        <source>Canonical ID</source>
+        <translation>Kanonični ID</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
+        <source>Previous profile ID</source>
+        <translation>Prejšnji ID profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
+        <source>Stored fingerprint</source>
+        <translation>Shranjen prstni odtis</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
+        <source>Current fingerprint</source>
+        <translation>Trenutni prstni odtis</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>
+        <source>Changed targets</source>
+        <translation>Spremenjeni cilji</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="61"/>
+        <source>Unchanged targets</source>
+        <translation>Nespremenjeni cilji</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="63"/>
+        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
+        <translation>To spremeni samo aktivne analitične referenčne cilje. Vrednosti sestavin in formule receptov se ne spremenijo. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="66"/>
+        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
+        <translation>Prihodnja analiza za to aktivno izbiro bo uporabljala osveženi posnetek. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Reassign reference profile</source>
+        <translation>Znova dodeli referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Acknowledge profile update</source>
+        <translation>Potrdi posodobitev profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Property</source>
+        <translation>Lastnost</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Change</source>
+        <translation>Sprememba</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Old</source>
+        <translation>Staro</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>New</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>State</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <source>Reassign active selection</source>
+        <translation>Ponovno dodeli aktivno izbiro</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <source>Keep current stored snapshot</source>
+        <translation>Ohrani trenutni shranjeni posnetek</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <source>Acknowledge and refresh snapshot</source>
+        <translation>Potrdi in osveži posnetek</translation>
     </message>
 </context>
 <context>
@@ -40138,6 +41585,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <translation>%1–%2 ted.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ mesecev</translation>
@@ -40873,6 +42321,29 @@ Obvezni prag dosežen: %8</translation>
     </message>
 </context>
 <context>
+    <name>WafterProposals</name>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <source>No recipe was given to change.</source>
+        <translation>Ni bil podan recept za spremembo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <source>A change names no ingredient.</source>
+        <translation>Sprememba ne navaja nobene sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <source>The change of %1 would leave a negative amount.</source>
+        <translation>Sprememba %1 bi pustila negativno količino.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <source>%1 cannot be reduced: the recipe does not hold it.</source>
+        <translation>%1 ni mogoče zmanjšati: recept je ne vsebuje.</translation>
+    </message>
+</context>
+<context>
     <name>WafterRecommendationExplanationBlock</name>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
@@ -41052,13 +42523,13 @@ Obvezni prag dosežen: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Datoteke Excel %1 ni bilo mogoče shraniti: delovnega zvezka ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Datoteke Excel %1 ni bilo mogoče shraniti: %2</translation>
     </message>

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 AdviceTargetRequest request(QStringList keywords, const QString &doseText, double skipAt)
 {
@@ -113,9 +113,9 @@ QList<AdviceTarget> findBinderCandidates(const Recipe &recipe, const QList<Inven
 {
     // A value that is not a number fails the comparison and reads as general.
     const bool proteinHeavy = insight.finishedProteinPct >= 28.0;
-    const QString band10to30 = tr("10–30 g/kg");
-    const QString band10to20 = tr("10–20 g/kg");
-    const QString band10to25 = tr("10–25 g/kg");
+    const QString band10to30 = Text::tr("10–30 g/kg");
+    const QString band10to20 = Text::tr("10–20 g/kg");
+    const QString band10to25 = Text::tr("10–25 g/kg");
     const QList<AdviceTargetRequest> requests{
         request({QStringLiteral("Semolina")}, band10to30, 20.0),
         request({QStringLiteral("Wheat Gluten")}, band10to20, 10.0),
@@ -164,7 +164,7 @@ QList<AdviceTarget> findHardnessSolubleCandidates(const Recipe &recipe,
                                                   const QList<InventoryIngredientRow> &inventoryRows,
                                                   const InsightConfig &config)
 {
-    const QString band = tr("20–40 g/kg");
+    const QString band = Text::tr("20–40 g/kg");
     const QList<AdviceTargetRequest> requests{
         request({QStringLiteral("Yeast Extract"), QStringLiteral("Soluble Yeast Extract"),
               QStringLiteral("Yeast Extract Brocacel")},
@@ -180,7 +180,7 @@ QList<AdviceTarget> findAttractionSolubleCandidates(const Recipe &recipe,
                                                     const QList<InventoryIngredientRow> &inventoryRows,
                                                     const InsightConfig &config)
 {
-    const QString band = tr("10–25 g/kg");
+    const QString band = Text::tr("10–25 g/kg");
     const QList<AdviceTargetRequest> requests{
         request({QStringLiteral("Yeast Extract"), QStringLiteral("Soluble Yeast Extract"),
               QStringLiteral("Yeast Extract Brocacel")},

@@ -8,10 +8,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 } // namespace
 
@@ -23,35 +23,36 @@ void appendDoseReason(const DoseSearchSummary &summary, QString *text, const QSt
         return;
     QString reason;
     if (summary.reasonCode == QLatin1String("BoundaryReachedSmallestClearingDose"))
-        reason = tr("%1 g is the smallest available adjustment that reaches the target range.")
+        reason = Text::tr("%1 g is the smallest available adjustment that reaches the target range.")
                      .arg(qint64(std::round(summary.actualDose)));
     else if (summary.reasonCode == QLatin1String("SingleValidPositiveCandidate"))
-        reason = tr("Only one positive adjustment was available, so QVN used that amount.");
+        reason = Text::tr("Only one positive adjustment was available, so QVN used that amount.");
     else
-        reason = tr("Oil Load improves but remains High. None of the available adjustments reaches the Moderate "
-                    "range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.");
+        reason =
+            Text::tr("Oil Load improves but remains High. None of the available adjustments reaches the Moderate "
+                     "range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.");
     const QChar space(QLatin1Char(' '));
-    *text += space + tr("Why this amount?");
+    *text += space + Text::tr("Why this amount?");
     *text += space + reason;
-    *text += space + tr("Recipe impact:");
-    *text += space + tr("This change is about %1% of the dry mix.").arg(summary.doseShareOfDry, 0, 'f', 1);
+    *text += space + Text::tr("Recipe impact:");
+    *text += space + Text::tr("This change is about %1% of the dry mix.").arg(summary.doseShareOfDry, 0, 'f', 1);
     *text += space
-             + tr("This change removes about %1% of the current %2 amount.")
+             + Text::tr("This change removes about %1% of the current %2 amount.")
                    .arg(QString::number(summary.doseShareOfSource, 'f', 1), sourceName);
 }
 
 QString bandLabelText(const QString &label)
 {
     if (label == QLatin1String("Medium") || label == QLatin1String("Moderate"))
-        return tr("Moderate");
+        return Text::tr("Moderate");
     if (label == QLatin1String("Very Low"))
-        return tr("Very Low");
+        return Text::tr("Very Low");
     if (label == QLatin1String("Low"))
-        return tr("Low");
+        return Text::tr("Low");
     if (label == QLatin1String("High"))
-        return tr("High");
+        return Text::tr("High");
     if (label == QLatin1String("Very High"))
-        return tr("Very High");
+        return Text::tr("Very High");
     return label;
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 AdviceEvaluationNote makeNote(const QString &ruleKey, const QString &title, const QString &message,
                               const QString &status)
@@ -94,9 +94,9 @@ void applyBindingAdviceResult(RecipeImprovementAdvice *advice, const BindingAdvi
     case AdviceJobStatus::Cancelled:
         break;
     case AdviceJobStatus::Failed:
-        advice->evaluationNotes.append(makeNote(key, tr("Improve Binding"),
-                                                tr("Binding improvement options could not be evaluated for this "
-                                                   "recipe."),
+        advice->evaluationNotes.append(makeNote(key, Text::tr("Improve Binding"),
+                                                Text::tr("Binding improvement options could not be evaluated for this "
+                                                         "recipe."),
                                                 QStringLiteral("SimulationUnavailable")));
         break;
     case AdviceJobStatus::Completed:
@@ -105,7 +105,7 @@ void applyBindingAdviceResult(RecipeImprovementAdvice *advice, const BindingAdvi
             advice->valid = true;
         } else if (!result.noteStatus.isEmpty()) {
             advice->evaluationNotes.append(
-                makeNote(key, tr("Improve Binding"), result.noteMessage, result.noteStatus));
+                makeNote(key, Text::tr("Improve Binding"), result.noteMessage, result.noteStatus));
         }
         break;
     }
@@ -128,8 +128,8 @@ void applySolHardAdviceResult(RecipeImprovementAdvice *advice, const SolHardAdvi
         // One note stands for all three rules: the failed pass may have been
         // evaluating any of them, and none of them found "no candidate".
         advice->evaluationNotes.append(
-            makeNote(QStringLiteral("improve.low_solubility"), tr("Improve soluble attraction"),
-                     tr("Solubility and hardness improvement options could not be evaluated for this recipe."),
+            makeNote(QStringLiteral("improve.low_solubility"), Text::tr("Improve soluble attraction"),
+                     Text::tr("Solubility and hardness improvement options could not be evaluated for this recipe."),
                      QStringLiteral("SimulationUnavailable")));
         break;
     case AdviceJobStatus::Completed:

@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 void appendNote(RecipeImprovementItem &item, const QString &note)
 {
@@ -24,7 +24,7 @@ void appendNote(RecipeImprovementItem &item, const QString &note)
 bool titleContainsAny(const QString &title, std::initializer_list<const char *> titles)
 {
     for (const char *t : titles) {
-        if (title.contains(tr(t)))
+        if (title.contains(Text::tr(t)))
             return true;
     }
     return false;
@@ -78,8 +78,8 @@ QString fineTuneTitle(const QString &title)
          QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "Fine-tune buoyancy and leakage")},
     };
     for (const auto &pair : pairs) {
-        if (title == tr(pair[0]))
-            return tr(pair[1]);
+        if (title == Text::tr(pair[0]))
+            return Text::tr(pair[1]);
     }
     return title;
 }
@@ -127,17 +127,19 @@ void addInteractionNotes(RecipeImprovementAdvice &advice, const RecipeCompositio
 
     for (RecipeImprovementItem &item : advice.items) {
         if (isSolubleAttractionItem(item) && attractionActive)
-            appendNote(item, tr("Interaction note: this recipe already shows active soluble-attraction ingredient "
+            appendNote(item,
+                       Text::tr("Interaction note: this recipe already shows active soluble-attraction ingredient "
                                 "relationships. Adding more soluble hydrolysate may be redundant for attraction "
                                 "balance — verify need before increasing."));
         if (titleContainsAny(item.title, {QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "Improve Binding"),
                                           QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "Fine-tune Binding")})) {
             if (binderActive)
-                appendNote(item, tr("Interaction note: a dense binder relationship is already active. Increasing "
-                                    "albumin further may strengthen binder support at the expense of release — "
-                                    "consider trade-offs."));
+                appendNote(item, Text::tr("Interaction note: a dense binder relationship is already active. Increasing "
+                                          "albumin further may strengthen binder support at the expense of release — "
+                                          "consider trade-offs."));
             if (conflictActive)
-                appendNote(item, tr("Interaction note: a conflict/redundancy relationship is active among structural "
+                appendNote(item,
+                           Text::tr("Interaction note: a conflict/redundancy relationship is active among structural "
                                     "ingredients. Review binder balance before adding more."));
         }
         if (oilRelevantSeen && oilSupportWeak
@@ -145,7 +147,8 @@ void addInteractionNotes(RecipeImprovementAdvice &advice, const RecipeCompositio
                                              QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "Fine-tune oil load"),
                                              QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "Increase energy signal"),
                                              QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "Fine-tune energy signal")}))
-            appendNote(item, tr("Interaction note: oil-related dispersion/emulsification support is weak or "
+            appendNote(item,
+                       Text::tr("Interaction note: oil-related dispersion/emulsification support is weak or "
                                 "unevaluable for this recipe. Increasing oil may need matching emulsifying support."));
     }
 }
@@ -170,10 +173,11 @@ void addSystemNotes(RecipeImprovementAdvice &advice, const RecipeCompositionInsi
         return;
     const QString note =
         attractionStrong
-            ? tr("System note: soluble attraction appears already strong, but release may be restricted. Improving "
-                 "matrix openness or reducing binder density may help expression more than adding another attractor.")
-            : tr("System note: leakage/release expression appears restricted by the binding or structure system. "
-                 "Address expression before increasing soluble load.");
+            ? Text::tr(
+                "System note: soluble attraction appears already strong, but release may be restricted. Improving "
+                "matrix openness or reducing binder density may help expression more than adding another attractor.")
+            : Text::tr("System note: leakage/release expression appears restricted by the binding or structure system. "
+                       "Address expression before increasing soluble load.");
     for (RecipeImprovementItem &item : advice.items) {
         if (isSolubleAttractionItem(item))
             appendNote(item, note);

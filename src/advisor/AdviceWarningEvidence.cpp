@@ -11,15 +11,12 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecommendationMutationPresentation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecommendationMutationPresentation)
+};
 
-QString genericAction()
-{
-    return tr("Review this warning before production.");
-}
+QString genericAction() { return Text::tr("Review this warning before production."); }
 
 enum class Rule { Binding, Hardness, Solubility };
 
@@ -53,7 +50,7 @@ AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString 
     using S = AdviceEvidenceState;
     if (rule == Rule::Binding && advice.bindingPending) {
         e.state = S::EVALUATION_PENDING;
-        e.actionText = tr("Checking improvement options…");
+        e.actionText = Text::tr("Checking improvement options…");
         return e;
     }
     for (const RecipeImprovementItem &item : advice.items) {
@@ -97,11 +94,11 @@ AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString 
     case Rule::Binding:
         if (statusIs(s, {"EvaluationPending"})) {
             e.state = S::EVALUATION_PENDING;
-            e.actionText = orText(tr("Checking improvement options…"));
+            e.actionText = orText(Text::tr("Checking improvement options…"));
         } else if (statusIs(s, {"EvaluatedNoneMeaningful"})) {
             e.state = S::TESTED_NONE_MEANINGFUL;
-            e.actionText = orText(tr("No tested ingredient change produced a meaningful predicted Binding "
-                                     "improvement at the evaluated dosages."));
+            e.actionText = orText(Text::tr("No tested ingredient change produced a meaningful predicted Binding "
+                                           "improvement at the evaluated dosages."));
         } else if (statusIs(s, {"ExistingBinderSupport", "NoCandidate", "NoMassConservingDonor",
                                 "SimulationUnavailable"})) {
             e.state = S::NOT_EVALUABLE;
@@ -116,7 +113,7 @@ AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString 
         if (statusIs(s, {"EvaluatedNoneMeaningful"})) {
             e.state = S::TESTED_NONE_MEANINGFUL;
             e.actionText =
-                orText(tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg."));
+                orText(Text::tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg."));
         } else if (statusIs(s, {"NoCandidate", "NoMassConservingDonor", "SimulationUnavailable"})) {
             e.state = S::NOT_EVALUABLE;
         } else if (messageHas(m, {"meaningful Hardness", "No tested dry replacement"})) {
@@ -225,7 +222,7 @@ AdviceEvidence onceInTheList(const AdviceEvidence &evidence, const RecipeWarning
         if (i == index || !other.advice.startsWith(evidence.changeText))
             continue;
         AdviceEvidence pointer = evidence;
-        pointer.actionText = tr("Same change as recommended under \"%1\".").arg(other.title.trimmed());
+        pointer.actionText = Text::tr("Same change as recommended under \"%1\".").arg(other.title.trimmed());
         if (!evidence.effectText.isEmpty())
             pointer.actionText += QLatin1Char('\n') + evidence.effectText;
         return pointer;

@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 bool containsAny(const QString &text, std::initializer_list<const char *> words)
 {
@@ -30,19 +30,19 @@ QString fallbackSuggestion(const QString &groupName)
 {
     const QString name = groupName.toLower();
     if (containsAny(name, {"methionine", "cystine"}))
-        return tr("Consider varied egg or marine proteins in small steps.");
+        return Text::tr("Consider varied egg or marine proteins in small steps.");
     if (name.contains(QLatin1String("lysine")))
-        return tr("Consider marine or milk protein variety in small steps.");
+        return Text::tr("Consider marine or milk protein variety in small steps.");
     if (containsAny(name, {"phenylalanine", "tyrosine"}))
-        return tr("Consider a broader animal protein mix in small steps.");
+        return Text::tr("Consider a broader animal protein mix in small steps.");
     if (name.contains(QLatin1String("arginine")))
-        return tr("Consider marine, yeast, or varied protein sources in small steps.");
-    return tr("Consider broader high-quality protein diversity in small steps.");
+        return Text::tr("Consider marine, yeast, or varied protein sources in small steps.");
+    return Text::tr("Consider broader high-quality protein diversity in small steps.");
 }
 
 QString aminoTradeOff()
 {
-    return tr("Adding higher-quality protein may improve amino balance, but it can increase cost.");
+    return Text::tr("Adding higher-quality protein may improve amino balance, but it can increase cost.");
 }
 
 bool inventoryAvailable(const QList<InventoryIngredientRow> &rows)
@@ -70,19 +70,19 @@ void addDetailedAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe &rec
     const QList<AdviceTarget> candidates = findProteinCandidates(recipe, inventoryRows, insight, config);
     logAdviceTargets(QStringLiteral("amino_limitation_support"), recipe, candidates, candidates.isEmpty(), label,
                      inventoryAvailable(inventoryRows), catalogAvailable(config));
-    addRuleHit(hits, sequence, QStringLiteral("improve.amino_limit"), tr("Improve amino balance"), suggestion,
+    addRuleHit(hits, sequence, QStringLiteral("improve.amino_limit"), Text::tr("Improve amino balance"), suggestion,
                amountText, reason, QStringLiteral("Medium"), 3, 3, 1, aminoTradeOff(), 0.7);
     RecipeImprovementItem &item = hits.last().item;
     if (!candidates.isEmpty()) {
         item.candidateName = candidates.first().displayName;
         item.suggestion = addTargetsActionText({candidates.first()}, false);
         buildTargetDecisions(item, candidates, 0);
-        item.predictionText = tr("Its amino/protein profile is predicted to improve the limiting amino evidence "
-                                 "while producing acceptable secondary effects.");
+        item.predictionText = Text::tr("Its amino/protein profile is predicted to improve the limiting amino evidence "
+                                       "while producing acceptable secondary effects.");
     }
     item.targetMetric = QStringLiteral("digestibility");
-    item.detail = tr("The current recipe protein/amino composition does not provide enough support for this "
-                     "limiting amino pair.");
+    item.detail = Text::tr("The current recipe protein/amino composition does not provide enough support for this "
+                           "limiting amino pair.");
     logAminoAdviceApplied(label, insight.aminoLimiting.dominantSource, insight.aminoLimiting.confidenceLabel);
 }
 
@@ -95,19 +95,21 @@ void addLowConfidenceAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe
     const AminoLimitingResult &amino = insight.aminoLimiting;
     if (amino.valid || amino.proteinIngredients > 0) {
         const QString catalogSentence =
-            tr("Adding more catalog ingredients with known amino profiles may improve analysis quality.");
-        const QString reason = tr("Amino analysis confidence is currently limited because most protein sources are "
-                                  "estimated from broad ingredient classes.")
-                               + QLatin1Char(' ') + catalogSentence;
+            Text::tr("Adding more catalog ingredients with known amino profiles may improve analysis quality.");
+        const QString reason =
+            Text::tr("Amino analysis confidence is currently limited because most protein sources are "
+                     "estimated from broad ingredient classes.")
+            + QLatin1Char(' ') + catalogSentence;
         const QList<AdviceTarget> candidates = findProteinCandidates(recipe, inventoryRows, insight, config);
         logAdviceTargets(QStringLiteral("amino_analysis_limited_confidence"), recipe, candidates,
                          candidates.isEmpty(), QStringLiteral("low_confidence"), inventoryAvailable(inventoryRows),
                          catalogAvailable(config));
         const QString suggestion = candidates.isEmpty() ? catalogSentence : addTargetsActionText(candidates, true);
-        const QString amountText = candidates.isEmpty() ? tr("Recipe-dependent, use small incremental adjustments")
-                                                        : tr("Fine-tune gradually and re-check recipe");
-        addRuleHit(hits, sequence, QStringLiteral("improve.amino_limit"), tr("Fine-tune amino balance"), suggestion,
-                   amountText, reason, QStringLiteral("Low"), 3, 3, 2, aminoTradeOff(), 0.45);
+        const QString amountText = candidates.isEmpty()
+                                       ? Text::tr("Recipe-dependent, use small incremental adjustments")
+                                       : Text::tr("Fine-tune gradually and re-check recipe");
+        addRuleHit(hits, sequence, QStringLiteral("improve.amino_limit"), Text::tr("Fine-tune amino balance"),
+                   suggestion, amountText, reason, QStringLiteral("Low"), 3, 3, 2, aminoTradeOff(), 0.45);
         if (!candidates.isEmpty()) {
             RecipeImprovementItem &item = hits.last().item;
             item.candidateName = candidates.first().displayName;
@@ -176,30 +178,32 @@ bool buildAminoAdviceTexts(const Recipe &recipe, const QList<InventoryIngredient
     const QList<AdviceTarget> candidates = findProteinCandidates(recipe, inventoryRows, insight, config);
     if (!candidates.isEmpty()) {
         if (suggestion)
-            *suggestion = adviceTargetActionText(tr("Add"), candidates);
+            *suggestion = adviceTargetActionText(Text::tr("Add"), candidates);
         if (amountText)
-            *amountText = tr("Fine-tune gradually and re-check recipe");
+            *amountText = Text::tr("Fine-tune gradually and re-check recipe");
     } else {
         if (suggestion)
             *suggestion = fallbackSuggestion(group.name);
         if (amountText)
-            *amountText = tr("10–30 g/kg");
+            *amountText = Text::tr("10–30 g/kg");
     }
 
     if (reason) {
         const bool documented = amino.dominantSource == QLatin1String("Measured")
                                 || amino.dominantSource == QLatin1String("Literature");
         if (amino.avgConfidence >= 0.75 && documented)
-            *reason = tr("Based on available ingredient amino profiles, %1 may be the primary estimated limiting "
-                         "amino signal.")
+            *reason = Text::tr("Based on available ingredient amino profiles, %1 may be the primary estimated limiting "
+                               "amino signal.")
                           .arg(label);
         else if (amino.avgConfidence >= 0.55)
-            *reason = tr("Estimated amino analysis suggests %1 could be relatively limited.").arg(label);
+            *reason = Text::tr("Estimated amino analysis suggests %1 could be relatively limited.").arg(label);
         else
-            *reason = tr("Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.")
-                          .arg(label);
+            *reason =
+                Text::tr("Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.")
+                    .arg(label);
         if (amino.coverage < 0.6)
-            *reason += QLatin1Char(' ') + tr("Some ingredients in this recipe currently use estimated amino profiles.");
+            *reason +=
+                QLatin1Char(' ') + Text::tr("Some ingredients in this recipe currently use estimated amino profiles.");
     }
     return true;
 }
@@ -209,11 +213,12 @@ void addLowProteinRule(QList<RuleHit> &hits, int &sequence, const RecipeComposit
     const double protein = insight.finishedProteinPct;
     if (!(protein >= 0.0 && protein < 20.0))
         return;
-    addRuleHit(hits, sequence, QStringLiteral("improve.low_protein"), tr("Strengthen nutritional profile"),
-               tr("Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin"),
-               tr("+20–60 g/kg high-protein component"), tr("Nutritional protein signal may be limited."),
+    addRuleHit(hits, sequence, QStringLiteral("improve.low_protein"), Text::tr("Strengthen nutritional profile"),
+               Text::tr("Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin"),
+               Text::tr("+20–60 g/kg high-protein component"), Text::tr("Nutritional protein signal may be limited."),
                QStringLiteral("Medium"), 3, 3, 1,
-               tr("Adding protein may strengthen the nutritional signal, but it can raise cost and change texture."),
+               Text::tr(
+                   "Adding protein may strengthen the nutritional signal, but it can raise cost and change texture."),
                0.6);
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 bool cancelled(const AdviceCancelFlag &flag)
 {
@@ -139,8 +139,9 @@ void evaluateBinding(BindingAdviceRequest &request, BindingAdviceAsyncResult &re
     }
     if (candidates.isEmpty()) {
         bindingNote(result, QStringLiteral("NoCandidate"),
-                    tr("No suitable binder candidate was available, so QVN could not evaluate an additional Binding "
-                       "replacement recommendation for this warning."));
+                    Text::tr(
+                        "No suitable binder candidate was available, so QVN could not evaluate an additional Binding "
+                        "replacement recommendation for this warning."));
         return;
     }
     const BindingCandidateSearchResult search =
@@ -152,19 +153,20 @@ void evaluateBinding(BindingAdviceRequest &request, BindingAdviceAsyncResult &re
     }
     if (search.evaluatedTrials == 0) {
         bindingNote(result, QStringLiteral("SimulationUnavailable"),
-                    tr("Binding improvement options could not be evaluated for this recipe."));
+                    Text::tr("Binding improvement options could not be evaluated for this recipe."));
         return;
     }
     if (search.bestIndex < 0) {
         bindingNote(result, QStringLiteral("EvaluatedNoneMeaningful"),
-                    tr("No tested ingredient change produced a meaningful Binding improvement at the current "
-                       "suggested dosage."));
+                    Text::tr("No tested ingredient change produced a meaningful Binding improvement at the current "
+                             "suggested dosage."));
         return;
     }
     if (search.bestTrial.donorId.trimmed().isEmpty() || !(search.bestTrial.donorDose > 1e-9)) {
         bindingNote(result, QStringLiteral("NoMassConservingDonor"),
-                    tr("No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
-                       "change."));
+                    Text::tr(
+                        "No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
+                        "change."));
         return;
     }
     fillBindingAdviceItem(result.item, request.recipe, &request.catalog, request.baseline, candidates, search);

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("ControlledIngredientImpact", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ControlledIngredientImpact)
+};
 
 ControlledImpactValidation fail(const QString &code, const QString &message)
 {
@@ -138,13 +138,13 @@ void ControlledImpactContext::setRequest(const ControlledImpactRequest &newReque
 ControlledImpactValidation ControlledImpactContext::validateRequest(const ControlledImpactRequest &req) const
 {
     if (!baseline.valid)
-        return fail(QStringLiteral("no_baseline"), tr("No analysis baseline is available."));
+        return fail(QStringLiteral("no_baseline"), Text::tr("No analysis baseline is available."));
     if (req.ingredientId.trimmed().isEmpty())
-        return fail(QStringLiteral("no_ingredient"), tr("Select an ingredient."));
+        return fail(QStringLiteral("no_ingredient"), Text::tr("Select an ingredient."));
     const double current = ingredientAmount(baseline.recipe, req.ingredientId);
     const bool present = current > 1e-9;
     const ControlledImpactValidation notPresent =
-        fail(QStringLiteral("not_present"), tr("The selected ingredient is not in the recipe."));
+        fail(QStringLiteral("not_present"), Text::tr("The selected ingredient is not in the recipe."));
     switch (req.mode) {
     case ControlledImpactMode::Remove:
         if (!present)
@@ -152,33 +152,34 @@ ControlledImpactValidation ControlledImpactContext::validateRequest(const Contro
         break;
     case ControlledImpactMode::Add:
         if (!positiveFinite(req.proposedAmountG))
-            return fail(QStringLiteral("invalid_amount"), tr("Enter a positive amount to add."));
+            return fail(QStringLiteral("invalid_amount"), Text::tr("Enter a positive amount to add."));
         break;
     case ControlledImpactMode::Quantity:
         if (!std::isfinite(req.proposedAmountG) || req.proposedAmountG < 0.0)
-            return fail(QStringLiteral("invalid_amount"), tr("Amount cannot be negative."));
+            return fail(QStringLiteral("invalid_amount"), Text::tr("Amount cannot be negative."));
         if (!present)
             return notPresent;
         break;
     case ControlledImpactMode::Replace: {
         const QString replacement = req.replacementIngredientId.trimmed();
         if (replacement.isEmpty())
-            return fail(QStringLiteral("no_replacement"), tr("Select a replacement ingredient."));
+            return fail(QStringLiteral("no_replacement"), Text::tr("Select a replacement ingredient."));
         if (replacement == req.ingredientId.trimmed())
-            return fail(QStringLiteral("same_replacement"), tr("Source and replacement ingredients must differ."));
+            return fail(QStringLiteral("same_replacement"),
+                        Text::tr("Source and replacement ingredients must differ."));
         if (!present)
             return notPresent;
         const double amount = req.preserveOriginalAmount ? current : req.proposedAmountG;
         if (!positiveFinite(amount))
-            return fail(QStringLiteral("invalid_amount"), tr("Enter a positive replacement amount."));
+            return fail(QStringLiteral("invalid_amount"), Text::tr("Enter a positive replacement amount."));
         break;
     }
     case ControlledImpactMode::DiminishingReturns:
         if (req.incrementsG.size() < 2)
             return fail(QStringLiteral("insufficient_increments"),
-                        tr("Diminishing-returns tests require at least two increments."));
+                        Text::tr("Diminishing-returns tests require at least two increments."));
         if (!std::all_of(req.incrementsG.cbegin(), req.incrementsG.cend(), positiveFinite))
-            return fail(QStringLiteral("invalid_amount"), tr("Increments must be positive."));
+            return fail(QStringLiteral("invalid_amount"), Text::tr("Increments must be positive."));
         break;
     }
     return {true, QString(), QString()};
@@ -268,15 +269,15 @@ void ControlledImpactContext::setLineTypes(const QList<InventoryIngredientRow> &
 OperationStatus ControlledImpactContext::canApply(const Recipe &currentRecipe) const
 {
     if (!hasResult())
-        return OperationStatus::failure(QStringLiteral("no_result"), tr("Run an analysis before applying."));
+        return OperationStatus::failure(QStringLiteral("no_result"), Text::tr("Run an analysis before applying."));
     if (request.mode == ControlledImpactMode::DiminishingReturns) {
         return OperationStatus::failure(QStringLiteral("not_single_change"),
-                                        tr("Diminishing-returns results cannot be applied directly."));
+                                        Text::tr("Diminishing-returns results cannot be applied directly."));
     }
     if (baseline.valid && recipeFingerprint(currentRecipe) == baseline.recipeIdentity)
         return buildAppliedRecipe(request).status;
     return OperationStatus::failure(QStringLiteral("recipe_changed"),
-                                    tr("The source recipe changed after this analysis was opened."));
+                                    Text::tr("The source recipe changed after this analysis was opened."));
 }
 
 bool ControlledImpactContext::canApply(const Recipe &currentRecipe, QString *message) const
@@ -306,12 +307,13 @@ ControlledImpactApplied ControlledImpactContext::buildAppliedRecipe(const Contro
     }
     applied.recipe = appliedRecipe(req);
     if (!applied.recipe) {
-        applied.status = req.mode == ControlledImpactMode::DiminishingReturns
-                             ? OperationStatus::failure(QStringLiteral("not_single_change"),
-                                                        tr("Diminishing-returns mode cannot be applied as a single "
-                                                           "change."))
-                             : OperationStatus::failure(QStringLiteral("unknown_mode"),
-                                                        tr("This kind of change cannot be applied."));
+        applied.status =
+            req.mode == ControlledImpactMode::DiminishingReturns
+                ? OperationStatus::failure(QStringLiteral("not_single_change"),
+                                           Text::tr("Diminishing-returns mode cannot be applied as a single "
+                                                    "change."))
+                : OperationStatus::failure(QStringLiteral("unknown_mode"),
+                                           Text::tr("This kind of change cannot be applied."));
     }
     return applied;
 }

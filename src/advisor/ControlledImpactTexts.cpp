@@ -16,10 +16,10 @@ namespace ControlledIngredientImpact {
 
 namespace {
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("ControlledIngredientImpact", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(ControlledIngredientImpact)
+};
 
 QString one(double value)
 {
@@ -42,23 +42,28 @@ QString displayNameOf(const ControlledImpactContext &context, const QString &req
 QString changeLabel(ControlledImpactMode mode)
 {
     switch (mode) {
-    case ControlledImpactMode::Remove: return tr("Remove ingredient");
-    case ControlledImpactMode::Add: return tr("Add ingredient");
-    case ControlledImpactMode::Quantity: return tr("Change ingredient amount");
-    case ControlledImpactMode::Replace: return tr("Replace ingredient");
-    default: return tr("Step-by-step amount increase");
+    case ControlledImpactMode::Remove:
+        return Text::tr("Remove ingredient");
+    case ControlledImpactMode::Add:
+        return Text::tr("Add ingredient");
+    case ControlledImpactMode::Quantity:
+        return Text::tr("Change ingredient amount");
+    case ControlledImpactMode::Replace:
+        return Text::tr("Replace ingredient");
+    default:
+        return Text::tr("Step-by-step amount increase");
     }
 }
 
 QString presenceClass(double percent)
 {
     if (percent >= 18.0)
-        return tr("Major recipe presence");
+        return Text::tr("Major recipe presence");
     if (percent >= 8.0)
-        return tr("Meaningful inclusion");
+        return Text::tr("Meaningful inclusion");
     if (percent >= 3.0)
-        return tr("Supporting inclusion");
-    return tr("Trace inclusion");
+        return Text::tr("Supporting inclusion");
+    return Text::tr("Trace inclusion");
 }
 
 /** The baseline's data confidence, as the recipe pane evaluates it, unless it does not apply. */
@@ -79,8 +84,8 @@ QString changeWord(const ScoreStageDelta &d, bool *shown)
     const double r = k > 1e-9 ? std::abs(d.delta) / k : std::abs(d.delta);
     *shown = r >= 0.01;
     if (d.delta > 0.0)
-        return r < 0.1 ? tr("slightly higher") : tr("clearly higher");
-    return r < 0.1 ? tr("slightly lower") : tr("clearly lower");
+        return r < 0.1 ? Text::tr("slightly higher") : Text::tr("clearly higher");
+    return r < 0.1 ? Text::tr("slightly lower") : Text::tr("clearly lower");
 }
 
 } // namespace
@@ -110,7 +115,7 @@ QString propertyLabel(const QString &propertyId)
     const QString id = propertyId.trimmed().toLower();
     for (const auto &entry : kLabels) {
         if (id.startsWith(QLatin1String(entry.prefix)))
-            return tr(entry.label);
+            return Text::tr(entry.label);
     }
     return QString();
 }
@@ -129,10 +134,14 @@ AttributionDisplayClass attributionDisplayClass(const PerformanceContribution &r
 QString attributionDisplayClassText(AttributionDisplayClass cls)
 {
     switch (cls) {
-    case AttributionDisplayClass::Derived: return tr("Derived");
-    case AttributionDisplayClass::Informational: return tr("Informational");
-    case AttributionDisplayClass::Residual: return tr("Residual");
-    default: return tr("Exact");
+    case AttributionDisplayClass::Derived:
+        return Text::tr("Derived");
+    case AttributionDisplayClass::Informational:
+        return Text::tr("Informational");
+    case AttributionDisplayClass::Residual:
+        return Text::tr("Residual");
+    default:
+        return Text::tr("Exact");
     }
 }
 
@@ -150,37 +159,42 @@ QString summaryText(const ControlledImpactContext &context)
     const ControlledImpactRequest &req = context.request;
     const ControlledImpactResult &res = context.result;
     QStringList lines;
-    lines << tr("Controlled Ingredient Analysis");
-    lines << labelled(tr("Recipe:"),
-                      context.baseline.recipeName.isEmpty() ? context.baseline.recipe.name : context.baseline.recipeName);
-    lines << labelled(tr("Change:"), changeLabel(req.mode) + QStringLiteral(" — ")
-                                         + displayNameOf(context, req.ingredientName, req.ingredientId));
+    lines << Text::tr("Controlled Ingredient Analysis");
+    lines << labelled(Text::tr("Recipe:"), context.baseline.recipeName.isEmpty() ? context.baseline.recipe.name
+                                                                                 : context.baseline.recipeName);
+    lines << labelled(Text::tr("Change:"), changeLabel(req.mode) + QStringLiteral(" — ")
+                                               + displayNameOf(context, req.ingredientName, req.ingredientId));
     if (req.mode == ControlledImpactMode::Replace)
-        lines << labelled(tr("Replacement:"), displayNameOf(context, req.replacementName, req.replacementIngredientId));
+        lines << labelled(Text::tr("Replacement:"),
+                          displayNameOf(context, req.replacementName, req.replacementIngredientId));
     lines << QString();
     lines << ScorePresentation::descriptorForBaitTypeText(context.baseline.recipeType).scoreName + QLatin1Char(':');
-    lines << labelled(tr("Before:"), one(res.displayScoreBefore));
-    lines << labelled(tr("After:"), one(res.displayScoreAfter));
-    lines << labelled(tr("Change:"), signedOneDecimal(res.displayScoreDelta));
-    lines << tr("Quality band") + QStringLiteral(": ") + RecipeQualityDisplay::bandLabel(res.displayScoreAfter);
+    lines << labelled(Text::tr("Before:"), one(res.displayScoreBefore));
+    lines << labelled(Text::tr("After:"), one(res.displayScoreAfter));
+    lines << labelled(Text::tr("Change:"), signedOneDecimal(res.displayScoreDelta));
+    lines << Text::tr("Quality band") + QStringLiteral(": ") + RecipeQualityDisplay::bandLabel(res.displayScoreAfter);
     const double presence = std::max(res.shareBeforePct, res.shareAfterPct);
     if (presence > 1e-9)
-        lines << tr("Recipe presence") + QStringLiteral(": ") + presenceClass(presence) + QStringLiteral(" (")
+        lines << Text::tr("Recipe presence") + QStringLiteral(": ") + presenceClass(presence) + QStringLiteral(" (")
                      + one(presence) + QStringLiteral("%)");
 
     if (const std::optional<RecipeConfidence> confidence = baselineConfidence(context)) {
         lines << QString();
         // The pane's words and figure: the same measure must not read as two.
-        lines << tr("Data Confidence: %1 % %2").arg(confidence->percent).arg(RecipeConfidence::levelLabel(confidence->level));
-        lines << tr("(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)");
+        lines << Text::tr("Data Confidence: %1 % %2")
+                     .arg(confidence->percent)
+                     .arg(RecipeConfidence::levelLabel(confidence->level));
+        lines << Text::tr(
+            "(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)");
         const bool estimated = std::any_of(confidence->issues.cbegin(), confidence->issues.cend(),
                                            [](const RecipeConfidenceIssue &issue) {
                                                return issue.code == QLatin1String("unresolved_ingredient")
                                                       || issue.code == QLatin1String("neutral_intelligence_defaults");
                                            });
         if (estimated)
-            lines << tr("Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but "
-                        "supporting evidence is less certain.");
+            lines << Text::tr(
+                "Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but "
+                "supporting evidence is less certain.");
     }
 
     QStringList profile;
@@ -194,21 +208,22 @@ QString summaryText(const ControlledImpactContext &context)
             profile << QStringLiteral("- %1: %2").arg(label, word);
     }
     if (!profile.isEmpty()) {
-        lines << QString() << tr("Recipe profile changes:");
+        lines << QString() << Text::tr("Recipe profile changes:");
         lines << profile;
     }
     if (!res.normalizationEffects.isEmpty()) {
-        lines << QString() << tr("Formula effects:");
+        lines << QString() << Text::tr("Formula effects:");
         for (const QString &effect : res.normalizationEffects)
             lines << QStringLiteral("- ") + effect;
     }
     if (req.mode == ControlledImpactMode::DiminishingReturns && context.series.valid) {
         lines << QString();
-        lines << labelled(tr("Additional amount keeps helping:"),
-                          context.series.diminishing ? tr("no — extra amount adds less and less") : tr("yes"));
+        lines << labelled(Text::tr("Additional amount keeps helping:"),
+                          context.series.diminishing ? Text::tr("no — extra amount adds less and less")
+                                                     : Text::tr("yes"));
     }
     for (const QString &warning : res.warnings)
-        lines << labelled(tr("Warning:"), warning);
+        lines << labelled(Text::tr("Warning:"), warning);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -217,17 +232,17 @@ QString advancedDiagnosticsText(const ControlledImpactContext &context)
     const ControlledImpactRequest &req = context.request;
     const ControlledImpactResult &res = context.result;
     QStringList lines;
-    lines << tr("Advanced diagnostics");
-    lines << labelled(tr("Test:"), modeId(req.mode) + QLatin1Char(' ') + req.ingredientId);
+    lines << Text::tr("Advanced diagnostics");
+    lines << labelled(Text::tr("Test:"), modeId(req.mode) + QLatin1Char(' ') + req.ingredientId);
     if (req.mode == ControlledImpactMode::Replace)
-        lines << labelled(tr("Replacement:"), req.replacementIngredientId);
-    lines << labelled(tr("Before:"), one(res.qualityBefore));
-    lines << labelled(tr("After:"), one(res.qualityAfter));
-    lines << labelled(tr("Delta:"), signedOneDecimal(res.qualityDelta));
+        lines << labelled(Text::tr("Replacement:"), req.replacementIngredientId);
+    lines << labelled(Text::tr("Before:"), one(res.qualityBefore));
+    lines << labelled(Text::tr("After:"), one(res.qualityAfter));
+    lines << labelled(Text::tr("Delta:"), signedOneDecimal(res.qualityDelta));
     if (const std::optional<RecipeConfidence> confidence = baselineConfidence(context))
         lines << QString() << RecipeConfidence::detailsText(*confidence);
 
-    lines << QString() << tr("Largest score-stage changes:");
+    lines << QString() << Text::tr("Largest score-stage changes:");
     QList<PerformanceContribution> rows = res.attribution;
     std::stable_sort(rows.begin(), rows.end(), [](const PerformanceContribution &a, const PerformanceContribution &b) {
         return std::abs(a.contribution) > std::abs(b.contribution);
@@ -240,17 +255,17 @@ QString advancedDiagnosticsText(const ControlledImpactContext &context)
             continue;
         QString kind;
         if (row.isResidual || row.attributionKind == AttributionKind::Residual)
-            kind = tr("Residual");
+            kind = Text::tr("Residual");
         else if (row.attributionKind == AttributionKind::DerivedDelta)
-            kind = tr("Derived");
+            kind = Text::tr("Derived");
         else
-            kind = tr("Exact");
+            kind = Text::tr("Exact");
         lines << QStringLiteral("- %1: %2 [%3]").arg(row.category, signedOneDecimal(row.contribution), kind);
         ++written;
     }
-    lines << QString() << labelled(tr("Attribution:"), attributionScopeId(res.scope));
+    lines << QString() << labelled(Text::tr("Attribution:"), attributionScopeId(res.scope));
     if (req.mode == ControlledImpactMode::DiminishingReturns && context.series.valid)
-        lines << labelled(tr("Diminishing returns:"), diminishingClassId(context.diminishingClass));
+        lines << labelled(Text::tr("Diminishing returns:"), diminishingClassId(context.diminishingClass));
     return lines.join(QLatin1Char('\n'));
 }
 

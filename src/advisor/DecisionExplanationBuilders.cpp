@@ -19,10 +19,10 @@ namespace OptimizerDecisionExplanation {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OptimizerDecisionExplanation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OptimizerDecisionExplanation)
+};
 
 bool isLiquidOrFlavour(const RecipeLine &line)
 {
@@ -81,10 +81,10 @@ QString changePhrase(const OptimizationChange &change, const Recipe *recipe)
         return QString();
     const QString amount = QString::number(grams, 'f', 0);
     if (action.contains(QLatin1String("add")) || action.contains(QLatin1String("increas")))
-        return tr("Add %1 g of %2").arg(amount, name);
+        return Text::tr("Add %1 g of %2").arg(amount, name);
     if (action.contains(QLatin1String("reduc")) || action.contains(QLatin1String("decreas"))
         || action.contains(QLatin1String("cut")))
-        return tr("Reduce %1 by %2 g").arg(name, amount);
+        return Text::tr("Reduce %1 by %2 g").arg(name, amount);
     return humanizeActionText(QStringLiteral("%1 %2 %3 g").arg(change.action, name, amount));
 }
 
@@ -124,9 +124,9 @@ void setCurrentValue(OptimizerDecisionExplanationReport &report, const QList<Dec
             const std::optional<PreferredRange> range =
                 PropertyMetricSemantics::preferredRange(metric, BaitType::Boilie, PropertyTarget::NormalFoodBoilie);
             if (range) {
-                report.preferredRangeText = tr("Preferred %1\u2013%2")
-                                                .arg(QString::number(range->lower, 'f', 0),
-                                                     QString::number(range->upper, 'f', 0));
+                report.preferredRangeText =
+                    Text::tr("Preferred %1\u2013%2")
+                        .arg(QString::number(range->lower, 'f', 0), QString::number(range->upper, 'f', 0));
                 report.rangeStatusText = rangeStatusLabel(
                     int(PropertyMetricSemantics::rangeStatus(snapshot.value, range, metric, BaitType::Boilie)));
             }
@@ -136,11 +136,11 @@ void setCurrentValue(OptimizerDecisionExplanationReport &report, const QList<Dec
     if (!report.hasCurrentValue)
         return;
     if (report.metricKey == QLatin1String("drying_loss"))
-        report.preferredRangeText = tr("Preferred: 60 g/kg dry matter or higher");
+        report.preferredRangeText = Text::tr("Preferred: 60 g/kg dry matter or higher");
     else if (report.metricKey == QLatin1String("finished_yield"))
-        report.preferredRangeText = tr("Typical target: up to 95%");
+        report.preferredRangeText = Text::tr("Typical target: up to 95%");
     else if (report.metricKey == QLatin1String("finished_moisture"))
-        report.preferredRangeText = tr("Interpret alongside preservation support and drying profile");
+        report.preferredRangeText = Text::tr("Interpret alongside preservation support and drying profile");
 }
 
 QString rootCauseOf(const RecipeImprovementItem &item, const Recipe *recipe)
@@ -152,7 +152,7 @@ QString rootCauseOf(const RecipeImprovementItem &item, const Recipe *recipe)
     if (!reason.isEmpty() && !item.candidateName.isEmpty() && item.ingredientAction == 3)
         return reason;
     if (!reason.isEmpty() && item.ingredientAction == 1 && !item.candidateName.isEmpty())
-        return tr("Current inclusion of %1 contributes to the issue above.")
+        return Text::tr("Current inclusion of %1 contributes to the issue above.")
             .arg(ingredientDisplayName(item.candidateName, recipe, nullptr));
     return QString();
 }
@@ -237,23 +237,24 @@ void setRecommendationConfidence(OptimizerDecisionExplanationReport &report, con
         const bool strongAmino =
             item.category == 3 && insight.aminoLimiting.valid && insight.aminoLimiting.coverage >= 0.75;
         report.confidenceNote =
-            strongAmino ? tr("Amino coverage is strong, but supporting structural or catalog evidence for the "
-                             "proposed substitute is incomplete.")
-                        : tr("Some required ingredient properties are only partially covered.");
+            strongAmino ? Text::tr("Amino coverage is strong, but supporting structural or catalog evidence for the "
+                                   "proposed substitute is incomplete.")
+                        : Text::tr("Some required ingredient properties are only partially covered.");
         return;
     }
     const double c = item.confidence;
     const DecisionConfidence base = c >= 0.55 ? DecisionConfidence::Medium : DecisionConfidence::Low;
     if (!report.simulated) {
         report.confidence = base;
-        report.confidenceNote = tr("Direction is supported by analysis, but an exact simulation was not run.");
+        report.confidenceNote = Text::tr("Direction is supported by analysis, but an exact simulation was not run.");
     } else if (c >= 0.6) {
         report.confidence = c >= 0.75 ? DecisionConfidence::VeryHigh : DecisionConfidence::High;
         report.confidenceNote =
-            tr("Whole-recipe simulation and relevant ingredient recognition support this prediction.");
+            Text::tr("Whole-recipe simulation and relevant ingredient recognition support this prediction.");
     } else {
         report.confidence = base;
-        report.confidenceNote = tr("Simulation is available; supporting ingredient metadata coverage is moderate.");
+        report.confidenceNote =
+            Text::tr("Simulation is available; supporting ingredient metadata coverage is moderate.");
     }
 }
 
@@ -264,15 +265,15 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
 {
     OptimizerDecisionExplanationReport report;
     report.actionId = QStringLiteral("optimizer.apply");
-    report.title = tr("Apply Optimization candidate");
-    report.category = tr("Optimizer profile");
+    report.title = Text::tr("Apply Optimization candidate");
+    report.category = Text::tr("Optimizer profile");
     report.generation = context.generation;
     report.applicable = result.hasCandidate;
     report.summary = result.message;
     if (!context.recipe || !context.insight || !result.hasCandidate) {
         report.evidenceBasis = DecisionEvidenceBasis::Unavailable;
         report.confidence = DecisionConfidence::Low;
-        report.confidenceNote = tr("No optimizer candidate is available to explain.");
+        report.confidenceNote = Text::tr("No optimizer candidate is available to explain.");
         return report;
     }
     // The optimizer always passes generation 1: the recipes keep candidates of equal score apart.
@@ -300,8 +301,8 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
     report.simulated = true;
     report.evidenceBasis = DecisionEvidenceBasis::Simulated;
     report.predictionNote =
-        tr("Predicted values compare the current recipe with the optimizer candidate using the same analysis "
-           "pipeline.");
+        Text::tr("Predicted values compare the current recipe with the optimizer candidate using the same analysis "
+                 "pipeline.");
 
     QStringList phrases;
     for (const OptimizationChange &change : result.changes) {
@@ -314,7 +315,7 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
         if (phrases.size() == 4)
             break;
     }
-    report.proposedChange = phrases.isEmpty() ? tr("Apply the optimizer candidate recipe changes.")
+    report.proposedChange = phrases.isEmpty() ? Text::tr("Apply the optimizer candidate recipe changes.")
                                               : phrases.join(QStringLiteral("; "));
 
     QStringList kept;
@@ -332,12 +333,13 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
         if (kept.size() == 4)
             break;
     }
-    report.whyThisOption = kept.isEmpty() ? tr("Selected as the optimizer candidate that best advances the active "
-                                               "profile objective under current constraints.")
-                                          : kept.join(QLatin1Char('\n'));
+    report.whyThisOption = kept.isEmpty()
+                               ? Text::tr("Selected as the optimizer candidate that best advances the active "
+                                          "profile objective under current constraints.")
+                               : kept.join(QLatin1Char('\n'));
 
     report.confidence = DecisionConfidence::High;
-    report.confidenceNote = tr("Candidate was produced by the optimizer and re-analysed as a whole recipe.");
+    report.confidenceNote = Text::tr("Candidate was produced by the optimizer and re-analysed as a whole recipe.");
 
     for (const OptimizationSuggestion &suggestion : result.suggestions) {
         const QString goal = suggestion.goal;
@@ -369,16 +371,16 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
     report.ingredientId = item.candidateId;
     report.ingredientName = item.candidateName;
     report.detailText = item.detail;
-    report.category = item.category == 0   ? tr("Structure / Hardness")
-                      : item.category == 1 ? tr("Release / Lipid balance")
-                                           : tr("Recipe improvement");
+    report.category = item.category == 0   ? Text::tr("Structure / Hardness")
+                      : item.category == 1 ? Text::tr("Release / Lipid balance")
+                                           : Text::tr("Recipe improvement");
     report.summary = item.reason;
     report.generation = context.generation;
     report.applicable = true;
     if (!context.recipe || !context.insight) {
         report.evidenceBasis = DecisionEvidenceBasis::Unavailable;
         report.confidence = DecisionConfidence::Low;
-        report.confidenceNote = tr("Authoritative recipe analysis was not available for this explanation.");
+        report.confidenceNote = Text::tr("Authoritative recipe analysis was not available for this explanation.");
         return report;
     }
 
@@ -419,10 +421,11 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
     if (report.whyThisOption.isEmpty() && !item.candidateName.isEmpty() && eligibility != 1 && eligibility != 2) {
         report.whyThisOption =
             report.alternatives.isEmpty()
-                ? tr("Its amino/protein or functional profile is predicted to improve the limiting evidence while "
-                     "producing acceptable secondary effects.")
-                : tr("Its profile is predicted to address the limiting evidence while keeping secondary effects "
-                     "acceptable compared with the other options considered.");
+                ? Text::tr(
+                    "Its amino/protein or functional profile is predicted to improve the limiting evidence while "
+                    "producing acceptable secondary effects.")
+                : Text::tr("Its profile is predicted to address the limiting evidence while keeping secondary effects "
+                           "acceptable compared with the other options considered.");
     }
     const QString albumin = eggAlbuminNoteForItem(item);
     if (!albumin.isEmpty())
@@ -434,8 +437,9 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
     const QString formulationNote = item.tradeOff.trimmed();
     if (outcome != Trial::Applied) {
         report.evidenceBasis = DecisionEvidenceBasis::Advisory;
-        report.predictionNote = tr("This suggestion is advisory. An exact whole-recipe simulation was not available "
-                                   "for this action type.");
+        report.predictionNote =
+            Text::tr("This suggestion is advisory. An exact whole-recipe simulation was not available "
+                     "for this action type.");
         if (!formulationNote.isEmpty()) {
             DecisionMetricDelta row;
             row.metricLabel = tradeOffTitle(item.tradeOff);
@@ -455,11 +459,11 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
                         QStringLiteral("recipe_quality"));
         report.simulated = true;
         report.evidenceBasis = DecisionEvidenceBasis::Simulated;
-        report.predictionNote = tr("Predicted values come from a whole-recipe simulation of the proposed change. "
-                                   "They are not per-ingredient score points.");
+        report.predictionNote = Text::tr("Predicted values come from a whole-recipe simulation of the proposed change. "
+                                         "They are not per-ingredient score points.");
         if (!formulationNote.isEmpty() && report.tradeOffs.isEmpty()) {
             DecisionMetricDelta row;
-            row.metricLabel = tr("Formulation note");
+            row.metricLabel = Text::tr("Formulation note");
             row.note = item.tradeOff;
             report.tradeOffs.append(row);
         }
@@ -605,8 +609,9 @@ bool isCaseinateName(const QString &text)
 
 QString eggAlbuminNote()
 {
-    return tr("Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional "
-              "equivalent to Casein or Calcium Caseinate.");
+    return Text::tr(
+        "Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional "
+        "equivalent to Casein or Calcium Caseinate.");
 }
 
 QString eggAlbuminNoteForItem(const RecipeImprovementItem &item)

@@ -23,10 +23,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 bool containsAny(const QString &text, std::initializer_list<const char *> words)
 {
@@ -107,13 +107,13 @@ QString intensitySentence(double intensity)
 {
     const double d = intensity - 9.5;
     if (d <= 0.0)
-        return tr("Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid "
-                  "pressure and is not the same as finished-bait nutritional fat %.");
+        return Text::tr("Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid "
+                        "pressure and is not the same as finished-bait nutritional fat %.");
     if (d < 1.0)
-        return tr("Oil Load is only slightly above the Moderate intensity band.");
+        return Text::tr("Oil Load is only slightly above the Moderate intensity band.");
     if (d < 2.5)
-        return tr("Oil Load remains clearly above the Moderate intensity band.");
-    return tr("Oil Load remains well above the Moderate intensity band.");
+        return Text::tr("Oil Load remains clearly above the Moderate intensity band.");
+    return Text::tr("Oil Load remains well above the Moderate intensity band.");
 }
 
 QString wholeNumber(double value)
@@ -166,27 +166,28 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
 
     const QString bandKey = oilIntensityBand(intensity);
     const QString intensityText = intensitySentence(intensity);
-    const QString evaluation = tr("Oil Load evaluates formulation-level lipid pressure. It is not the same as "
-                                  "finished-bait nutritional fat %.");
+    const QString evaluation = Text::tr("Oil Load evaluates formulation-level lipid pressure. It is not the same as "
+                                        "finished-bait nutritional fat %.");
     const QString space(QLatin1Char(' '));
-    const QString krillCharacter = tr("Further reduction may weaken the recipe's intended marine/Krill character.");
-    const QString reviewTitle = tr("Review oil load trade-off");
-    const QString optional = tr("optional consideration");
+    const QString krillCharacter =
+        Text::tr("Further reduction may weaken the recipe's intended marine/Krill character.");
+    const QString reviewTitle = Text::tr("Review oil load trade-off");
+    const QString optional = Text::tr("optional consideration");
 
     HighOilDraft d;
-    d.title = tr("Reduce oil load");
+    d.title = Text::tr("Reduce oil load");
     d.reason = intensityText + space
-               + tr("Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — "
-                    "interpret with release, digestibility, structure, and intended use.");
-    d.tradeOff = tr("Reducing oil may improve cold-water release, but it can lower energy density and change the "
-                    "bait profile.");
+               + Text::tr("Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — "
+                          "interpret with release, digestibility, structure, and intended use.");
+    d.tradeOff = Text::tr("Reducing oil may improve cold-water release, but it can lower energy density and change the "
+                          "bait profile.");
 
     int chosenIndex = 0;
     const AdviceTarget *chosen = nullptr;
     bool chosenKrill = false;
     const RuleStage targetStage = targets.isEmpty() ? RuleStage::NoCandidate : RuleStage::Found;
     if (targetStage == RuleStage::NoCandidate) {
-        d.suggestion = tr("Consider reducing fish oil or high-fat meals");
+        d.suggestion = Text::tr("Consider reducing fish oil or high-fat meals");
         d.amountText = optional;
         d.reason = intensityText + space + evaluation;
         d.action = 5;
@@ -204,7 +205,7 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
 
     if (chosen && chosen->sourceTag.contains(QLatin1String("liquid"))) {
         d.suggestion = reduceTargetsActionText({*chosen});
-        d.amountText = tr("about %1–%2 ml/kg").arg(5).arg(10);
+        d.amountText = Text::tr("about %1–%2 ml/kg").arg(5).arg(10);
         d.action = 1;
         d.confidence = 0.58;
     } else if (chosen) {
@@ -234,17 +235,18 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
         }
         const bool improves = insight.oilScore - predictedOil > 1e-6;
         const double predictedIntensity = oilLoadIntensity(predictedOil);
-        const QString predicted = tr("Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).")
-                                      .arg(QString::number(intensity, 'f', 1),
-                                           QString::number(predictedIntensity, 'f', 1), bandLabelText(bandKey),
-                                           bandLabelText(predictedBandKey));
+        const QString predicted =
+            Text::tr("Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).")
+                .arg(QString::number(intensity, 'f', 1), QString::number(predictedIntensity, 'f', 1),
+                     bandLabelText(bandKey), bandLabelText(predictedBandKey));
         const DoseSearchSummary summary = d.summary.value_or(DoseSearchSummary());
         const bool withDose = d.dose > 1e-9;
         if (withDose && leavesHigh && improves) {
-            d.suggestion = tr("Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load "
-                              "toward Moderate.")
-                               .arg(wholeNumber(d.dose), d.name);
-            d.amountText = tr("about %1 g/kg").arg(wholeNumber(d.dose));
+            d.suggestion =
+                Text::tr("Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load "
+                         "toward Moderate.")
+                    .arg(wholeNumber(d.dose), d.name);
+            d.amountText = Text::tr("about %1 g/kg").arg(wholeNumber(d.dose));
             d.reason = intensityText + space + evaluation + space + predicted;
             appendDoseReason(summary, &d.reason, d.name);
             d.priority = QStringLiteral("Medium");
@@ -252,8 +254,8 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
             d.confidence = 0.62;
         } else if (withDose && !improves) {
             d.title = reviewTitle;
-            d.suggestion = tr("Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering "
-                              "higher-oil meals or explicit oils if Oil Load needs attention.")
+            d.suggestion = Text::tr("Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering "
+                                    "higher-oil meals or explicit oils if Oil Load needs attention.")
                                .arg(d.name);
             d.amountText = optional;
             d.reason = intensityText + space + evaluation;
@@ -267,9 +269,9 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
             d.title = reviewTitle;
             d.priority = QStringLiteral("Low");
             d.action = 5;
-            const QString trade = tr("Oil Load remains High, but further reduction of key marine ingredients may "
-                                     "compromise the recipe's intended character. Treat this as a formulation "
-                                     "trade-off rather than a mandatory correction.");
+            const QString trade = Text::tr("Oil Load remains High, but further reduction of key marine ingredients may "
+                                           "compromise the recipe's intended character. Treat this as a formulation "
+                                           "trade-off rather than a mandatory correction.");
             if (chosenKrill && (targets.size() == 1 || mentionsKrill(targets.last()))) {
                 d.suggestion = trade;
                 d.amountText = optional;
@@ -282,10 +284,11 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
                 d.reason = intensityText;
                 d.confidence = 0.48;
             } else {
-                d.suggestion = tr("Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil "
-                                  "Load, but is not expected to leave the High band.")
-                                   .arg(d.name, wholeNumber(d.dose));
-                d.amountText = tr("about %1 g/kg").arg(wholeNumber(d.dose));
+                d.suggestion =
+                    Text::tr("Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil "
+                             "Load, but is not expected to leave the High band.")
+                        .arg(d.name, wholeNumber(d.dose));
+                d.amountText = Text::tr("about %1 g/kg").arg(wholeNumber(d.dose));
                 d.reason = intensityText + space + evaluation + space + predicted;
                 appendDoseReason(summary, &d.reason, d.name);
                 if (chosenKrill)
@@ -313,8 +316,9 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
             item.suggestedAmount = std::max(d.current - d.dose, 0.0);
         }
         item.donorId = findLowerOilDryBase(recipe);
-        item.predictionText = tr("Selected because its Oil Load contribution is higher than the other evaluated dry "
-                                 "contributors, while preserving dry-mix mass.");
+        item.predictionText =
+            Text::tr("Selected because its Oil Load contribution is higher than the other evaluated dry "
+                     "contributors, while preserving dry-mix mass.");
     }
     buildTargetDecisions(item, targets, chosenIndex);
     if (d.dose > 1e-9 && !chosen->key.trimmed().isEmpty())
@@ -326,10 +330,10 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
 void addLowOilRule(QList<RuleHit> &hits, int &sequence)
 {
     RecipeImprovementAdvisor::addRuleHit(
-        hits, sequence, QStringLiteral("improve.low_oil"), tr("Increase energy signal"),
-        tr("Consider fish oil, salmon oil, or hemp oil"), tr("+3–8 ml/kg"),
-        tr("Oil contribution appears low for long-session energy signal."), QStringLiteral("Low"), 2, 0, 2,
-        tr("Adding oil may raise energy density, but too much can slow cold-water leakage."), 0.55);
+        hits, sequence, QStringLiteral("improve.low_oil"), Text::tr("Increase energy signal"),
+        Text::tr("Consider fish oil, salmon oil, or hemp oil"), Text::tr("+3–8 ml/kg"),
+        Text::tr("Oil contribution appears low for long-session energy signal."), QStringLiteral("Low"), 2, 0, 2,
+        Text::tr("Adding oil may raise energy density, but too much can slow cold-water leakage."), 0.55);
 }
 
 } // namespace
@@ -429,7 +433,7 @@ QList<AdviceTarget> collectOilLoadTargets(const Recipe &recipe, const QList<Inve
         target.key = key;
         target.lineAmount = std::max(line.gramsPerKg, 0.0);
         if (isLiquidOilLine(line, row, ingredient)) {
-            target.doseText = tr("5–10 ml/kg");
+            target.doseText = Text::tr("5–10 ml/kg");
             target.sourceTag = QStringLiteral("recipe_liquid_oil");
             target.score = target.lineAmount + 2000.0;
             liquid.append(target);

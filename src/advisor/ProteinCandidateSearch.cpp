@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 struct ProteinRow
 {
@@ -187,8 +187,8 @@ QString aminoHintDoseText(const QString &name)
 {
     const QString n = normalizeMatchText(name);
     if (containsAnyNormalizedKeyword(n, {"casein", "milk protein concentrate", "whey protein", "lactalbumin"}))
-        return tr(k10to25);
-    return tr(k10to20);
+        return Text::tr(k10to25);
+    return Text::tr(k10to20);
 }
 
 bool appendAminoHintTarget(QSet<QString> &seenKeys, const Recipe &recipe, QList<AdviceTarget> &targets,
@@ -234,7 +234,7 @@ QString adviceTargetPhrase(const AdviceTarget &target)
     const QString dose = target.doseText.trimmed();
     if (dose.isEmpty())
         return target.displayName;
-    return tr("%1 by %2").arg(target.displayName, target.doseText);
+    return Text::tr("%1 by %2").arg(target.displayName, target.doseText);
 }
 
 QString adviceTargetActionText(const QString &verb, const QList<AdviceTarget> &targets)
@@ -244,21 +244,21 @@ QString adviceTargetActionText(const QString &verb, const QList<AdviceTarget> &t
     if (targets.size() == 1)
         return verb + QLatin1Char(' ') + adviceTargetPhrase(targets.first());
     return verb + QLatin1Char(' ')
-           + tr("%1 or %2").arg(adviceTargetPhrase(targets.at(0)), adviceTargetPhrase(targets.at(1)));
+           + Text::tr("%1 or %2").arg(adviceTargetPhrase(targets.at(0)), adviceTargetPhrase(targets.at(1)));
 }
 
 QString addTargetsActionText(const QList<AdviceTarget> &targets, bool consider)
 {
     if (targets.isEmpty())
         return QString();
-    return adviceTargetActionText(consider ? tr("Consider adding") : tr("Add"), targets);
+    return adviceTargetActionText(consider ? Text::tr("Consider adding") : Text::tr("Add"), targets);
 }
 
 QString reduceTargetsActionText(const QList<AdviceTarget> &targets)
 {
     if (targets.isEmpty())
         return QString();
-    return adviceTargetActionText(tr("Reduce"), targets);
+    return adviceTargetActionText(Text::tr("Reduce"), targets);
 }
 
 namespace RecipeImprovementAdvisor {
@@ -274,7 +274,7 @@ QList<AdviceTarget> findProteinCandidates(const Recipe &recipe, const QList<Inve
     for (const ProteinRow &r : tableFor(key)) {
         AdviceTargetRequest request;
         request.keywords = r.keywords;
-        request.doseText = tr(r.dose);
+        request.doseText = Text::tr(r.dose);
         request.skipAtRecipeAmount = r.skipAt;
         requests.append(request);
     }

@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeCharacterMutationGuard", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeCharacterMutationGuard)
+};
 
 bool isDryLine(const RecipeLine &line)
 {
@@ -179,26 +179,27 @@ void annotate(RecipeImprovementItem *item, const Recipe &recipe, const Ingredien
     QStringList lines;
     if (removesCompletely) {
         item->characterWarning =
-            tr("Recipe character review: this change removes %1 completely from the recipe.").arg(name);
-        lines << tr("This change removes %1 completely from the recipe.").arg(name)
-              << tr("Review the formulation intent before applying.");
+            Text::tr("Recipe character review: this change removes %1 completely from the recipe.").arg(name);
+        lines << Text::tr("This change removes %1 completely from the recipe.").arg(name)
+              << Text::tr("Review the formulation intent before applying.");
     }
-    lines << tr("Ingredient: %1").arg(name);
-    lines << tr("Amount: %1 g → %2 g (removes %3 g)")
+    lines << Text::tr("Ingredient: %1").arg(name);
+    lines << Text::tr("Amount: %1 g → %2 g (removes %3 g)")
                  .arg(amountText(current), amountText(remaining), amountText(removed));
     if (share >= 0.0)
-        lines << tr("This change removes %1% of this ingredient.").arg(QString::number(std::round(share * 100.0), 'f', 0));
+        lines << Text::tr("This change removes %1% of this ingredient.")
+                     .arg(QString::number(std::round(share * 100.0), 'f', 0));
     if (item->guardMainIngredient)
-        lines << tr("This change affects one of the recipe's main ingredients.");
+        lines << Text::tr("This change affects one of the recipe's main ingredients.");
     else if (item->guardTopFive)
-        lines << tr("This ingredient is currently among the five largest dry components.");
+        lines << Text::tr("This ingredient is currently among the five largest dry components.");
     if (item->guardFamilyChanges)
-        lines << tr("This replacement changes the ingredient family from %1 to %2.")
+        lines << Text::tr("This replacement changes the ingredient family from %1 to %2.")
                      .arg(item->guardFamilyBefore, item->guardFamilyAfter);
     item->characterNotes = lines.join(QLatin1Char('\n'));
 
     if (!removesCompletely && removed > 1e-9 && item->guardMainIngredient && item->characterWarning.isEmpty())
-        item->characterWarning = tr("This change affects one of the recipe's main ingredients.");
+        item->characterWarning = Text::tr("This change affects one of the recipe's main ingredients.");
 }
 
 } // namespace RecipeCharacterMutationGuard

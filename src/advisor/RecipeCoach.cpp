@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("RecipeCoach", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeCoach)
+};
 
 template <typename Enum>
 int valueOf(Enum e)
@@ -128,59 +128,76 @@ QString sourceDisplayName(const QString &name)
     };
     for (int i = 0; i < 8; ++i) {
         if (name == sourceId(static_cast<RecipeCoachSource>(i)))
-            return tr(kShown[i]);
+            return Text::tr(kShown[i]);
     }
     if (name == QLatin1String("ControlledAnalysis"))
-        return tr("Controlled Analysis");
+        return Text::tr("Controlled Analysis");
     return name;
 }
 
 QString actionLabel(RecipeCoachActionKind kind)
 {
     switch (valueOf(kind)) {
-    case 0: return tr("View performance breakdown");
-    case 1: return tr("Analyze ingredient impact…");
-    case 2: return tr("View functional systems");
-    case 3: return tr("View amino intelligence");
-    case 5: return tr("Open optimizer preview");
-    case 6: return tr("View improvement advice");
-    case 7: return tr("Review recipe");
-    default: return tr("No direct action");
+    case 0:
+        return Text::tr("View performance breakdown");
+    case 1:
+        return Text::tr("Analyze ingredient impact…");
+    case 2:
+        return Text::tr("View functional systems");
+    case 3:
+        return Text::tr("View amino intelligence");
+    case 5:
+        return Text::tr("Open optimizer preview");
+    case 6:
+        return Text::tr("View improvement advice");
+    case 7:
+        return Text::tr("Review recipe");
+    default:
+        return Text::tr("No direct action");
     }
 }
 
 QString statusText(RecipeCoachStatus status)
 {
     switch (valueOf(status)) {
-    case 1: return tr("Previewed");
-    case 2: return tr("Controlled analysis completed");
-    case 3: return tr("Applied");
-    case 4: return tr("Dismissed");
-    default: return tr("Not investigated");
+    case 1:
+        return Text::tr("Previewed");
+    case 2:
+        return Text::tr("Controlled analysis completed");
+    case 3:
+        return Text::tr("Applied");
+    case 4:
+        return Text::tr("Dismissed");
+    default:
+        return Text::tr("Not investigated");
     }
 }
 
 QString confidenceText(RecipeCoachConfidence confidence)
 {
     switch (valueOf(confidence)) {
-    case 1: return tr("Low confidence");
-    case 2: return tr("Medium confidence");
-    case 3: return tr("High confidence");
-    default: return tr("Unknown confidence");
+    case 1:
+        return Text::tr("Low confidence");
+    case 2:
+        return Text::tr("Medium confidence");
+    case 3:
+        return Text::tr("High confidence");
+    default:
+        return Text::tr("Unknown confidence");
     }
 }
 
 QString gainText(const RecipeCoachOpportunity &opportunity)
 {
     if (!opportunity.gainCounts())
-        return tr("Expected effect not quantified");
+        return Text::tr("Expected effect not quantified");
     // Equal within a relative 1e-12 after shifting both by 1, so bounds near 0 compare sanely.
     const double a = opportunity.gainLow + 1.0;
     const double b = opportunity.gainHigh + 1.0;
     const bool equal = std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
     if (opportunity.gainKind == RecipeCoachGainKind::MeasuredDelta && equal)
-        return tr("Measured benefit: %1 points").arg(QString::number(opportunity.gainHigh, 'f', 1));
-    return tr("Expected benefit: %1–%2 points")
+        return Text::tr("Measured benefit: %1 points").arg(QString::number(opportunity.gainHigh, 'f', 1));
+    return Text::tr("Expected benefit: %1–%2 points")
         .arg(QString::number(opportunity.gainLow, 'f', 1), QString::number(opportunity.gainHigh, 'f', 1));
 }
 

@@ -27,10 +27,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 int priorityClass(int level)
 {
@@ -244,11 +244,11 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
             item.title = fineTuneTitle(item.title);
     }
     if (strong)
-        advice.summary = tr("This recipe is already strong. Suggestions below are fine-tuning ideas only.");
+        advice.summary = Text::tr("This recipe is already strong. Suggestions below are fine-tuning ideas only.");
     else if (advice.items.isEmpty())
-        advice.summary = tr("Recipe looks well balanced. No major manual improvement suggestions detected.");
+        advice.summary = Text::tr("Recipe looks well balanced. No major manual improvement suggestions detected.");
     else
-        advice.summary = tr("Estimated manual guidance based on current insight metrics.");
+        advice.summary = Text::tr("Estimated manual guidance based on current insight metrics.");
     if (debug) {
         if (advice.items.isEmpty())
             qCDebug(lcAdvisor).noquote() << "[ADVICE_EMPTY]" << "recipe=" + recipe.name
@@ -278,7 +278,7 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
         if (advice.items.size() > 3)
             advice.items.resize(3);
         if (wasEmpty && !advice.items.isEmpty())
-            advice.summary = tr("Estimated manual guidance based on current insight metrics.");
+            advice.summary = Text::tr("Estimated manual guidance based on current insight metrics.");
     }
 
     applyDecisionEvidence(advice, insight);

@@ -15,10 +15,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecommendationMutationPresentation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecommendationMutationPresentation)
+};
 
 bool isDry(const RecipeLine &line)
 {
@@ -84,17 +84,17 @@ QString mutationIngredientDisplayName(const QString &id, const QString &name, co
         return resolved;
     if (!i.isEmpty())
         return humanizeIngredientKey(i);
-    return n.isEmpty() ? tr("Unknown ingredient") : humanizeIngredientKey(n);
+    return n.isEmpty() ? Text::tr("Unknown ingredient") : humanizeIngredientKey(n);
 }
 
 QString addAmountText(double grams, const QString &name)
 {
-    return tr("Add %1 g %2").arg(QString::number(grams, 'f', 0), name);
+    return Text::tr("Add %1 g %2").arg(QString::number(grams, 'f', 0), name);
 }
 
 QString reduceAmountText(double grams, const QString &name)
 {
-    return tr("Reduce %1 by %2 g").arg(name, QString::number(grams, 'f', 0));
+    return Text::tr("Reduce %1 by %2 g").arg(name, QString::number(grams, 'f', 0));
 }
 
 QString dryReplacementActionText(double addGrams, const QString &candidateName, double reduceGrams,
@@ -117,7 +117,7 @@ MutationPresentation buildRecommendationMutationPresentation(const RecipeImprove
         p.actionLine = addAmountText(item.suggestedAmount, p.candidateDisplayName);
         p.reduceLine = reduceAmountText(item.donorAmount, p.donorDisplayName);
         p.changeText = p.actionLine + QLatin1Char('\n') + p.reduceLine;
-        p.predictionNote = tr("Prediction assumes this exact replacement.");
+        p.predictionNote = Text::tr("Prediction assumes this exact replacement.");
         return p;
     }
     const QString suggestion = item.suggestion.trimmed();
@@ -236,19 +236,20 @@ QString dryMixRebalanceSuggestion(const QString &name, const QString &range, boo
     const QString r = range.trimmed();
     if (!inRecipe) {
         if (r.isEmpty())
-            return tr("Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
-                      "simulated.")
+            return Text::tr("Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
+                            "simulated.")
                 .arg(n);
-        return tr("Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was "
-                  "not simulated.")
+        return Text::tr("Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was "
+                        "not simulated.")
             .arg(n, r);
     }
     if (r.isEmpty())
-        return tr("Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
-                  "simulated.")
+        return Text::tr("Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
+                        "simulated.")
             .arg(n);
-    return tr("Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
-              "simulated.")
+    return Text::tr(
+               "Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not "
+               "simulated.")
         .arg(n, r);
 }
 
@@ -280,7 +281,7 @@ QString manualRange(const RecipeImprovementItem &item)
         return match.captured(1).trimmed();
     if (item.suggestedAmount > 0.0)
         return QStringLiteral("%1 g/kg").arg(QString::number(item.suggestedAmount, 'f', 0));
-    return tr("the suggested range");
+    return Text::tr("the suggested range");
 }
 
 // "Increasing" only reads true for an ingredient the recipe already weighs out.
@@ -314,7 +315,7 @@ void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recip
         if (item.candidateName.trimmed().isEmpty()) {
             const QString base = item.suggestion.trimmed().isEmpty() ? item.title.trimmed() : item.suggestion.trimmed();
             item.suggestion = base + QLatin1Char(' ')
-                              + tr("Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
+                              + Text::tr("Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
         } else {
             item.suggestion = dryMixRebalanceSuggestion(item.candidateName, range, recipeHasCandidate(recipe, item));
         }

@@ -19,32 +19,33 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 QString targetedTradeOff()
 {
-    return tr("Targeted improvement — trade-off: Recipe Quality may decrease slightly.");
+    return Text::tr("Targeted improvement — trade-off: Recipe Quality may decrease slightly.");
 }
 
 QString manualHardness()
 {
-    return tr("MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble "
-              "milk/yeast components (−20–40 g/kg).");
+    return Text::tr(
+        "MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble "
+        "milk/yeast components (−20–40 g/kg).");
 }
 
 QString manualSoluble()
 {
-    return tr("MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver "
-              "Powder (+10–25 g/kg).");
+    return Text::tr("MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver "
+                    "Powder (+10–25 g/kg).");
 }
 
 QString manualBreakdown()
 {
-    return tr("MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown "
-              "(+10–30 g/kg).");
+    return Text::tr("MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown "
+                    "(+10–30 g/kg).");
 }
 
 QString wholeGrams(double grams)
@@ -166,14 +167,16 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
         return;
     RuleNoteTexts texts;
     texts.ruleKey = QStringLiteral("improve.low_binding");
-    texts.title = tr("Improve Binding");
-    texts.noCandidate = tr("No suitable binder candidate was available, so QVN could not evaluate an additional "
-                           "Binding replacement recommendation for this warning.");
-    texts.notEvaluated = tr("Binding improvement options could not be evaluated for this recipe.");
-    texts.noneMeaningful = tr("No tested ingredient change produced a meaningful Binding improvement at the current "
-                              "suggested dosage.");
-    texts.noDonor = tr("No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
-                       "change.");
+    texts.title = Text::tr("Improve Binding");
+    texts.noCandidate = Text::tr("No suitable binder candidate was available, so QVN could not evaluate an additional "
+                                 "Binding replacement recommendation for this warning.");
+    texts.notEvaluated = Text::tr("Binding improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful =
+        Text::tr("No tested ingredient change produced a meaningful Binding improvement at the current "
+                 "suggested dosage.");
+    texts.noDonor =
+        Text::tr("No suitable ingredient could be removed safely to keep the recipe mass-conserving for this "
+                 "change.");
     const QList<AdviceTarget> candidates = findBinderCandidates(c.in.recipe, c.in.inventoryRows, c.in.config,
                                                                 c.in.insight);
     if (!candidatesFound(c, texts, QStringLiteral("low_binding_structure"), candidates.mid(0, 2),
@@ -205,11 +208,12 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
         return;
     RuleNoteTexts texts;
     texts.ruleKey = QStringLiteral("improve.too_hard");
-    texts.title = tr("Reduce Hardness");
-    texts.noCandidate = tr("No eligible hardness-reduction or milk/yeast replacement candidates were available, so "
-                           "QVN could not evaluate an exact Hardness recommendation.");
-    texts.notEvaluated = tr("Hardness improvement options could not be evaluated for this recipe.");
-    texts.noneMeaningful = tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.");
+    texts.title = Text::tr("Reduce Hardness");
+    texts.noCandidate =
+        Text::tr("No eligible hardness-reduction or milk/yeast replacement candidates were available, so "
+                 "QVN could not evaluate an exact Hardness recommendation.");
+    texts.notEvaluated = Text::tr("Hardness improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = Text::tr("No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.");
     texts.manual = manualHardness();
     if (solHardDeferred(c, texts))
         return;
@@ -237,10 +241,11 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     const MutationTrialResult &trial = search.bestTrial;
     const double dose = search.bestDose;
     addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({replacement}, false),
-               tr("about %1 g/kg").arg(wholeGrams(dose)),
-               tr("The formulation has high Hardness potential and strongly favours a firm matrix."),
+               Text::tr("about %1 g/kg").arg(wholeGrams(dose)),
+               Text::tr("The formulation has high Hardness potential and strongly favours a firm matrix."),
                QStringLiteral("Medium"), 0, 1, 1,
-               tr("Reducing hard binders may improve leakage, but too much reduction can reduce durability."), 0.65);
+               Text::tr("Reducing hard binders may improve leakage, but too much reduction can reduce durability."),
+               0.65);
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = QStringLiteral("hardness");
     setReplacementTrial(item, replacement, dose, trial);
@@ -250,7 +255,7 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     const QString lineName = recipeLineName(c.in.recipe, item.donorId.trimmed(), true);
     if (!lineName.isEmpty())
         item.donorName = lineName;
-    item.predictionText = tr("Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).")
+    item.predictionText = Text::tr("Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).")
                               .arg(std::abs(trial.targetDeltaPoints));
     noteTargetedTradeOff(item);
     annotateReplacement(item, c.in.recipe, c.catalog);
@@ -263,12 +268,12 @@ void lowSolubilityRule(RuleContext &c, double solubility)
         return;
     RuleNoteTexts texts;
     texts.ruleKey = QStringLiteral("improve.low_solubility");
-    texts.title = tr("Improve soluble attraction");
-    texts.noCandidate = tr("No eligible soluble candidate was available, so QVN could not evaluate an exact "
-                           "Solubility recommendation.");
-    texts.notEvaluated = tr("Solubility improvement options could not be evaluated for this recipe.");
-    texts.noneMeaningful = tr("No tested dry replacement produced a meaningful predicted Solubility increase at "
-                              "10–25 g/kg.");
+    texts.title = Text::tr("Improve soluble attraction");
+    texts.noCandidate = Text::tr("No eligible soluble candidate was available, so QVN could not evaluate an exact "
+                                 "Solubility recommendation.");
+    texts.notEvaluated = Text::tr("Solubility improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = Text::tr("No tested dry replacement produced a meaningful predicted Solubility increase at "
+                                    "10–25 g/kg.");
     texts.manual = manualSoluble();
     if (solHardDeferred(c, texts))
         return;
@@ -283,15 +288,15 @@ void lowSolubilityRule(RuleContext &c, double solubility)
         return;
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
     addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false),
-               tr("about %1 g/kg").arg(wholeGrams(search.bestDose)), tr("Soluble / release potential looks weak."),
-               QStringLiteral("High"), 1, 3, 1,
-               tr("Adding soluble attractors may improve release potential, but it can soften the bait and speed "
-                  "breakdown."),
+               Text::tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
+               Text::tr("Soluble / release potential looks weak."), QStringLiteral("High"), 1, 3, 1,
+               Text::tr("Adding soluble attractors may improve release potential, but it can soften the bait and speed "
+                        "breakdown."),
                0.7);
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = QStringLiteral("solubility");
     setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, search.bestTrial, c.catalog);
-    item.predictionText = tr("Predicted Solubility increase: +%1 (simulated whole-recipe analysis).")
+    item.predictionText = Text::tr("Predicted Solubility increase: +%1 (simulated whole-recipe analysis).")
                               .arg(std::max(0, search.bestTrial.targetDeltaPoints));
     noteTargetedTradeOff(item);
 }
@@ -299,10 +304,10 @@ void lowSolubilityRule(RuleContext &c, double solubility)
 void lowLeakageRule(RuleContext &c)
 {
     using namespace RecipeImprovementAdvisor;
-    addRuleHit(c.hits, c.sequence, QStringLiteral("improve.low_leakage"), tr("Improve early release"),
-               tr("Consider a modest soluble liquid or hydrolysate if matrix allows"), tr("+5–15 g/kg"),
-               tr("Leakage / matrix escape looks low for early attraction."), QStringLiteral("Medium"), 1, 3, 2,
-               tr("Improving leakage can increase early signal, but may reduce durability if overdone."), 0.62);
+    addRuleHit(c.hits, c.sequence, QStringLiteral("improve.low_leakage"), Text::tr("Improve early release"),
+               Text::tr("Consider a modest soluble liquid or hydrolysate if matrix allows"), Text::tr("+5–15 g/kg"),
+               Text::tr("Leakage / matrix escape looks low for early attraction."), QStringLiteral("Medium"), 1, 3, 2,
+               Text::tr("Improving leakage can increase early signal, but may reduce durability if overdone."), 0.62);
     c.hits.last().item.mutationKind = QStringLiteral("MANUAL_ADVISORY");
 }
 
@@ -313,12 +318,12 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
         return;
     RuleNoteTexts texts;
     texts.ruleKey = QStringLiteral("improve.high_solubility");
-    texts.title = tr("Stabilize breakdown");
-    texts.noCandidate = tr("No eligible binder candidate was available, so QVN could not evaluate an exact "
-                           "release-control recommendation.");
-    texts.notEvaluated = tr("Release-control improvement options could not be evaluated for this recipe.");
-    texts.noneMeaningful = tr("No tested dry replacement produced a meaningful predicted reduction in excessive "
-                              "release at the evaluated dosages.");
+    texts.title = Text::tr("Stabilize breakdown");
+    texts.noCandidate = Text::tr("No eligible binder candidate was available, so QVN could not evaluate an exact "
+                                 "release-control recommendation.");
+    texts.notEvaluated = Text::tr("Release-control improvement options could not be evaluated for this recipe.");
+    texts.noneMeaningful = Text::tr("No tested dry replacement produced a meaningful predicted reduction in excessive "
+                                    "release at the evaluated dosages.");
     texts.manual = manualBreakdown();
     if (solHardDeferred(c, texts))
         return;
@@ -334,23 +339,25 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
     const MutationTrialResult &trial = search.bestTrial;
     QString prediction;
     if (search.dualClass == QLatin1String("SOLUBILITY_PRIMARY"))
-        prediction = tr("Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained "
-                        "stable.")
-                         .arg(std::abs(mutationTargetPoints(trial.mutated, MutationTarget::Solubility)
-                                       - mutationTargetPoints(trial.baseline, MutationTarget::Solubility)));
+        prediction =
+            Text::tr("Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained "
+                     "stable.")
+                .arg(std::abs(mutationTargetPoints(trial.mutated, MutationTarget::Solubility)
+                              - mutationTargetPoints(trial.baseline, MutationTarget::Solubility)));
     else if (search.dualClass == QLatin1String("LEAKAGE_PRIMARY"))
-        prediction = tr("Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained "
-                        "stable.")
-                         .arg(std::abs(mutationTargetPoints(trial.mutated, MutationTarget::Leakage)
-                                       - mutationTargetPoints(trial.baseline, MutationTarget::Leakage)));
+        prediction =
+            Text::tr("Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained "
+                     "stable.")
+                .arg(std::abs(mutationTargetPoints(trial.mutated, MutationTarget::Leakage)
+                              - mutationTargetPoints(trial.baseline, MutationTarget::Leakage)));
     else
-        prediction = tr("Predicted to stabilize release (Solubility and Leakage both improved; simulated "
-                        "whole-recipe analysis).");
+        prediction = Text::tr("Predicted to stabilize release (Solubility and Leakage both improved; simulated "
+                              "whole-recipe analysis).");
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
     addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false),
-               tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
-               tr("Breakdown may be too fast for longer sessions."), QStringLiteral("Medium"), 1, 3, 1,
-               tr("Adding structure may slow breakdown, but it can reduce fast attraction."), 0.6);
+               Text::tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
+               Text::tr("Breakdown may be too fast for longer sessions."), QStringLiteral("Medium"), 1, 3, 1,
+               Text::tr("Adding structure may slow breakdown, but it can reduce fast attraction."), 0.6);
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = search.dualClass == QLatin1String("LEAKAGE_PRIMARY") ? QStringLiteral("leakage")
                                                                              : QStringLiteral("solubility");
@@ -392,17 +399,17 @@ void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, co
     const MutationTrialResult &trial = search.bestTrial;
     const double dose = search.bestDose;
     item.ruleKey = QStringLiteral("improve.low_binding");
-    item.title = tr("Improve Binding");
-    item.amountText = tr("about %1 g/kg").arg(wholeGrams(dose));
+    item.title = Text::tr("Improve Binding");
+    item.amountText = Text::tr("about %1 g/kg").arg(wholeGrams(dose));
     item.reason = isSoftLeakyStructure(baseline)
-                      ? tr("Binding support may be insufficient under higher liquid load, so the bait can break "
-                           "down more quickly.")
-                      : tr("Binding appears moderate; review binder balance if liquids are increased.");
+                      ? Text::tr("Binding support may be insufficient under higher liquid load, so the bait can break "
+                                 "down more quickly.")
+                      : Text::tr("Binding appears moderate; review binder balance if liquids are increased.");
     item.priorityText = QStringLiteral("High");
     item.category = 0;
     item.ingredientAction = 3;
     item.priorityLevel = 1;
-    item.tradeOff = tr("Adding binder may improve rolling and durability, but too much can slow leakage.");
+    item.tradeOff = Text::tr("Adding binder may improve rolling and durability, but too much can slow leakage.");
     item.confidence = 0.7;
     item.targetMetric = QStringLiteral("binding");
     setReplacementTrial(item, candidate, dose, trial);
@@ -410,13 +417,14 @@ void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, co
     item.donorAmount = trial.donorDose;
     setTrialDonorName(item, recipe, trial.donorId, false, catalog);
     item.predictionText =
-        tr("Predicted Binding improvement: +%1 (simulated whole-recipe analysis).").arg(trial.targetDeltaPoints);
+        Text::tr("Predicted Binding improvement: +%1 (simulated whole-recipe analysis).").arg(trial.targetDeltaPoints);
     noteTargetedTradeOff(item);
     if (OptimizerDecisionExplanation::isEggAlbuminName(candidate.displayName))
         item.predictionText += QLatin1Char(' ') + OptimizerDecisionExplanation::eggAlbuminNote();
     if (candidate.displayName.contains(QLatin1String("Rennet Casein"), Qt::CaseInsensitive))
-        item.tradeOff += QLatin1Char(' ')
-                         + tr("Rennet Casein uses the generic binder-protein functional path in the current model.");
+        item.tradeOff +=
+            QLatin1Char(' ')
+            + Text::tr("Rennet Casein uses the generic binder-protein functional path in the current model.");
     buildBindingCandidateDecisions(item, candidates, search);
     annotateReplacement(item, recipe, catalog);
 }

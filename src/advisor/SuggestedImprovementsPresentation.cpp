@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeDiagnosis", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeDiagnosis)
+};
 
 bool hasTarget(const RecipeImprovementItem &item)
 {
@@ -47,7 +47,7 @@ QString tooltipOf(const RecipeSuggestedImprovementPresentation &s, const Mutatio
         body += QLatin1Char('\n') + caution;
     if (!note.isEmpty() && note != caution)
         body += QLatin1Char('\n') + note;
-    QString tooltip = tr("Recommended action is available. It has not been applied.") + QLatin1Char('\n') + body;
+    QString tooltip = Text::tr("Recommended action is available. It has not been applied.") + QLatin1Char('\n') + body;
     if (!s.reason.isEmpty())
         tooltip += QLatin1Char('\n') + s.reason;
     return tooltip;
@@ -71,38 +71,38 @@ QString suggestionMetricLabel(const RecipeImprovementItem &item)
     const QString metric = item.targetMetric;
     const auto is = [&](const char *key) { return metric.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };
     if (is("binding"))
-        return tr("Binding");
+        return Text::tr("Binding");
     if (is("hardness"))
-        return tr("Hardness");
+        return Text::tr("Hardness");
     if (is("solubility"))
-        return tr("Solubility");
+        return Text::tr("Solubility");
     if (is("leakage"))
-        return tr("Leakage");
+        return Text::tr("Leakage");
     switch (item.category) {
     case 0:
-        return tr("Hardness");
+        return Text::tr("Hardness");
     case 1:
-        return tr("Leakage");
+        return Text::tr("Leakage");
     case 2:
-        return tr("Energy");
+        return Text::tr("Energy");
     case 3:
-        return tr("Protein quality");
+        return Text::tr("Protein quality");
     case 7:
-        return tr("Structure");
+        return Text::tr("Structure");
     default:
         break;
     }
     const QString words = (item.title + item.reason).toLower();
     if (words.contains(QLatin1String("hardness")))
-        return tr("Hardness");
+        return Text::tr("Hardness");
     if (words.contains(QLatin1String("leak")))
-        return tr("Leakage");
+        return Text::tr("Leakage");
     if (words.contains(QLatin1String("solub")))
-        return tr("Solubility");
+        return Text::tr("Solubility");
     if (words.contains(QLatin1String("bind")))
-        return tr("Binding");
+        return Text::tr("Binding");
     if (words.contains(QLatin1String("amino")) || words.contains(QLatin1String("protein")))
-        return tr("Protein quality");
+        return Text::tr("Protein quality");
     return QString();
 }
 
@@ -111,8 +111,8 @@ RecipeSuggestedImprovementsPresentation buildSuggestedImprovementsPresentation(c
                                                                                const QString &analysisKey)
 {
     RecipeSuggestedImprovementsPresentation presentation;
-    presentation.emptyTitle = tr("No recommended adjustments");
-    presentation.emptyText = tr("The current analysis has no actionable recommendation to display.");
+    presentation.emptyTitle = Text::tr("No recommended adjustments");
+    presentation.emptyText = Text::tr("The current analysis has no actionable recommendation to display.");
     if (!advice.valid || advice.items.isEmpty()) {
         presentation.empty = true;
         return presentation;

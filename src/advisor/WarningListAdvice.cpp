@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 QStringList words(std::initializer_list<const char *> list)
 {
@@ -104,7 +104,7 @@ void guardProteinItem(RecipeImprovementItem &item, const QStringList &risky)
         }
         item.suggestion = kept.join(separator);
     } else {
-        item.suggestion = tr("Review amino balance using a protein source that does not increase hardness.");
+        item.suggestion = Text::tr("Review amino balance using a protein source that does not increase hardness.");
         makeReviewOnly(item);
     }
     clearCandidateNaming(item, risky);
@@ -204,17 +204,20 @@ void applyStructureReleaseGuard(QList<RecipeImprovementItem> &items, const Recip
                 guardProteinItem(item, proteinRisky);
         } else if (hard && adds && (item.category == 0 || item.category == 1)
                    && adviceItemMentionsAny(item, strongStructureBuilders())) {
-            item.suggestion = tr("Test breakdown time first. If breakdown is too fast, add a small amount of neutral "
-                                 "structure ingredient rather than strong binders.");
-            item.tradeOff = tr("Adding strong binders can slow release and increase hardness.");
+            item.suggestion =
+                Text::tr("Test breakdown time first. If breakdown is too fast, add a small amount of neutral "
+                         "structure ingredient rather than strong binders.");
+            item.tradeOff = Text::tr("Adding strong binders can slow release and increase hardness.");
             clearCandidateNaming(item, strongStructureBuilders());
             makeReviewOnly(item);
         } else if ((egg || water) && adds && item.category != 3
                    && adviceItemMentionsAny(item, eggBasedIngredients())) {
-            item.suggestion = tr("Avoid adding more egg-based ingredients; test the finished bait texture and adjust "
-                                 "other components instead.");
-            item.tradeOff = tr("Adding more egg-based ingredients can increase density, rubbery texture, and water "
-                               "retention.");
+            item.suggestion =
+                Text::tr("Avoid adding more egg-based ingredients; test the finished bait texture and adjust "
+                         "other components instead.");
+            item.tradeOff =
+                Text::tr("Adding more egg-based ingredients can increase density, rubbery texture, and water "
+                         "retention.");
             clearCandidateNaming(item, eggBasedIngredients());
             makeReviewOnly(item);
         }
@@ -283,18 +286,18 @@ void addWarningListAdvice(QList<RecipeImprovementItem> &items, const RecipeWarni
         RecipeImprovementItem item;
         item.ruleKey = ruleKey;
         item.mergeKey = finding->key;
-        item.title = tr(rule.title);
+        item.title = Text::tr(rule.title);
         item.priorityText = QString::fromLatin1(rule.priorityText);
         item.priorityLevel = rule.priorityLevel;
         item.category = rule.category;
         item.confidence = rule.confidence;
         item.ruleOrder = rule.ruleOrder;
         item.ingredientAction = 5;
-        item.suggestion = tr(rule.suggestion);
-        item.reason = tr(rule.reason);
-        item.tradeOff = tr(rule.tradeOff);
+        item.suggestion = Text::tr(rule.suggestion);
+        item.reason = Text::tr(rule.reason);
+        item.tradeOff = Text::tr(rule.tradeOff);
         if (rule.detail)
-            item.detail = tr(rule.detail);
+            item.detail = Text::tr(rule.detail);
         if (rule.targetMetric)
             item.targetMetric = QString::fromLatin1(rule.targetMetric);
         items.append(item);

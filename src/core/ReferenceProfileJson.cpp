@@ -17,12 +17,10 @@ const QString kMin = QStringLiteral("min");
 const QString kMax = QStringLiteral("max");
 const QString kPreferred = QStringLiteral("preferred");
 
-class ReferenceProfileJsonText
+class Text
 {
     Q_DECLARE_TR_FUNCTIONS(ReferenceProfileJson)
 };
-
-using Text = ReferenceProfileJsonText;
 
 OperationStatus unsupportedSchema(int version)
 {

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("XlsxWriter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(XlsxWriter)
+};
 
 lxw_row_t rowOf(int row)
 {
@@ -172,23 +172,23 @@ OperationStatus XlsxWriter::save()
     m_state->sheet = nullptr;
     const QString destination = m_state->destination;
     if (!workbook) {
-        return OperationStatus::failure(QStringLiteral("workbook_create_failed"),
-                                        tr("Could not save Excel file %1: the workbook could not be created.")
-                                            .arg(destination));
+        return OperationStatus::failure(
+            QStringLiteral("workbook_create_failed"),
+            Text::tr("Could not save Excel file %1: the workbook could not be created.").arg(destination));
     }
     if (m_state->firstError != LXW_NO_ERROR) {
         const QString cause = QString::fromUtf8(lxw_strerror(m_state->firstError));
         workbook_close(workbook);
         QFile::remove(m_state->tempPath);
         return OperationStatus::failure(QStringLiteral("workbook_create_failed"),
-                                        tr("Could not save Excel file %1: %2").arg(destination, cause));
+                                        Text::tr("Could not save Excel file %1: %2").arg(destination, cause));
     }
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         QFile::remove(m_state->tempPath);
-        return OperationStatus::failure(QStringLiteral("workbook_save_failed"),
-                                        tr("Could not save Excel file %1: %2")
-                                            .arg(destination, QString::fromUtf8(lxw_strerror(result))));
+        return OperationStatus::failure(
+            QStringLiteral("workbook_save_failed"),
+            Text::tr("Could not save Excel file %1: %2").arg(destination, QString::fromUtf8(lxw_strerror(result))));
     }
     return ManagedFileService::commitTempFile(destination, m_state->tempPath);
 }

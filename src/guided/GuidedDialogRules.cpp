@@ -6,17 +6,17 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 QStringList translated(std::initializer_list<const char *> texts)
 {
     QStringList list;
     list.reserve(qsizetype(texts.size()));
     for (const char *text : texts)
-        list.append(tr(text));
+        list.append(Text::tr(text));
     return list;
 }
 
@@ -138,10 +138,10 @@ QString guidedDefaultRecipeNameForStrategy(const QString &primaryText)
         {QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"), QT_TRANSLATE_NOOP("RecipesTab", "New Hard Hookbait")},
     };
     for (const Row &row : rows) {
-        if (tr(row.strategy) == primaryText)
-            return tr(row.name);
+        if (Text::tr(row.strategy) == primaryText)
+            return Text::tr(row.name);
     }
-    return tr("New Lab Recipe");
+    return Text::tr("New Lab Recipe");
 }
 
 int guidedDefaultEggSystemIndex(int baitType)
@@ -166,13 +166,13 @@ QString guidedStepCaption(int page)
 {
     switch (page) {
     case 0:
-        return tr("Step 1 of 4 — Recipe Target");
+        return Text::tr("Step 1 of 4 — Recipe Target");
     case 1:
-        return tr("Step 2 of 4 — Base Mix Categories");
+        return Text::tr("Step 2 of 4 — Base Mix Categories");
     case 2:
-        return tr("Step 3 of 4 — Functional Layers");
+        return Text::tr("Step 3 of 4 — Functional Layers");
     case 3:
-        return tr("Step 4 of 4 — Review & Create");
+        return Text::tr("Step 4 of 4 — Review & Create");
     default:
         return {};
     }
@@ -222,17 +222,17 @@ QString guidedReferenceDryTotalWarning(double dryTotal)
     constexpr double Tolerance = 15.0;
     if (!std::isfinite(dryTotal) || std::abs(dryTotal - Expected) <= Tolerance)
         return {};
-    return tr("Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.")
+    return Text::tr("Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.")
         .arg(QString::number(std::round(dryTotal), 'f', 0));
 }
 
 QString guidedBudgetNote(const QString &budget)
 {
     const QString key = budget.trimmed();
-    const auto is = [&key](const char *text) { return key.compare(tr(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&key](const char *text) { return key.compare(Text::tr(text), Qt::CaseInsensitive) == 0; };
     if (is(QT_TRANSLATE_NOOP("RecipesTab", "Economy")) || is(QT_TRANSLATE_NOOP("RecipesTab", "Premium")))
-        return tr("Budget is currently guidance for suggestions, not a true cost optimizer.");
+        return Text::tr("Budget is currently guidance for suggestions, not a true cost optimizer.");
     if (is(QT_TRANSLATE_NOOP("RecipesTab", "Balanced")))
-        return tr("Balanced budget is neutral guidance.");
+        return Text::tr("Balanced budget is neutral guidance.");
     return {};
 }

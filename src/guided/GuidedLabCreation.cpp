@@ -19,10 +19,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 constexpr double PowderGramsPerKg = 87.5;
 constexpr double FreshEggsPerKg = 7.0;
@@ -112,7 +112,7 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
     }
     GuidedReferencePlan substituted = manual;
     // Substitutions only ever trade quality for price, so no other budget applies them.
-    const bool economy = request.budget.trimmed().compare(tr("Economy"), Qt::CaseInsensitive) == 0;
+    const bool economy = request.budget.trimmed().compare(Text::tr("Economy"), Qt::CaseInsensitive) == 0;
     if (!request.budgetSubstitutions.isEmpty()) {
         if (economy) {
             substituted = guidedApplyBudgetSubstitutions(manual, request.budgetSubstitutions, catalog, manualKeys,
@@ -295,12 +295,12 @@ void guidedApplyEggSystem(RecipeVersion &version, int type, const QString &eggSy
         return;
     }
     const double liquid = eggLiquidOrDefault(eggLiquidMl);
-    if (eggSystem == tr("Fresh eggs")) {
+    if (eggSystem == Text::tr("Fresh eggs")) {
         version.eggsPerKg = FreshEggsPerKg;
         version.extraWaterMlPerKg = 0.0;
         version.mlPerEgg = liquid;
         setEggSource(version, EggSourceMode::FreshEggs);
-    } else if (eggSystem == tr("Whole egg powder + water")) {
+    } else if (eggSystem == Text::tr("Whole egg powder + water")) {
         version.eggsPerKg = 0.0;
         version.mlPerEgg = liquid;
         EggSystemState state;
@@ -430,7 +430,7 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
         note.extraWaterMlPerKg = version.extraWaterMlPerKg;
         QString text = guidedCreationNotes(note);
         if (!outcome.preservationNotes.isEmpty()) {
-            text += QStringLiteral("\n\n") + tr("Preservation target support:");
+            text += QStringLiteral("\n\n") + Text::tr("Preservation target support:");
             for (const QString &line : std::as_const(outcome.preservationNotes))
                 text += QStringLiteral("\n• ") + line;
         }

@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 class Pool
 {
@@ -59,26 +59,28 @@ struct KeyRow
 QList<KeyRow> keyRows()
 {
     return {
-        {{tr("Protein base"), tr("Base / structure")},
+        {{Text::tr("Protein base"), Text::tr("Base / structure")},
          {"soya flour", "soy flour", "full-fat soy flour", "full fat soy flour", "defatted soya flour",
           "defatted soy flour", "soya protein", "soy protein"},
          210},
-        {{tr("Milk protein"), tr("Protein base")},
+        {{Text::tr("Milk protein"), Text::tr("Protein base")},
          {"acid casein", "casein", "calcium caseinate", "sodium caseinate", "milk protein", "milk proteins",
           "whey protein", "whey protein concentrate", "whey", "lactalbumin"},
          220},
-        {{tr("Fishmeal / marine meal"), tr("Protein base")},
-         {"lt94", "lt-94", "cpsp", "pre-digested fishmeal", "predigested fishmeal", "pre digested fishmeal",
-          "fishmeal", "fish meal", "krill meal", "shrimp meal", "squid meal"},
+        {{Text::tr("Fishmeal / marine meal"), Text::tr("Protein base")},
+         {"lt94", "lt-94", "cpsp", "pre-digested fishmeal", "predigested fishmeal", "pre digested fishmeal", "fishmeal",
+          "fish meal", "krill meal", "shrimp meal", "squid meal"},
          230},
-        {{tr("Cereal / carrier"), tr("Base / structure")},
+        {{Text::tr("Cereal / carrier"), Text::tr("Base / structure")},
          {"semolina", "wheat flour", "wholemeal flour", "maize flour", "maize meal", "corn flour", "cornmeal",
           "corn meal", "rice flour", "oatmeal", "biscuit meal", "bread crumb", "breadcrumb"},
          160},
-        {{tr("Birdfood")}, {"birdfood", "bird food", "eggfood", "egg food", "red factor", "nectarblend",
-                            "clo birdfood", "clo"}, 150},
-        {{tr("Nut / seed")}, {"peanut flour", "tigernut", "tiger nut", "hemp meal", "hemp flour", "nut meal",
-                              "seed meal"}, 140},
+        {{Text::tr("Birdfood")},
+         {"birdfood", "bird food", "eggfood", "egg food", "red factor", "nectarblend", "clo birdfood", "clo"},
+         150},
+        {{Text::tr("Nut / seed")},
+         {"peanut flour", "tigernut", "tiger nut", "hemp meal", "hemp flour", "nut meal", "seed meal"},
+         140},
     };
 }
 
@@ -164,12 +166,13 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
 
     const QStringList &base = request.baseCategories;
     const bool wantsBase =
-        anyOf(base, {tr("Base / structure"), tr("Protein base"), tr("Binder / structure"), tr("Cereal / carrier"),
-                     tr("Birdfood"), tr("Milk protein"), tr("Fishmeal / marine meal"), tr("Nut / seed"),
-                     tr("Digestible bulk")})
-        || QStringList{tr("Feeding boilie"), tr("Long-session food bait"), tr("Prebaiting bait"), tr("Freezer bait")}
+        anyOf(base, {Text::tr("Base / structure"), Text::tr("Protein base"), Text::tr("Binder / structure"),
+                     Text::tr("Cereal / carrier"), Text::tr("Birdfood"), Text::tr("Milk protein"),
+                     Text::tr("Fishmeal / marine meal"), Text::tr("Nut / seed"), Text::tr("Digestible bulk")})
+        || QStringList{Text::tr("Feeding boilie"), Text::tr("Long-session food bait"), Text::tr("Prebaiting bait"),
+                       Text::tr("Freezer bait")}
                .contains(request.usagePurpose);
-    const bool wantsStructure = anyOf(base, {tr("Base / structure"), tr("Cereal / carrier")});
+    const bool wantsStructure = anyOf(base, {Text::tr("Base / structure"), Text::tr("Cereal / carrier")});
 
     if (request.plan.valid) {
         for (const QList<GuidedReferencePlanLine> *lines : {&request.plan.dryLines, &request.plan.liquidLines}) {
@@ -242,9 +245,9 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
         const std::pair<int, int> slotScores[] = {{1, 3500}, {2, 3400}, {4, 3300}, {7, 3200}, {5, 3100},
                                              {6, 3000}, {3, 2900}, {8, 2800}, {9, 2700}};
         for (const auto &[slot, score] : slotScores) {
-            if (slot == 8 && !anyOf(base, {tr("Milk protein"), tr("Protein base")}))
+            if (slot == 8 && !anyOf(base, {Text::tr("Milk protein"), Text::tr("Protein base")}))
                 continue;
-            if (slot == 9 && !base.contains(tr("Birdfood")))
+            if (slot == 9 && !base.contains(Text::tr("Birdfood")))
                 continue;
             if (const auto found = best.constFind(slot); found != best.cend())
                 pool.addOrRaise(found->first, catalog.at(found->first).name.trimmed(), score);

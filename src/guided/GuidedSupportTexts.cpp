@@ -6,10 +6,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 struct StrategyRow
 {
@@ -222,7 +222,7 @@ const QList<GoalRow> &goalRows()
 const StrategyRow *findStrategy(const QString &primary)
 {
     for (const StrategyRow &row : strategyRows()) {
-        if (tr(row.name) == primary)
+        if (Text::tr(row.name) == primary)
             return &row;
     }
     return nullptr;
@@ -231,7 +231,7 @@ const StrategyRow *findStrategy(const QString &primary)
 const GoalRow *findGoal(const QString &secondary)
 {
     for (const GoalRow &row : goalRows()) {
-        if (tr(row.name) == secondary)
+        if (Text::tr(row.name) == secondary)
             return &row;
     }
     return nullptr;
@@ -241,13 +241,13 @@ QStringList translated(const QList<const char *> &texts)
 {
     QStringList out;
     for (const char *text : texts)
-        out << tr(text);
+        out << Text::tr(text);
     return out;
 }
 
 QString paragraph(const char *label, const QString &text)
 {
-    return QStringLiteral("<p><b>") + tr(label) + QStringLiteral("</b> ") + text.toHtmlEscaped()
+    return QStringLiteral("<p><b>") + Text::tr(label) + QStringLiteral("</b> ") + text.toHtmlEscaped()
            + QStringLiteral("</p>");
 }
 
@@ -258,7 +258,7 @@ namespace GuidedSupport {
 QString labGuidedStrategyDescription(const QString &primary)
 {
     const StrategyRow *row = findStrategy(primary);
-    return row ? tr(row->description) : QString();
+    return row ? Text::tr(row->description) : QString();
 }
 
 QStringList labGuidedStrategyRoles(const QString &primary)
@@ -282,42 +282,42 @@ QStringList labGuidedStrategyCautions(const QString &primary)
 QStringList labGuidedSecondaryRoles(const QString &secondary)
 {
     const GoalRow *row = findGoal(secondary);
-    return row ? QStringList{tr(row->role)} : QStringList();
+    return row ? QStringList{Text::tr(row->role)} : QStringList();
 }
 
 QStringList labGuidedSecondaryTargets(const QString &secondary)
 {
     const GoalRow *row = findGoal(secondary);
-    return row ? QStringList{tr(row->target)} : QStringList();
+    return row ? QStringList{Text::tr(row->target)} : QStringList();
 }
 
 QString formatFreeExperimentSummary(const QString &primaryText, const QString &secondaryText,
                                     const QString &budgetText, bool guided)
 {
     if (!guided) {
-        return QStringLiteral("<p><b>") + tr("Mode: Free Experiment") + QStringLiteral("</b></p><p>")
-               + tr("QVN will not guide this recipe toward a fixed target.") + QStringLiteral("</p><p>")
-               + tr("Use this mode when experimenting freely with catalog ingredients.") + QStringLiteral("</p>");
+        return QStringLiteral("<p><b>") + Text::tr("Mode: Free Experiment") + QStringLiteral("</b></p><p>")
+               + Text::tr("QVN will not guide this recipe toward a fixed target.") + QStringLiteral("</p><p>")
+               + Text::tr("Use this mode when experimenting freely with catalog ingredients.") + QStringLiteral("</p>");
     }
-    const QString primary = primaryText.isEmpty() ? tr("No target") : primaryText;
-    const QString secondary = secondaryText.isEmpty() ? tr("None") : secondaryText;
-    const QString budget = budgetText.isEmpty() ? tr("Not considered") : budgetText;
-    const QString heading = secondary == tr("None") ? tr("Target: %1").arg(primary)
-                                                    : tr("Target: %1 + %2").arg(primary, secondary);
+    const QString primary = primaryText.isEmpty() ? Text::tr("No target") : primaryText;
+    const QString secondary = secondaryText.isEmpty() ? Text::tr("None") : secondaryText;
+    const QString budget = budgetText.isEmpty() ? Text::tr("Not considered") : budgetText;
+    const QString heading = secondary == Text::tr("None") ? Text::tr("Target: %1").arg(primary)
+                                                          : Text::tr("Target: %1 + %2").arg(primary, secondary);
     const QString focus = labGuidedStrategyDescription(primary);
     const QStringList targets = labGuidedStrategyTargets(primary) + labGuidedSecondaryTargets(secondary);
     const QStringList roles = labGuidedStrategyRoles(primary) + labGuidedSecondaryRoles(secondary);
     const QStringList watch = labGuidedStrategyCautions(primary);
 
     QString advice;
-    if (budget == tr("Not considered"))
-        advice = tr("Budget is not considered for this guidance.");
-    else if (budget == tr("Economy"))
-        advice = tr("Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.");
-    else if (budget == tr("Balanced"))
-        advice = tr("Balance performance with realistic ingredient cost.");
-    else if (budget == tr("Premium"))
-        advice = tr("Allow higher-cost ingredients where they provide a clear functional benefit.");
+    if (budget == Text::tr("Not considered"))
+        advice = Text::tr("Budget is not considered for this guidance.");
+    else if (budget == Text::tr("Economy"))
+        advice = Text::tr("Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.");
+    else if (budget == Text::tr("Balanced"))
+        advice = Text::tr("Balance performance with realistic ingredient cost.");
+    else if (budget == Text::tr("Premium"))
+        advice = Text::tr("Allow higher-cost ingredients where they provide a clear functional benefit.");
 
     QString html = QStringLiteral("<h3>") + heading.toHtmlEscaped() + QStringLiteral("</h3>");
     if (!focus.isEmpty())
@@ -329,7 +329,7 @@ QString formatFreeExperimentSummary(const QString &primaryText, const QString &s
     if (!watch.isEmpty())
         html += paragraph(QT_TRANSLATE_NOOP("RecipesTab", "Watch:"), watch.join(QStringLiteral(", ")));
     if (!advice.isEmpty()) {
-        html += QStringLiteral("<p><b>") + tr("Budget:") + QStringLiteral("</b> ") + budget.toHtmlEscaped()
+        html += QStringLiteral("<p><b>") + Text::tr("Budget:") + QStringLiteral("</b> ") + budget.toHtmlEscaped()
                 + QStringLiteral(" — ") + advice.toHtmlEscaped() + QStringLiteral("</p>");
     }
     return html;

@@ -14,11 +14,10 @@
 
 namespace {
 
-// lupdate files these texts under the enclosing namespace, so they are looked up there.
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+struct Text
 {
-    return QCoreApplication::translate("InventoryImport", text, disambiguation, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(InventoryImport)
+};
 
 bool inCatalog(const IngredientCatalog &catalog, int index)
 {
@@ -64,7 +63,7 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
         const QString line = lines.at(number).trimmed();
         if (line.isEmpty())
             continue;
-        const QString listed = tr("line %1: %2").arg(number + 1).arg(shortLine(line));
+        const QString listed = Text::tr("line %1: %2").arg(number + 1).arg(shortLine(line));
         const QStringList fields = line.split(QLatin1Char(','));
         if (fields.size() < 6) {
             read.skippedLines.append(listed);
@@ -89,7 +88,7 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
     }
     if (read.items.isEmpty()) {
         return OperationStatus::failure(QStringLiteral("csv_no_lines"),
-                                        tr("No index-format inventory lines were found."));
+                                        Text::tr("No index-format inventory lines were found."));
     }
     *data = std::move(read);
     return OperationStatus::success();
@@ -99,18 +98,18 @@ OperationStatus readIndexCsv(const QString &path, InventoryImportData *data)
 {
     const QFileInfo info(path);
     if (info.size() > kMaxCsvBytes) {
-        return OperationStatus::failure(QStringLiteral("csv_too_large"),
-                                        tr("The CSV file is too large to import (more than %1 MiB).")
-                                            .arg(kMaxCsvBytes / (1024 * 1024)));
+        return OperationStatus::failure(
+            QStringLiteral("csv_too_large"),
+            Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("csv_open_failed"), tr("Could not open the CSV file."));
+        return OperationStatus::failure(QStringLiteral("csv_open_failed"), Text::tr("Could not open the CSV file."));
     const QByteArray bytes = file.read(kMaxCsvBytes + 1);
     if (bytes.size() > kMaxCsvBytes) {
-        return OperationStatus::failure(QStringLiteral("csv_too_large"),
-                                        tr("The CSV file is too large to import (more than %1 MiB).")
-                                            .arg(kMaxCsvBytes / (1024 * 1024)));
+        return OperationStatus::failure(
+            QStringLiteral("csv_too_large"),
+            Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
     }
     return parseIndexCsv(bytes, data);
 }
@@ -133,7 +132,7 @@ QStringList normalizedAll(const QStringList &labels)
 
 QStringList ingredientAliases()
 {
-    return normalizedAll({tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")});
+    return normalizedAll({Text::tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")});
 }
 
 int headerRowOf(const XlsxSheet &sheet)
@@ -160,18 +159,21 @@ Columns findColumns(const XlsxSheet &sheet, int headerRow)
 {
     Columns c;
     const QString english[] = {QStringLiteral("Qty"), QStringLiteral("Quantity"), QStringLiteral("Min Stock")};
-    c.ingredient = columnOf(sheet, headerRow, {tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")}, 1);
+    c.ingredient =
+        columnOf(sheet, headerRow, {Text::tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")}, 1);
     c.quantity = columnOf(sheet, headerRow,
-                          {tr("Qty"), english[0], tr("Quantity"), english[1], QStringLiteral("Menge")}, 2);
-    c.unit = columnOf(sheet, headerRow, {tr("Unit"), QStringLiteral("Unit"), QStringLiteral("Einheit")}, -1);
-    c.cost = columnOf(sheet, headerRow, {tr("Cost"), QStringLiteral("Cost"), QStringLiteral("Kosten")}, 4);
-    c.minimum = columnOf(sheet, headerRow, {tr("Min"), QStringLiteral("Min"), tr("Min Stock"), english[2]}, 6);
-    c.supplier = columnOf(sheet, headerRow, {tr("Supplier"), QStringLiteral("Supplier"), QStringLiteral("Lieferant")}, -1);
+                          {Text::tr("Qty"), english[0], Text::tr("Quantity"), english[1], QStringLiteral("Menge")}, 2);
+    c.unit = columnOf(sheet, headerRow, {Text::tr("Unit"), QStringLiteral("Unit"), QStringLiteral("Einheit")}, -1);
+    c.cost = columnOf(sheet, headerRow, {Text::tr("Cost"), QStringLiteral("Cost"), QStringLiteral("Kosten")}, 4);
+    c.minimum =
+        columnOf(sheet, headerRow, {Text::tr("Min"), QStringLiteral("Min"), Text::tr("Min Stock"), english[2]}, 6);
+    c.supplier =
+        columnOf(sheet, headerRow, {Text::tr("Supplier"), QStringLiteral("Supplier"), QStringLiteral("Lieferant")}, -1);
     c.website = columnOf(sheet, headerRow,
-                         {tr("Supplier Website"), tr("Website"), QStringLiteral("Website"),
+                         {Text::tr("Supplier Website"), Text::tr("Website"), QStringLiteral("Website"),
                           QStringLiteral("Supplier Website")},
                          -1);
-    c.notes = columnOf(sheet, headerRow, {tr("Notes"), QStringLiteral("Notes"), QStringLiteral("Notizen")}, -1);
+    c.notes = columnOf(sheet, headerRow, {Text::tr("Notes"), QStringLiteral("Notes"), QStringLiteral("Notizen")}, -1);
     c.id = columnOf(sheet, headerRow,
                     {QStringLiteral("ingredientId"), QStringLiteral("IngredientId"), QStringLiteral("ingredient_id"),
                      QStringLiteral("canonicalId"), QStringLiteral("catalogId")},
@@ -182,10 +184,11 @@ Columns findColumns(const XlsxSheet &sheet, int headerRow)
 /** The report's summary labels, normalized once per import. */
 struct SummaryLabels
 {
-    QStringList exact = normalizedAll({tr("Summary"), QStringLiteral("summary"), tr("Items"), QStringLiteral("items"),
-                                       QStringLiteral("Low stock items"), tr("Low stock items")});
+    QStringList exact =
+        normalizedAll({Text::tr("Summary"), QStringLiteral("summary"), Text::tr("Items"), QStringLiteral("items"),
+                       QStringLiteral("Low stock items"), Text::tr("Low stock items")});
     QString totalEnglish = normalizeImportLabel(QStringLiteral("Total value"));
-    QString totalTranslated = normalizeImportLabel(tr("Total value"));
+    QString totalTranslated = normalizeImportLabel(Text::tr("Total value"));
 
     bool matches(const QString &key) const
     {
@@ -198,8 +201,8 @@ struct SummaryLabels
 OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request, InventoryImportData *data)
 {
     if (reader.sheetCount() == 0)
-        return OperationStatus::failure(QStringLiteral("unsupported_file"), tr("Unsupported file type."));
-    int sheetIndex = reader.sheetIndex(tr("Inventory"));
+        return OperationStatus::failure(QStringLiteral("unsupported_file"), Text::tr("Unsupported file type."));
+    int sheetIndex = reader.sheetIndex(Text::tr("Inventory"));
     if (sheetIndex < 0)
         sheetIndex = reader.sheetIndex(QStringLiteral("Inventory"));
     if (sheetIndex < 0)
@@ -213,9 +216,9 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
             sheetIndex = i;
     }
     if (headerRow < 0) {
-        return OperationStatus::failure(QStringLiteral("header_not_found"),
-                                        tr("Could not find header row. Expected column A = '%1'.")
-                                            .arg(tr("Ingredient")));
+        return OperationStatus::failure(
+            QStringLiteral("header_not_found"),
+            Text::tr("Could not find header row. Expected column A = '%1'.").arg(Text::tr("Ingredient")));
     }
     const XlsxSheet &sheet = reader.sheet(sheetIndex);
     const Columns columns = findColumns(sheet, headerRow);
@@ -363,25 +366,27 @@ QString unmatchedReport(const InventoryImportData &data)
     const auto firstEntries = [](const QStringList &list) { return list.mid(0, 12).join(QLatin1Char('\n')); };
     QStringList paragraphs;
     if (!data.ambiguousNames.isEmpty()) {
-        paragraphs.append(tr("%n inventory entries could not be matched uniquely and were preserved for review:\n%1", nullptr,
-                                 static_cast<int>(data.ambiguousNames.size()))
-                              .arg(firstEntries(data.ambiguousNames)));
+        paragraphs.append(
+            Text::tr("%n inventory entries could not be matched uniquely and were preserved for review:\n%1", nullptr,
+                     static_cast<int>(data.ambiguousNames.size()))
+                .arg(firstEntries(data.ambiguousNames)));
     }
     if (!data.unknownIds.isEmpty()) {
-        paragraphs.append(tr("%n inventory entries had an unknown ingredientId and were skipped:\n%1", nullptr,
-                                 static_cast<int>(data.unknownIds.size()))
+        paragraphs.append(Text::tr("%n inventory entries had an unknown ingredientId and were skipped:\n%1", nullptr,
+                                   static_cast<int>(data.unknownIds.size()))
                               .arg(firstEntries(data.unknownIds)));
     }
     if (!data.unknownNames.isEmpty()) {
         paragraphs.append(
-            tr("%n unknown name(s) were skipped:\n%1\n\nYou can add them as custom ingredients and use “Find matching "
-               "QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.",
-               nullptr, static_cast<int>(data.unknownNames.size()))
+            Text::tr(
+                "%n unknown name(s) were skipped:\n%1\n\nYou can add them as custom ingredients and use “Find matching "
+                "QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.",
+                nullptr, static_cast<int>(data.unknownNames.size()))
                 .arg(firstEntries(data.unknownNames)));
     }
     if (!data.skippedLines.isEmpty()) {
-        paragraphs.append(tr("%n line(s) could not be read and were skipped:\n%1", nullptr,
-                                 static_cast<int>(data.skippedLines.size()))
+        paragraphs.append(Text::tr("%n line(s) could not be read and were skipped:\n%1", nullptr,
+                                   static_cast<int>(data.skippedLines.size()))
                               .arg(firstEntries(data.skippedLines)));
     }
     return paragraphs.join(QStringLiteral("\n\n"));

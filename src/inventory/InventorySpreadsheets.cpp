@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("InventoryTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+};
 
 QString fixed(double value, int decimals)
 {
@@ -27,7 +27,7 @@ bool inCatalog(const IngredientCatalog &catalog, int index)
 QString itemName(const InventoryExportRequest &request, const InventoryItem &item)
 {
     if (!inCatalog(request.catalog, item.ingredientIndex))
-        return tr("Unknown ingredient");
+        return Text::tr("Unknown ingredient");
     const Ingredient &ingredient = request.catalog.at(item.ingredientIndex);
     return request.displayName ? request.displayName(ingredient) : ingredient.name;
 }
@@ -53,9 +53,10 @@ QString currencySymbol(const QString &currencyCode)
 
 QString csvText(const InventoryExportRequest &request)
 {
-    QString text = QStringList{tr("Ingredient"), tr("Quantity"), tr("Unit"), tr("Cost per Unit"), tr("Total Value"),
-                               tr("Min Stock"), tr("Low Stock"), tr("Supplier"), tr("Supplier Website"), tr("Notes"),
-                               QStringLiteral("ingredientId")}
+    QString text = QStringList{Text::tr("Ingredient"),    Text::tr("Quantity"),          Text::tr("Unit"),
+                               Text::tr("Cost per Unit"), Text::tr("Total Value"),       Text::tr("Min Stock"),
+                               Text::tr("Low Stock"),     Text::tr("Supplier"),          Text::tr("Supplier Website"),
+                               Text::tr("Notes"),         QStringLiteral("ingredientId")}
                        .join(QLatin1Char(','))
                    + QLatin1Char('\n');
     for (const InventoryItem &item : request.items) {
@@ -65,7 +66,7 @@ QString csvText(const InventoryExportRequest &request)
                                  fixed(item.costPerUnit, 4),
                                  fixed(item.quantity * item.costPerUnit, 2),
                                  fixed(item.minStock, 2),
-                                 item.isLowStock() ? tr("YES") : tr("NO"),
+                                 item.isLowStock() ? Text::tr("YES") : Text::tr("NO"),
                                  csvTextField(item.supplier, CsvQuoting::Always),
                                  csvTextField(item.supplierWebsite, CsvQuoting::Always),
                                  csvTextField(item.notes, CsvQuoting::Always),
@@ -79,7 +80,7 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
 {
     const QString symbol = currencySymbol(request.currencyCode);
     XlsxWriter writer(path);
-    writer.addSheet(tr("Inventory"));
+    writer.addSheet(Text::tr("Inventory"));
     using Id = XlsxWriter::FormatId;
 
     XlsxFormat spec;
@@ -132,22 +133,22 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
     const RowStyle alternateStyle = rowStyle(-1, 0xF5F7FA, true);
     const RowStyle lowStyle = rowStyle(0xA00000, 0xFFEBEE, false);
 
-    writer.mergeText(1, 1, 1, 10, tr("Inventory Report"), title);
+    writer.mergeText(1, 1, 1, 10, Text::tr("Inventory Report"), title);
     writer.mergeText(2, 1, 2, 10,
-                     tr("Generated: %1").arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+                     Text::tr("Generated: %1").arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                      subtitle);
-    const QString costMode = QStringLiteral("%1/%2").arg(symbol, request.costPerKg ? tr("kg") : tr("g"));
-    writer.mergeText(3, 1, 3, 10, tr("Cost input mode: %1").arg(costMode), subtitle);
+    const QString costMode = QStringLiteral("%1/%2").arg(symbol, request.costPerKg ? Text::tr("kg") : Text::tr("g"));
+    writer.mergeText(3, 1, 3, 10, Text::tr("Cost input mode: %1").arg(costMode), subtitle);
 
-    const QStringList headers{tr("Ingredient"),
-                              tr("Qty"),
-                              tr("Unit"),
-                              tr("Cost (%1/%2)").arg(symbol, tr("kg")),
-                              tr("Value (%1)").arg(symbol),
-                              tr("Min"),
-                              tr("Supplier"),
-                              tr("Supplier Website"),
-                              tr("Notes"),
+    const QStringList headers{Text::tr("Ingredient"),
+                              Text::tr("Qty"),
+                              Text::tr("Unit"),
+                              Text::tr("Cost (%1/%2)").arg(symbol, Text::tr("kg")),
+                              Text::tr("Value (%1)").arg(symbol),
+                              Text::tr("Min"),
+                              Text::tr("Supplier"),
+                              Text::tr("Supplier Website"),
+                              Text::tr("Notes"),
                               QStringLiteral("ingredientId")};
     for (int column = 0; column < headers.size(); ++column)
         writer.writeText(5, column + 1, headers.at(column), header);
@@ -182,12 +183,12 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
         writer.setColumnWidth(column + 1, column + 1, widths[column]);
 
     const int summary = row + 1;
-    writer.mergeText(summary, 1, summary, 3, tr("Summary"), bold);
-    writer.writeText(summary + 1, 1, tr("Items"));
+    writer.mergeText(summary, 1, summary, 3, Text::tr("Summary"), bold);
+    writer.writeText(summary + 1, 1, Text::tr("Items"));
     writer.writeNumber(summary + 1, 2, double(request.items.size()));
-    writer.writeText(summary + 2, 1, tr("Low stock items"));
+    writer.writeText(summary + 2, 1, Text::tr("Low stock items"));
     writer.writeNumber(summary + 2, 2, double(lowCount));
-    writer.writeText(summary + 3, 1, tr("Total value (%1)").arg(symbol));
+    writer.writeText(summary + 3, 1, Text::tr("Total value (%1)").arg(symbol));
     writer.writeNumber(summary + 3, 2, total, baseStyle.twoDecimals);
     return writer.save();
 }

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 
-using Texts = PriceIntelligenceDashboardTexts;
-
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDashboardTab)
+};
 
 const QString kDash = QStringLiteral("\u2014");
 

@@ -104,8 +104,3 @@ QString formatNormalizedPrice(double pricePerBaseUnit, const QString &inventoryU
                               const QLocale &locale);
 /** "+10.00%"; "—" without a supplier price or an inventory cost. */
 QString formatDifferencePercent(double inventoryCost, double supplierPrice);
-
-class PriceIntelligenceDashboardTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDashboardTab)
-};

@@ -9,7 +9,14 @@
 
 #include <algorithm>
 
-using Texts = PriceIntelligenceDialogTexts;
+namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDialog)
+};
+
+} // namespace
 
 SupplierPriceStoreAccess SupplierPriceStoreAccess::over(SupplierPriceIntelligenceStore *store)
 {

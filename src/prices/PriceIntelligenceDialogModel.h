@@ -129,8 +129,3 @@ QString priceHistoryLine(const SupplierPriceObservation &observation, const QStr
 
 /** The dialog's text for a failed or partial check. */
 QString priceCheckStatusText(const SupplierPriceCheckOutcome &outcome);
-
-class PriceIntelligenceDialogTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDialog)
-};

@@ -4,7 +4,10 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ProductionLogTab", text); }
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionLogTab)
+};
 
 LotCertificateElement textAt(const QString &text, int pointSize, bool bold, int x, int y)
 {
@@ -21,19 +24,19 @@ LotCertificateElement textAt(const QString &text, int pointSize, bool bold, int 
 QList<LotCertificateElement> lotCertificateElements(const LotCertificateContent &content)
 {
     QList<LotCertificateElement> elements;
-    elements.append(textAt(tr("Quorvane"), 20, true, 200, 300));
-    elements.append(textAt(tr("LOT: %1").arg(content.lot), 28, true, 200, 450));
-    elements.append(textAt(tr("Recipe: %1").arg(content.recipe), 14, false, 200, 650));
-    elements.append(textAt(tr("Version: %1").arg(content.version), 14, false, 200, 750));
-    elements.append(textAt(tr("Batch weight: %1 kg").arg(content.batchKg), 14, false, 200, 850));
-    elements.append(textAt(tr("Produced at: %1").arg(content.producedAt), 14, false, 200, 950));
-    elements.append(textAt(tr("Operator: %1").arg(content.operatorName), 14, false, 200, 1050));
+    elements.append(textAt(Text::tr("Quorvane"), 20, true, 200, 300));
+    elements.append(textAt(Text::tr("LOT: %1").arg(content.lot), 28, true, 200, 450));
+    elements.append(textAt(Text::tr("Recipe: %1").arg(content.recipe), 14, false, 200, 650));
+    elements.append(textAt(Text::tr("Version: %1").arg(content.version), 14, false, 200, 750));
+    elements.append(textAt(Text::tr("Batch weight: %1 kg").arg(content.batchKg), 14, false, 200, 850));
+    elements.append(textAt(Text::tr("Produced at: %1").arg(content.producedAt), 14, false, 200, 950));
+    elements.append(textAt(Text::tr("Operator: %1").arg(content.operatorName), 14, false, 200, 1050));
     LotCertificateElement rule;
     rule.kind = LotCertificateElement::Kind::Line;
     rule.position = QPoint(200, 1250);
     rule.lineEnd = QPoint(1000, 1250);
     elements.append(rule);
-    elements.append(textAt(tr("Authorized Signature"), 14, false, 200, 1330));
+    elements.append(textAt(Text::tr("Authorized Signature"), 14, false, 200, 1330));
     return elements;
 }
 

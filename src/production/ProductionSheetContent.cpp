@@ -8,10 +8,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("QObject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 QString oneDecimal(double value)
 {
@@ -86,65 +86,65 @@ QString buildHtml(const ProductionSheetContent &c)
     html.reserve(16384);
     html += QStringLiteral("<html><head><meta charset=\"utf-8\"/><style>") + QLatin1String(kStyle)
             + QStringLiteral("</style></head><body>");
-    const QString brand = c.brandName.trimmed().isEmpty() ? tr("Quorvane") : c.brandName;
+    const QString brand = c.brandName.trimmed().isEmpty() ? Text::tr("Quorvane") : c.brandName;
     html += QStringLiteral("<div class=\"brand\">") + brand.toHtmlEscaped() + QStringLiteral("</div>");
     html += QStringLiteral("<h1>") + stripBaitTypeSuffix(c.recipeName).toHtmlEscaped() + QStringLiteral("</h1>");
-    const QString title = c.title.trimmed().isEmpty() ? tr("Production Sheet") : c.title;
+    const QString title = c.title.trimmed().isEmpty() ? Text::tr("Production Sheet") : c.title;
     html += QStringLiteral("<div class=\"subtitle\">") + title.toHtmlEscaped() + QStringLiteral("</div>");
 
     html += QStringLiteral("<div class=\"meta\">");
     if (!c.baitType.trimmed().isEmpty())
-        html += tr("Bait type: %1").arg(c.baitType.trimmed()).toHtmlEscaped() + QStringLiteral("<br/>");
-    html += tr("Version: %1").arg(c.versionLine).toHtmlEscaped() + QStringLiteral("<br/>");
-    html += tr("Generated: %1").arg(c.generatedAt).toHtmlEscaped() + QStringLiteral("<br/>");
-    html += tr("Batch size: %1 kg").arg(QString::number(c.batchKg, 'f', 2)).toHtmlEscaped();
+        html += Text::tr("Bait type: %1").arg(c.baitType.trimmed()).toHtmlEscaped() + QStringLiteral("<br/>");
+    html += Text::tr("Version: %1").arg(c.versionLine).toHtmlEscaped() + QStringLiteral("<br/>");
+    html += Text::tr("Generated: %1").arg(c.generatedAt).toHtmlEscaped() + QStringLiteral("<br/>");
+    html += Text::tr("Batch size: %1 kg").arg(QString::number(c.batchKg, 'f', 2)).toHtmlEscaped();
     html += QStringLiteral("</div>");
 
-    openTable(html, tr("Summary"));
-    appendHtmlRow(html, tr("Bait type"), c.baitType);
-    appendHtmlRow(html, tr("Eggs total"), oneDecimal(c.eggsTotal));
-    appendHtmlRow(html, tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(c.extraWaterTotalMl)));
-    appendHtmlRow(html, tr("Total dry mix"), QStringLiteral("%1 g").arg(oneDecimal(c.totalDryMixG)));
-    appendHtmlRow(html, tr("Total liquids"), QStringLiteral("%1 ml").arg(oneDecimal(c.totalLiquidsMl)));
-    appendHtmlRow(html, tr("Estimated wet mass"), QStringLiteral("%1 g").arg(oneDecimal(c.estimatedWetMassG)));
-    appendHtmlRow(html, tr("Estimated finished mass"),
+    openTable(html, Text::tr("Summary"));
+    appendHtmlRow(html, Text::tr("Bait type"), c.baitType);
+    appendHtmlRow(html, Text::tr("Eggs total"), oneDecimal(c.eggsTotal));
+    appendHtmlRow(html, Text::tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(c.extraWaterTotalMl)));
+    appendHtmlRow(html, Text::tr("Total dry mix"), QStringLiteral("%1 g").arg(oneDecimal(c.totalDryMixG)));
+    appendHtmlRow(html, Text::tr("Total liquids"), QStringLiteral("%1 ml").arg(oneDecimal(c.totalLiquidsMl)));
+    appendHtmlRow(html, Text::tr("Estimated wet mass"), QStringLiteral("%1 g").arg(oneDecimal(c.estimatedWetMassG)));
+    appendHtmlRow(html, Text::tr("Estimated finished mass"),
                   QStringLiteral("%1 g").arg(oneDecimal(c.estimatedFinishedMassG)));
-    appendHtmlRowIfValue(html, tr("Shelf life"), c.shelfLife);
+    appendHtmlRowIfValue(html, Text::tr("Shelf life"), c.shelfLife);
     html += QStringLiteral("</tbody></table>");
 
     if (c.hasHookbait) {
-        openTable(html, tr("Hookbait Performance"));
-        appendHtmlRowIfValue(html, tr("Type"), c.hookbaitType);
-        appendHtmlRowIfValue(html, tr("Relative lift support"), c.relativeLiftSupport);
-        appendHtmlRowIfValue(html, tr("Buoyancy tendency"), c.buoyancyTendency);
-        appendHtmlRowIfValue(html, tr("Physics confidence"), c.physicsConfidence);
-        appendHtmlRowIfValue(html, tr("Physics evidence"), c.physicsEvidence);
-        appendHtmlRowIfValue(html, tr("Target compatibility"), c.targetCompatibility);
-        appendHtmlRowIfValue(html, tr("Model limitations"), c.modelLimitations);
+        openTable(html, Text::tr("Hookbait Performance"));
+        appendHtmlRowIfValue(html, Text::tr("Type"), c.hookbaitType);
+        appendHtmlRowIfValue(html, Text::tr("Relative lift support"), c.relativeLiftSupport);
+        appendHtmlRowIfValue(html, Text::tr("Buoyancy tendency"), c.buoyancyTendency);
+        appendHtmlRowIfValue(html, Text::tr("Physics confidence"), c.physicsConfidence);
+        appendHtmlRowIfValue(html, Text::tr("Physics evidence"), c.physicsEvidence);
+        appendHtmlRowIfValue(html, Text::tr("Target compatibility"), c.targetCompatibility);
+        appendHtmlRowIfValue(html, Text::tr("Model limitations"), c.modelLimitations);
         appendNoteRow(html, c.hookbaitNote);
         html += QStringLiteral("</tbody></table>");
     }
 
     if (c.hasCharacter) {
-        openTable(html, tr("Recipe Character"));
-        appendHtmlRowIfValue(html, tr("Primary character"), c.primaryCharacter);
-        appendHtmlRowIfValue(html, tr("Supporting"), c.supportingCharacter);
-        appendHtmlRowIfValue(html, tr("Accent"), c.accentCharacter);
-        appendHtmlRowIfValue(html, tr("Functional Context"), c.functionalContext);
-        appendHtmlRowIfValue(html, tr("Character Clarity"), c.characterClarity);
-        appendHtmlRowIfValue(html, tr("Character Complexity"), c.characterComplexity);
-        appendHtmlRowIfValue(html, tr("Character Confidence"), c.characterConfidence);
-        appendHtmlRowIfValue(html, tr("Base evidence coverage"), c.baseEvidenceCoverage);
-        appendHtmlRowIfValue(html, tr("Sensory evidence coverage"), c.sensoryEvidenceCoverage);
-        appendHtmlRowIfValue(html, tr("Functional evidence coverage"), c.functionalEvidenceCoverage);
-        appendHtmlRowIfValue(html, tr("Evidence and Limitations"), c.evidenceAndLimitations);
+        openTable(html, Text::tr("Recipe Character"));
+        appendHtmlRowIfValue(html, Text::tr("Primary character"), c.primaryCharacter);
+        appendHtmlRowIfValue(html, Text::tr("Supporting"), c.supportingCharacter);
+        appendHtmlRowIfValue(html, Text::tr("Accent"), c.accentCharacter);
+        appendHtmlRowIfValue(html, Text::tr("Functional Context"), c.functionalContext);
+        appendHtmlRowIfValue(html, Text::tr("Character Clarity"), c.characterClarity);
+        appendHtmlRowIfValue(html, Text::tr("Character Complexity"), c.characterComplexity);
+        appendHtmlRowIfValue(html, Text::tr("Character Confidence"), c.characterConfidence);
+        appendHtmlRowIfValue(html, Text::tr("Base evidence coverage"), c.baseEvidenceCoverage);
+        appendHtmlRowIfValue(html, Text::tr("Sensory evidence coverage"), c.sensoryEvidenceCoverage);
+        appendHtmlRowIfValue(html, Text::tr("Functional evidence coverage"), c.functionalEvidenceCoverage);
+        appendHtmlRowIfValue(html, Text::tr("Evidence and Limitations"), c.evidenceAndLimitations);
         appendNoteRow(html, c.characterNote);
         appendNoteRow(html, c.characterLimitNote);
         html += QStringLiteral("</tbody></table>");
     }
 
     if (!c.eggSystemLines.isEmpty()) {
-        openTable(html, tr("Egg system"));
+        openTable(html, Text::tr("Egg system"));
         for (const QString &line : c.eggSystemLines)
             html += QStringLiteral("<tr><td colspan=\"2\">") + line.toHtmlEscaped() + QStringLiteral("</td></tr>");
         appendNoteRow(html, c.eggSystemNote);
@@ -155,7 +155,7 @@ QString buildHtml(const ProductionSheetContent &c)
     const QList<QPair<const char *, int>> headers{
         {"Ingredient", 42}, {"Type", 14}, {"Per kg", 14}, {"Batch amount", 18}, {"Unit", 12}};
     for (const auto &header : headers) {
-        html += QStringLiteral("<th style=\"width:%1%\">").arg(header.second) + tr(header.first).toHtmlEscaped()
+        html += QStringLiteral("<th style=\"width:%1%\">").arg(header.second) + Text::tr(header.first).toHtmlEscaped()
                 + QStringLiteral("</th>");
     }
     html += QStringLiteral("</tr></thead><tbody>");
@@ -168,11 +168,12 @@ QString buildHtml(const ProductionSheetContent &c)
     html += QStringLiteral("</tbody></table>");
 
     if (!c.notes.trimmed().isEmpty()) {
-        html += QStringLiteral("<div class=\"notes\"><strong>") + tr("Notes:").toHtmlEscaped()
+        html += QStringLiteral("<div class=\"notes\"><strong>") + Text::tr("Notes:").toHtmlEscaped()
                 + QStringLiteral("</strong><br/>") + c.notes.toHtmlEscaped() + QStringLiteral("</div>");
     }
     html += QStringLiteral("<div class=\"footer\">")
-            + tr("Production sheet generated from Quorvane. Check all measurements before production.").toHtmlEscaped()
+            + Text::tr("Production sheet generated from Quorvane. Check all measurements before production.")
+                  .toHtmlEscaped()
             + QStringLiteral("</div></body></html>");
     return html;
 }

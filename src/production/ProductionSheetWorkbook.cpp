@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 QString oneDecimal(double value)
 {
@@ -21,13 +21,10 @@ QString oneDecimal(double value)
 
 QString percentOrNotAvailable(bool valid, double value)
 {
-    return valid ? QStringLiteral("%1%").arg(oneDecimal(value)) : tr("Not available");
+    return valid ? QStringLiteral("%1%").arg(oneDecimal(value)) : Text::tr("Not available");
 }
 
-QString textOrNotAvailable(const QString &text)
-{
-    return text.trimmed().isEmpty() ? tr("Not available") : text;
-}
+QString textOrNotAvailable(const QString &text) { return text.trimmed().isEmpty() ? Text::tr("Not available") : text; }
 
 ProductionSheetSummaryEntry line(const QString &text)
 {
@@ -55,10 +52,7 @@ int notesRowHeight(int notesLength)
     return std::min(220, std::max(60, 18 * lines));
 }
 
-QString notesText(const QString &notes)
-{
-    return notes.trimmed().isEmpty() ? tr("No notes.") : notes;
-}
+QString notesText(const QString &notes) { return notes.trimmed().isEmpty() ? Text::tr("No notes.") : notes; }
 
 QString moneyNumberFormat(const QString &currencyCode, int decimals)
 {
@@ -76,7 +70,7 @@ QString moneyNumberFormat(const QString &currencyCode, int decimals)
 QString costText(const ProductionSheetWorkbookData &data, double amount)
 {
     if (!data.costComplete)
-        return tr("Incomplete (a line has no inventory price)");
+        return Text::tr("Incomplete (a line has no inventory price)");
     return formatCurrencyAmount(amount, data.currencyCode, data.precision);
 }
 
@@ -92,54 +86,55 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
         residual = f.residualMoisturePct;
 
     QList<ProductionSheetSummaryEntry> out;
-    out << line(tr("Recipe Summary")) << pair(tr("Recipe type"), f.baitTypeText)
-        << pair(tr("Dry mix total"), QStringLiteral("%1 g").arg(oneDecimal(f.dryTotalG)))
-        << pair(tr("Liquid ingredients"), QStringLiteral("%1 ml").arg(oneDecimal(f.liquidTotalMl)))
-        << pair(tr("Eggs per kg"), oneDecimal(f.eggsPerKg))
-        << pair(tr("Eggs total (batch)"), QString::number(f.eggsPerKg * scale, 'f', 2))
-        << pair(tr("Extra water ml/kg"), QStringLiteral("%1 ml").arg(oneDecimal(f.extraWaterMlPerKg)))
-        << pair(tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(f.extraWaterMlPerKg * scale)))
-        << pair(tr("Wet dough mass"), QStringLiteral("%1 g").arg(oneDecimal(f.wetDoughMassG * scale)))
-        << pair(tr("Finished bait mass"), QStringLiteral("%1 g").arg(oneDecimal(f.finishedMassG * scale)))
-        << pair(tr("Yield %"), percentOrNotAvailable(f.yieldAvailable, f.yieldPercent))
-        << pair(tr("Rolling hydration %"), QStringLiteral("%1%").arg(oneDecimal(f.hydrationPercent)))
-        << pair(tr("Hydration interpretation"), interpretation)
-        << pair(tr("Total cost per kg"), costText(data, cost))
-        << pair(tr("Batch cost"), costText(data, cost * scale))
-        << pair(tr("Unit note"), tr("Liquid rows may be shown using recipe amount units.")) << empty();
+    out << line(Text::tr("Recipe Summary")) << pair(Text::tr("Recipe type"), f.baitTypeText)
+        << pair(Text::tr("Dry mix total"), QStringLiteral("%1 g").arg(oneDecimal(f.dryTotalG)))
+        << pair(Text::tr("Liquid ingredients"), QStringLiteral("%1 ml").arg(oneDecimal(f.liquidTotalMl)))
+        << pair(Text::tr("Eggs per kg"), oneDecimal(f.eggsPerKg))
+        << pair(Text::tr("Eggs total (batch)"), QString::number(f.eggsPerKg * scale, 'f', 2))
+        << pair(Text::tr("Extra water ml/kg"), QStringLiteral("%1 ml").arg(oneDecimal(f.extraWaterMlPerKg)))
+        << pair(Text::tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(f.extraWaterMlPerKg * scale)))
+        << pair(Text::tr("Wet dough mass"), QStringLiteral("%1 g").arg(oneDecimal(f.wetDoughMassG * scale)))
+        << pair(Text::tr("Finished bait mass"), QStringLiteral("%1 g").arg(oneDecimal(f.finishedMassG * scale)))
+        << pair(Text::tr("Yield %"), percentOrNotAvailable(f.yieldAvailable, f.yieldPercent))
+        << pair(Text::tr("Rolling hydration %"), QStringLiteral("%1%").arg(oneDecimal(f.hydrationPercent)))
+        << pair(Text::tr("Hydration interpretation"), interpretation)
+        << pair(Text::tr("Total cost per kg"), costText(data, cost))
+        << pair(Text::tr("Batch cost"), costText(data, cost * scale))
+        << pair(Text::tr("Unit note"), Text::tr("Liquid rows may be shown using recipe amount units.")) << empty();
 
-    out << line(tr("Nutrition"))
-        << pair(tr("Dry Mix Nutrition"), tr("Based only on the dry ingredients before eggs, water, and liquids."))
-        << pair(tr("Protein %"), percentOrNotAvailable(f.dryNutritionValid, f.dryProteinPct))
-        << pair(tr("Fat %"), percentOrNotAvailable(f.dryNutritionValid, f.dryFatPct))
-        << pair(tr("Fiber %"), percentOrNotAvailable(f.dryNutritionValid, f.dryFibrePct))
-        << pair(tr("Finished Bait Nutrition"), tr("Estimated after eggs/liquids/drying/yield correction."))
-        << pair(tr("Protein % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedProteinPct))
-        << pair(tr("Fat % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFatPct))
-        << pair(tr("Fiber % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFibrePct)) << empty();
+    out << line(Text::tr("Nutrition"))
+        << pair(Text::tr("Dry Mix Nutrition"),
+                Text::tr("Based only on the dry ingredients before eggs, water, and liquids."))
+        << pair(Text::tr("Protein %"), percentOrNotAvailable(f.dryNutritionValid, f.dryProteinPct))
+        << pair(Text::tr("Fat %"), percentOrNotAvailable(f.dryNutritionValid, f.dryFatPct))
+        << pair(Text::tr("Fiber %"), percentOrNotAvailable(f.dryNutritionValid, f.dryFibrePct))
+        << pair(Text::tr("Finished Bait Nutrition"), Text::tr("Estimated after eggs/liquids/drying/yield correction."))
+        << pair(Text::tr("Protein % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedProteinPct))
+        << pair(Text::tr("Fat % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFatPct))
+        << pair(Text::tr("Fiber % "), percentOrNotAvailable(f.finishedNutritionValid, f.finishedFibrePct)) << empty();
 
-    out << line(tr("Shelf Life")) << pair(tr("Drying profile"), tr("Air Dried (about %1 h)").arg(f.dryingHours))
-        << pair(tr("Residual moisture"), percentOrNotAvailable(residual >= 0.0, residual))
-        << pair(tr("Estimated shelf life"), textOrNotAvailable(f.shelfLifeRange))
-        << pair(tr("Spoilage risk"), textOrNotAvailable(f.spoilageRisk))
-        << pair(tr("Shelf-stable score"), tr("Not available")) << empty();
+    out << line(Text::tr("Shelf Life"))
+        << pair(Text::tr("Drying profile"), Text::tr("Air Dried (about %1 h)").arg(f.dryingHours))
+        << pair(Text::tr("Residual moisture"), percentOrNotAvailable(residual >= 0.0, residual))
+        << pair(Text::tr("Estimated shelf life"), textOrNotAvailable(f.shelfLifeRange))
+        << pair(Text::tr("Spoilage risk"), textOrNotAvailable(f.spoilageRisk))
+        << pair(Text::tr("Shelf-stable score"), Text::tr("Not available")) << empty();
 
-    out << line(tr("Behaviour"))
-        << pair(tr("Breakdown speed"), textOrNotAvailable(f.breakdownSpeed))
-        << pair(tr("Leakage profile"), textOrNotAvailable(f.leakageProfile))
-        << pair(tr("Hardness"), textOrNotAvailable(f.hardness))
-        << pair(tr("Cold water suitability"), textOrNotAvailable(f.coldWaterText))
-        << pair(tr("Summer stability"), textOrNotAvailable(f.summerText))
-        << pair(tr("Rolling behaviour"), interpretation) << empty();
+    out << line(Text::tr("Behaviour")) << pair(Text::tr("Breakdown speed"), textOrNotAvailable(f.breakdownSpeed))
+        << pair(Text::tr("Leakage profile"), textOrNotAvailable(f.leakageProfile))
+        << pair(Text::tr("Hardness"), textOrNotAvailable(f.hardness))
+        << pair(Text::tr("Cold water suitability"), textOrNotAvailable(f.coldWaterText))
+        << pair(Text::tr("Summer stability"), textOrNotAvailable(f.summerText))
+        << pair(Text::tr("Rolling behaviour"), interpretation) << empty();
 
-    out << line(f.scoreLabel) << pair(f.scoreLabel, f.scoreValueText) << pair(tr("Band"), f.scoreBand);
-    out << line(tr("Data Confidence")) << pair(tr("Band"), f.confidenceBand)
-        << pair(tr("Data Confidence"), QStringLiteral("%1%").arg(f.confidencePercent))
-        << pair(tr("Summary"), f.confidenceSummary) << pair(tr("Methodology"), f.confidenceMethodology);
+    out << line(f.scoreLabel) << pair(f.scoreLabel, f.scoreValueText) << pair(Text::tr("Band"), f.scoreBand);
+    out << line(Text::tr("Data Confidence")) << pair(Text::tr("Band"), f.confidenceBand)
+        << pair(Text::tr("Data Confidence"), QStringLiteral("%1%").arg(f.confidencePercent))
+        << pair(Text::tr("Summary"), f.confidenceSummary) << pair(Text::tr("Methodology"), f.confidenceMethodology);
     for (int i = 0; i < std::min<qsizetype>(3, f.dataGaps.size()); ++i)
-        out << pair(tr("Data gap"), f.dataGaps.at(i));
-    out << pair(tr("Carp Attraction score"), oneDecimal(f.attractionScore))
-        << pair(tr("Bait style / DNA classification"), textOrNotAvailable(f.baitStyleText)) << empty();
+        out << pair(Text::tr("Data gap"), f.dataGaps.at(i));
+    out << pair(Text::tr("Carp Attraction score"), oneDecimal(f.attractionScore))
+        << pair(Text::tr("Bait style / DNA classification"), textOrNotAvailable(f.baitStyleText)) << empty();
 
     out << f.characterEntries;
     return out;
@@ -208,18 +203,19 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
 
     text(1, 1, data.versionName, title);
     text(2, 1,
-         tr("Version %1  •  %2")
+         Text::tr("Version %1  •  %2")
              .arg(data.versionNumber)
-             .arg(data.locked ? tr("Production Approved") : tr("Draft")),
+             .arg(data.locked ? Text::tr("Production Approved") : Text::tr("Draft")),
          subtitle);
-    text(4, 1, tr("Generated:"), label);
+    text(4, 1, Text::tr("Generated:"), label);
     text(4, 2, data.generatedAt, plain);
-    text(5, 1, tr("Batch size (kg):"), label);
+    text(5, 1, Text::tr("Batch size (kg):"), label);
     number(5, 2, data.batchKg, plain);
-    text(6, 1, tr("Scale factor:"), label);
+    text(6, 1, Text::tr("Scale factor:"), label);
     number(6, 2, data.scaleFactor, plain);
 
-    const QStringList headers{tr("Ingredient"), tr("Base (g)"), tr("Scaled (g)"), tr("%"), tr("Cost")};
+    const QStringList headers{Text::tr("Ingredient"), Text::tr("Base (g)"), Text::tr("Scaled (g)"), Text::tr("%"),
+                              Text::tr("Cost")};
     for (int c = 0; c < headers.size(); ++c)
         text(8, c + 1, headers.at(c), header);
     int row = 9;
@@ -233,21 +229,21 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
     }
     // The eggs are no inventory line, but their cost is part of the total, so the column adds up.
     if (data.eggCostPerKg > 0.0) {
-        text(row, 1, tr("Eggs (%1 per kg)").arg(oneDecimal(data.figures.eggsPerKg)), cell);
+        text(row, 1, Text::tr("Eggs (%1 per kg)").arg(oneDecimal(data.figures.eggsPerKg)), cell);
         number(row, 5, data.eggCostPerKg, money);
         ++row;
     }
     const double cost = data.totalCostPerKg;
-    text(row + 1, 4, tr("Total Cost/kg:"), totalLabel);
-    text(row + 2, 4, tr("Batch Cost:"), totalLabel);
+    text(row + 1, 4, Text::tr("Total Cost/kg:"), totalLabel);
+    text(row + 2, 4, Text::tr("Batch Cost:"), totalLabel);
     if (data.costComplete) {
         number(row + 1, 5, cost, totalMoney);
         number(row + 2, 5, cost * data.scaleFactor, totalMoney);
     } else {
-        text(row + 1, 5, tr("Incomplete"), totalLabel);
-        text(row + 2, 5, tr("Incomplete"), totalLabel);
+        text(row + 1, 5, Text::tr("Incomplete"), totalLabel);
+        text(row + 2, 5, Text::tr("Incomplete"), totalLabel);
     }
-    text(row + 4, 1, tr("Hydration %:"), label);
+    text(row + 4, 1, Text::tr("Hydration %:"), label);
     number(row + 4, 2, data.figures.hydrationPercent, amount);
 
     int summaryRow = 4;
@@ -261,7 +257,7 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
         ++summaryRow;
     }
     ++summaryRow;
-    merge(summaryRow, G, J, tr("Recipe Notes"), section);
+    merge(summaryRow, G, J, Text::tr("Recipe Notes"), section);
     ++summaryRow;
     const QString notes = notesText(data.notes);
     merge(summaryRow, G, J, notes, notesFormat);

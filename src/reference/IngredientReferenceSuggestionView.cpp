@@ -7,7 +7,10 @@
 
 namespace {
 
-using T = IngredientReferenceSuggestionText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(IngredientReferenceSuggestionDialog)
+};
 
 QString cardText(const char *source)
 {
@@ -38,38 +41,38 @@ bool activeAssignmentElsewhere(const Ingredient &working, const QString &targetI
 ReferenceMappingStatusView referenceMappingStatusView(const Ingredient &working, const QList<Ingredient> *catalog)
 {
     ReferenceMappingStatusView view;
-    view.nameText = T::tr("Custom / product name: %1").arg(working.name);
+    view.nameText = Text::tr("Custom / product name: %1").arg(working.name);
     const bool mapped = working.hasIdentityMapping && isValidIdentityMapping(working.identityMapping);
     if (mapped) {
         const IdentityMapping &m = working.identityMapping;
-        QString shown = T::tr("%1 (unavailable — review required)").arg(m.canonicalIngredientId);
+        QString shown = Text::tr("%1 (unavailable — review required)").arg(m.canonicalIngredientId);
         if (const Ingredient *target = findIngredientById(catalog, m.canonicalIngredientId))
             shown = IngredientNameLocalizer::displayNameForMode(target->id, target->name, IngredientNameMode::Localized);
-        view.mappingText = T::tr("Standard QVN mapping: %1").arg(shown);
-        view.confirmationText = T::tr("Identity confirmation: %1 · confidence %2 · %3")
+        view.mappingText = Text::tr("Standard QVN mapping: %1").arg(shown);
+        view.confirmationText = Text::tr("Identity confirmation: %1 · confidence %2 · %3")
                                     .arg(identityConfirmationSourceLabel(m.confirmationSource),
                                          two(m.confidenceAtConfirmation01), m.confirmedUtc);
     } else {
-        view.mappingText = T::tr("Standard QVN mapping: (none)");
-        view.confirmationText = T::tr("Identity confirmation: (none)");
+        view.mappingText = Text::tr("Standard QVN mapping: (none)");
+        view.confirmationText = Text::tr("Identity confirmation: (none)");
     }
 
     const ReferenceAssignment &a = working.referenceAssignment;
     const QString referenceId = a.referenceIngredientId.trimmed();
     if (working.hasReferenceAssignment && a.status == qint32(ReferenceAssignmentStatus::Active)
         && !a.referenceIngredientId.isEmpty()) {
-        QString shown = T::tr("%1 (unavailable — review required)").arg(a.referenceIngredientId);
+        QString shown = Text::tr("%1 (unavailable — review required)").arg(a.referenceIngredientId);
         if (const Ingredient *reference = findIngredientById(catalog, a.referenceIngredientId))
             shown = reference->name;
         const bool ignored = mapped
                              && working.identityMapping.canonicalIngredientId.trimmed().compare(referenceId,
                                                                                                 Qt::CaseInsensitive)
                                     != 0;
-        view.referenceText = ignored ? T::tr("Analytical reference profile: %1 (ignored — identity takes precedence)")
-                                           .arg(shown)
-                                     : T::tr("Analytical reference profile: %1").arg(shown);
+        view.referenceText =
+            ignored ? Text::tr("Analytical reference profile: %1 (ignored — identity takes precedence)").arg(shown)
+                    : Text::tr("Analytical reference profile: %1").arg(shown);
     } else {
-        view.referenceText = T::tr("Analytical reference profile: (none)");
+        view.referenceText = Text::tr("Analytical reference profile: (none)");
     }
     view.identityActionsEnabled = mapped;
     view.profileActionsEnabled = working.hasReferenceAssignment && !referenceId.isEmpty()
@@ -110,7 +113,7 @@ QString referenceAvailabilityText(ReferenceSuggestionAvailability availability)
         label = QT_TRANSLATE_NOOP("QObject", "Not applicable");
         break;
     }
-    return T::tr("Availability: %1").arg(cardText(label));
+    return Text::tr("Availability: %1").arg(cardText(label));
 }
 
 QString referenceMatchKindLabel(ReferenceCandidateMatchKind kind)
@@ -223,23 +226,24 @@ bool referenceCanAssignProfile(const IngredientReferenceSuggestions &suggestions
 
 QString referenceConfirmIdentityQuestion(const Ingredient &working, const IngredientReferenceCandidate &candidate)
 {
-    QString text = T::tr("Confirm that \"%1\" represents the same standardized QVN ingredient \"%2\"?\n\nYour "
-                         "custom/product name is kept. Confirmed identity takes analytical precedence: analysis will "
-                         "resolve through the standard ingredient.")
-                       .arg(working.name, candidate.catalogIngredientName);
+    QString text =
+        Text::tr("Confirm that \"%1\" represents the same standardized QVN ingredient \"%2\"?\n\nYour "
+                 "custom/product name is kept. Confirmed identity takes analytical precedence: analysis will "
+                 "resolve through the standard ingredient.")
+            .arg(working.name, candidate.catalogIngredientName);
     if (activeAssignmentElsewhere(working, candidate.catalogIngredientId))
         text += QStringLiteral("\n\n")
-                + T::tr("An existing analytical reference profile assignment will become inactive (retained, not "
-                        "deleted). Clearing identity later will reactivate that retained profile. If you clear the "
-                        "profile explicitly instead, it will not return.");
+                + Text::tr("An existing analytical reference profile assignment will become inactive (retained, not "
+                           "deleted). Clearing identity later will reactivate that retained profile. If you clear the "
+                           "profile explicitly instead, it will not return.");
     return text;
 }
 
 QString referenceAssignProfileQuestion(const Ingredient &working, const IngredientReferenceCandidate &candidate)
 {
-    return T::tr("Assign \"%1\" as a comparable analytical reference for \"%2\"?\n\nThe custom ingredient remains "
-                 "custom. This does not prove the products are identical — only selected analytical fields are "
-                 "inherited.")
+    return Text::tr("Assign \"%1\" as a comparable analytical reference for \"%2\"?\n\nThe custom ingredient remains "
+                    "custom. This does not prove the products are identical — only selected analytical fields are "
+                    "inherited.")
         .arg(candidate.catalogIngredientName, working.name);
 }
 
@@ -250,11 +254,11 @@ QString referenceClearIdentityQuestion(const Ingredient &working)
                           && a.metadata.value(QStringLiteral("disabledReason")).toString()
                                  == QLatin1String("superseded_by_identity_mapping")
                           && !a.referenceIngredientId.trimmed().isEmpty();
-    return T::tr("Clear the standard QVN identity mapping?\n\nThe custom ingredient is kept. Analysis returns to "
-                 "custom/unresolved behavior.")
+    return Text::tr("Clear the standard QVN identity mapping?\n\nThe custom ingredient is kept. Analysis returns to "
+                    "custom/unresolved behavior.")
            + QStringLiteral("\n\n")
-           + (restores ? T::tr("The retained inactive reference profile will become active again and apply under "
-                               "normal precedence.")
-                       : T::tr("No retained inactive reference profile will be restored (none present, or it was "
-                               "cleared explicitly earlier)."));
+           + (restores ? Text::tr("The retained inactive reference profile will become active again and apply under "
+                                  "normal precedence.")
+                       : Text::tr("No retained inactive reference profile will be restored (none present, or it was "
+                                  "cleared explicitly earlier)."));
 }

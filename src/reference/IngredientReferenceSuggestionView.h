@@ -82,9 +82,3 @@ QString referenceConfirmIdentityQuestion(const Ingredient &working, const Ingred
 QString referenceAssignProfileQuestion(const Ingredient &working, const IngredientReferenceCandidate &candidate);
 /** Says whether clearing restores an assignment the identity had superseded. */
 QString referenceClearIdentityQuestion(const Ingredient &working);
-
-/** Translation context of the dialog's own texts. */
-class IngredientReferenceSuggestionText
-{
-    Q_DECLARE_TR_FUNCTIONS(IngredientReferenceSuggestionDialog)
-};

@@ -4,11 +4,14 @@
 
 namespace {
 
-using T = ProfileUpdateDialogText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileUpdate)
+};
 
 QString valueText(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 4) : T::tr("n/a");
+    return value ? QString::number(*value, 'f', 4) : Text::tr("n/a");
 }
 
 ProfileUpdateTableRow tableRow(const ProfileTargetDiffRow &row)
@@ -43,24 +46,25 @@ QString profileUpdateSummaryText(ProfileUpdateDialogMode mode, const ReferencePr
         return label.toHtmlEscaped() + QStringLiteral(": ") + value.toHtmlEscaped() + QStringLiteral("<br/>");
     };
     QString text = QStringLiteral("<b>%1</b><br/>")
-                       .arg((reassign ? T::tr("Reassign active selection to another profile")
-                                      : T::tr("Acknowledge and refresh copied target snapshot"))
+                       .arg((reassign ? Text::tr("Reassign active selection to another profile")
+                                      : Text::tr("Acknowledge and refresh copied target snapshot"))
                                 .toHtmlEscaped());
     if (!ownerText.isEmpty())
-        text += field(T::tr("Owner"), ownerText);
-    text += field(T::tr("Profile name"), profile.displayName);
-    text += field(T::tr("Canonical ID"), profile.profileId);
+        text += field(Text::tr("Owner"), ownerText);
+    text += field(Text::tr("Profile name"), profile.displayName);
+    text += field(Text::tr("Canonical ID"), profile.profileId);
     if (reassign)
-        text += field(T::tr("Previous profile ID"), selection.profileId);
-    text += field(T::tr("Stored fingerprint"), diff.oldFingerprint);
-    text += field(T::tr("Current fingerprint"), diff.newFingerprint);
-    text += T::tr("Changed targets").toHtmlEscaped() + QStringLiteral(": %1 · ").arg(diff.changedCount)
-            + T::tr("Unchanged targets").toHtmlEscaped() + QStringLiteral(": %1<br/>").arg(diff.unchangedCount);
-    const QString note = reassign ? T::tr("This changes the active analytical reference targets only. Ingredient "
-                                          "values and recipe formulas are not changed. Historical and frozen objects "
-                                          "are not changed.")
-                                  : T::tr("Future analysis for this active selection will use the refreshed snapshot. "
-                                          "Historical and frozen objects are not changed.");
+        text += field(Text::tr("Previous profile ID"), selection.profileId);
+    text += field(Text::tr("Stored fingerprint"), diff.oldFingerprint);
+    text += field(Text::tr("Current fingerprint"), diff.newFingerprint);
+    text += Text::tr("Changed targets").toHtmlEscaped() + QStringLiteral(": %1 · ").arg(diff.changedCount)
+            + Text::tr("Unchanged targets").toHtmlEscaped() + QStringLiteral(": %1<br/>").arg(diff.unchangedCount);
+    const QString note = reassign
+                             ? Text::tr("This changes the active analytical reference targets only. Ingredient "
+                                        "values and recipe formulas are not changed. Historical and frozen objects "
+                                        "are not changed.")
+                             : Text::tr("Future analysis for this active selection will use the refreshed snapshot. "
+                                        "Historical and frozen objects are not changed.");
     text += QStringLiteral("<br/><i>%1</i>").arg(note.toHtmlEscaped());
     return text;
 }

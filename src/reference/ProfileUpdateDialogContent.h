@@ -48,9 +48,3 @@ QList<ProfileUpdateTableRow> profileUpdateTableRows(const ProfileUpdateDiff &dif
 QString profileUpdateSummaryText(ProfileUpdateDialogMode mode, const ReferenceProfileSelection &selection,
                                  const ReferenceProfile &profile, const ProfileUpdateDiff &diff,
                                  const QString &ownerText);
-
-/** Translation context of the dialog. */
-class ProfileUpdateDialogText
-{
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileUpdate)
-};

@@ -8,7 +8,10 @@
 
 namespace {
 
-using T = ReferenceProfileLibraryText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
+};
 
 constexpr double kCompletenessTie = 1e-12;
 
@@ -22,12 +25,12 @@ QString searchText(const ReferenceProfile &profile)
 QString recommendedActionText(const QString &action)
 {
     if (action == QLatin1String("Archive"))
-        return T::tr("Archive profile");
+        return Text::tr("Archive profile");
     if (action == QLatin1String("DeleteUnreferenced"))
-        return T::tr("Permanently delete (unreferenced)");
+        return Text::tr("Permanently delete (unreferenced)");
     if (action == QLatin1String("DeleteWithHistoricalSnapshots"))
-        return T::tr("Permanently delete (historical snapshots preserved)");
-    return T::tr("Cancel");
+        return Text::tr("Permanently delete (historical snapshots preserved)");
+    return Text::tr("Cancel");
 }
 
 std::optional<double> parseBound(const QString &cell, bool *invalid)
@@ -106,19 +109,18 @@ ReferenceProfileLibraryRow referenceProfileLibraryRow(const ReferenceProfile &pr
     row.category = profile.profileCategory;
     row.origin = referenceProfileOriginName(profile.origin);
     row.completeness = referenceProfileCompletenessText(referenceProfileCompleteness(profile));
-    row.status = profile.archived ? T::tr("Archived") : T::tr("Active");
+    row.status = profile.archived ? Text::tr("Archived") : Text::tr("Active");
     return row;
 }
 
 QString referenceProfileLibraryDetails(const ReferenceProfile &profile)
 {
     const ReferenceProfileCompleteness completeness = referenceProfileCompleteness(profile);
-    return QStringList{T::tr("Name") + QStringLiteral(": ") + profile.displayName,
-                       T::tr("Origin") + QStringLiteral(": ") + referenceProfileOriginName(profile.origin),
-                       T::tr("Target completeness") + QStringLiteral(": %1/%2")
-                                                          .arg(completeness.definedCount)
-                                                          .arg(completeness.totalCount),
-                       T::tr("Provenance") + QStringLiteral(": ")
+    return QStringList{Text::tr("Name") + QStringLiteral(": ") + profile.displayName,
+                       Text::tr("Origin") + QStringLiteral(": ") + referenceProfileOriginName(profile.origin),
+                       Text::tr("Target completeness")
+                           + QStringLiteral(": %1/%2").arg(completeness.definedCount).arg(completeness.totalCount),
+                       Text::tr("Provenance") + QStringLiteral(": ")
                            + provenanceSourceTypeName(profile.provenance.sourceType)}
         .join(QLatin1Char('\n'));
 }
@@ -127,18 +129,18 @@ ReferenceProfileDeleteReport buildReferenceProfileDeleteReport(const ProfileDele
                                                                const ReferenceProfile *profile)
 {
     QStringList lines;
-    lines << T::tr("Profile identity") + QStringLiteral(": ") + impact.profileId;
+    lines << Text::tr("Profile identity") + QStringLiteral(": ") + impact.profileId;
     if (profile) {
-        lines << T::tr("Origin") + QStringLiteral(": ") + referenceProfileOriginName(profile->origin)
-              << T::tr("Name") + QStringLiteral(": ") + profile->displayName;
+        lines << Text::tr("Origin") + QStringLiteral(": ") + referenceProfileOriginName(profile->origin)
+              << Text::tr("Name") + QStringLiteral(": ") + profile->displayName;
     }
-    lines << T::tr("Active references") + QStringLiteral(": ") + QString::number(impact.activeReferences)
-          << T::tr("Historical references") + QStringLiteral(": ") + QString::number(impact.historicalReferences)
-          << T::tr("Snapshot-preserved references") + QStringLiteral(": ")
+    lines << Text::tr("Active references") + QStringLiteral(": ") + QString::number(impact.activeReferences)
+          << Text::tr("Historical references") + QStringLiteral(": ") + QString::number(impact.historicalReferences)
+          << Text::tr("Snapshot-preserved references") + QStringLiteral(": ")
                  + QString::number(impact.snapshotPreservedReferences)
-          << T::tr("Broken-reference risk") + QStringLiteral(": ") + QString::number(impact.brokenReferenceRisk);
+          << Text::tr("Broken-reference risk") + QStringLiteral(": ") + QString::number(impact.brokenReferenceRisk);
     if (!impact.references.isEmpty()) {
-        lines << QString() << T::tr("Affected objects") + QLatin1Char(':');
+        lines << QString() << Text::tr("Affected objects") + QLatin1Char(':');
         const int shown = std::min<int>(kReferenceDeleteReportReferences, impact.references.size());
         for (int i = 0; i < shown; ++i) {
             const ProfileReferenceUsage &usage = impact.references.at(i);
@@ -148,7 +150,8 @@ ReferenceProfileDeleteReport buildReferenceProfileDeleteReport(const ProfileDele
         if (impact.references.size() > kReferenceDeleteReportReferences)
             lines << QStringLiteral(" …");
     }
-    lines << QString() << T::tr("Recommended action") + QStringLiteral(": ") + recommendedActionText(impact.recommendedAction);
+    lines << QString()
+          << Text::tr("Recommended action") + QStringLiteral(": ") + recommendedActionText(impact.recommendedAction);
 
     ReferenceProfileDeleteReport report;
     report.text = lines.join(QLatin1Char('\n'));
@@ -156,16 +159,17 @@ ReferenceProfileDeleteReport buildReferenceProfileDeleteReport(const ProfileDele
         report.deleteCase = ReferenceProfileDeleteCase::Blocked;
         report.informativeText =
             !impact.scanComplete
-                ? T::tr("Not every recipe file could be read, so the profile may still be in use. Permanent deletion "
-                        "is refused; Archive is the recommended action.")
-                : T::tr("Permanent deletion is blocked while active references exist. Archive is the recommended "
-                        "action.");
+                ? Text::tr(
+                    "Not every recipe file could be read, so the profile may still be in use. Permanent deletion "
+                    "is refused; Archive is the recommended action.")
+                : Text::tr("Permanent deletion is blocked while active references exist. Archive is the recommended "
+                           "action.");
     } else if (impact.historicalReferences < 1) {
         report.deleteCase = ReferenceProfileDeleteCase::Unreferenced;
     } else {
         report.deleteCase = ReferenceProfileDeleteCase::HistoricalPreserved;
-        report.informativeText = T::tr("Source profile will become unavailable. Copied historical targets remain "
-                                       "available. No recalculation will occur.");
+        report.informativeText = Text::tr("Source profile will become unavailable. Copied historical targets remain "
+                                          "available. No recalculation will occur.");
     }
     return report;
 }
@@ -174,17 +178,18 @@ QString referenceProfileStoreNotice(bool recoveredFromBackup, const QString &loa
                                     const QStringList &quarantinedFiles)
 {
     if (!loadError.isEmpty()) {
-        return T::tr("Your reference profile file could not be read, nor its backup. Your own profiles are not "
-                     "shown; the unreadable file is kept and will be moved aside before the next change.");
+        return Text::tr("Your reference profile file could not be read, nor its backup. Your own profiles are not "
+                        "shown; the unreadable file is kept and will be moved aside before the next change.");
     }
     if (recoveredFromBackup) {
-        QString text = T::tr("Your reference profile file could not be read. The newest backup was restored; "
-                             "changes made after that backup may be missing.");
+        QString text = Text::tr("Your reference profile file could not be read. The newest backup was restored; "
+                                "changes made after that backup may be missing.");
         if (!quarantinedFiles.isEmpty()) {
             QStringList shown;
             for (const QString &path : quarantinedFiles)
                 shown << QDir::toNativeSeparators(path);
-            text += QLatin1Char('\n') + T::tr("The unreadable file was kept as: %1").arg(shown.join(QStringLiteral(", ")));
+            text += QLatin1Char('\n')
+                    + Text::tr("The unreadable file was kept as: %1").arg(shown.join(QStringLiteral(", ")));
         }
         return text;
     }

@@ -142,9 +142,3 @@ ReferenceTargetReadResult readReferenceTargetRows(const QList<ReferenceTargetEdi
 
 /** Tags typed as "a, b,, c": split at commas, trimmed, empty parts dropped, order and repeats kept. */
 QStringList splitReferenceProfileTags(const QString &text);
-
-/** Translation context of the library dialog and the editor. */
-class ReferenceProfileLibraryText
-{
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
-};

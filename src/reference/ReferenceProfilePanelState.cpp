@@ -8,7 +8,10 @@
 
 namespace {
 
-using T = ReferenceProfilePanelText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePanel)
+};
 
 constexpr int kDisplayMissingData = 5;
 constexpr int kDisplayNotComparable = 6;
@@ -24,7 +27,7 @@ QString profileText(const QString &stored)
 
 QString showAllText(bool showAll)
 {
-    return showAll ? T::tr("Show fewer properties") : T::tr("Show all properties");
+    return showAll ? Text::tr("Show fewer properties") : Text::tr("Show all properties");
 }
 
 ReferenceProfilePanelSection section(const ReferenceProfilePanelContent &content, const QString &heading,
@@ -41,11 +44,12 @@ ReferenceProfilePanelSection section(const ReferenceProfilePanelContent &content
             continue;
         ReferenceProfilePanelSectionRow shown;
         shown.propertyId = row.propertyId;
-        shown.headline = T::tr("%1 — %2").arg(row.label, row.statusText);
+        shown.headline = Text::tr("%1 — %2").arg(row.label, row.statusText);
         shown.compact = compact;
         if (!compact) {
-            shown.valuesText = T::tr("Actual %1 · Target %2").arg(row.actualText, row.targetText);
-            shown.buttonText = outside && row.contributionLinked ? T::tr("What drives this value?") : T::tr("Details");
+            shown.valuesText = Text::tr("Actual %1 · Target %2").arg(row.actualText, row.targetText);
+            shown.buttonText =
+                outside && row.contributionLinked ? Text::tr("What drives this value?") : Text::tr("Details");
             shown.barGeometry = referencePanelBarGeometry(row);
             shown.displayStatus = row.displayStatus;
             shown.barDescription = row.statusText;
@@ -69,8 +73,8 @@ void emptyProfileFields(ReferenceProfilePanelState &state)
 ReferenceProfilePanelState initialReferenceProfilePanelState()
 {
     ReferenceProfilePanelState state;
-    state.nameText = T::tr("No reference profile selected");
-    state.chooseButtonText = T::tr("Choose profile");
+    state.nameText = Text::tr("No reference profile selected");
+    state.chooseButtonText = Text::tr("Choose profile");
     state.showAllButtonText = showAllText(false);
     return state;
 }
@@ -107,7 +111,7 @@ ReferenceProfilePanelState buildReferenceProfilePanelState(const ReferenceProfil
                 if (const ReferenceProfile *suggested = profiles->findProfile(id))
                     name = profileText(suggested->displayName);
             }
-            state.descriptionText = T::tr("Suggested: %1").arg(name);
+            state.descriptionText = Text::tr("Suggested: %1").arg(name);
             state.useSuggestionVisible = true;
             state.suggestedProfileId = id;
         }
@@ -122,28 +126,29 @@ ReferenceProfilePanelState buildReferenceProfilePanelState(const ReferenceProfil
         state.descriptionText = content.description;
         if (input.profile->archived) {
             state.descriptionText += QLatin1Char('\n')
-                                     + T::tr("This profile is archived. Current analysis remains unchanged. Restore "
-                                             "it or choose another profile.");
+                                     + Text::tr("This profile is archived. Current analysis remains unchanged. Restore "
+                                                "it or choose another profile.");
         }
-        state.summaryText = T::tr("%1 · %2 strengths · %3 outside target")
+        state.summaryText = Text::tr("%1 · %2 strengths · %3 outside target")
                                 .arg(content.coverageText)
                                 .arg(content.strengthPropertyIds.size())
                                 .arg(content.outsideTargetPropertyIds.size());
         state.clearEnabled = true;
-        state.chooseButtonText = T::tr("Change profile");
+        state.chooseButtonText = Text::tr("Change profile");
         state.reviewUpdateVisible = selection.status == ReferenceSelectionStatus::ProfileUpdated
                                     || selection.status == ReferenceSelectionStatus::Legacy;
         state.showAllVisible = true;
         const int noLimit = -1;
-        state.sections << section(content, T::tr("Strengths relative to this profile"),
-                                  T::tr("No matching strengths for comparable targets."), content.strengthPropertyIds,
-                                  showAll ? noLimit : kReferencePanelStrengthRows, false, false)
-                       << section(content, T::tr("Areas outside the selected target"),
-                                  T::tr("No major deviations for comparable targets."),
-                                  content.outsideTargetPropertyIds, showAll ? noLimit : kReferencePanelOutsideRows, true,
+        state.sections << section(content, Text::tr("Strengths relative to this profile"),
+                                  Text::tr("No matching strengths for comparable targets."),
+                                  content.strengthPropertyIds, showAll ? noLimit : kReferencePanelStrengthRows, false,
                                   false)
-                       << section(content, T::tr("Data needed for a fuller comparison"),
-                                  T::tr("No missing-data gaps for this profile."), content.dataNeededPropertyIds,
+                       << section(content, Text::tr("Areas outside the selected target"),
+                                  Text::tr("No major deviations for comparable targets."),
+                                  content.outsideTargetPropertyIds, showAll ? noLimit : kReferencePanelOutsideRows,
+                                  true, false)
+                       << section(content, Text::tr("Data needed for a fuller comparison"),
+                                  Text::tr("No missing-data gaps for this profile."), content.dataNeededPropertyIds,
                                   showAll ? noLimit : kReferencePanelDataNeededRows, false, true);
         return state;
     }
@@ -151,16 +156,16 @@ ReferenceProfilePanelState buildReferenceProfilePanelState(const ReferenceProfil
     state.mode = ReferenceProfilePanelMode::ProfileUnavailable;
     emptyProfileFields(state);
     if (selection.hasUsableTargetSnapshot()) {
-        state.nameText = T::tr("Source profile unavailable");
-        state.statusText = T::tr("Source profile is unavailable; copied historical targets remain available. No "
-                                 "recalculation has occurred.");
+        state.nameText = Text::tr("Source profile unavailable");
+        state.statusText = Text::tr("Source profile is unavailable; copied historical targets remain available. No "
+                                    "recalculation has occurred.");
     } else {
-        state.nameText = T::tr("Selected profile unavailable");
-        state.statusText = T::tr("Original target evidence is unavailable; comparison or explanation may be "
-                                 "incomplete. Choose a replacement or clear the selection.");
+        state.nameText = Text::tr("Selected profile unavailable");
+        state.statusText = Text::tr("Original target evidence is unavailable; comparison or explanation may be "
+                                    "incomplete. Choose a replacement or clear the selection.");
     }
     state.clearEnabled = true;
-    state.chooseButtonText = T::tr("Choose replacement");
+    state.chooseButtonText = Text::tr("Choose replacement");
     return state;
 }
 
@@ -180,12 +185,12 @@ QString referenceProfilePropertyDetailText(const ReferenceProfilePanelInput &inp
     const ReferenceProfilePanelRow &row = input.content.rows.at(rowIndex);
     const auto esc = [](const QString &text) { return text.toHtmlEscaped(); };
     QStringList lines;
-    lines << QStringLiteral("<b>%1</b>").arg(esc(row.label))
-          << esc(T::tr("Status: %1").arg(row.statusText)) << esc(T::tr("Actual value: %1").arg(row.actualText))
-          << esc(T::tr("Target range: %1").arg(row.targetText))
-          << esc(T::tr("Preferred / delta: %1").arg(row.deltaText)) << esc(row.confidenceText)
-          << esc(row.coverageText) << esc(T::tr("Calculation source: %1").arg(row.calculationSourceText))
-          << esc(T::tr("Profile source: %1").arg(row.profileSourceText));
+    lines << QStringLiteral("<b>%1</b>").arg(esc(row.label)) << esc(Text::tr("Status: %1").arg(row.statusText))
+          << esc(Text::tr("Actual value: %1").arg(row.actualText))
+          << esc(Text::tr("Target range: %1").arg(row.targetText))
+          << esc(Text::tr("Preferred / delta: %1").arg(row.deltaText)) << esc(row.confidenceText)
+          << esc(row.coverageText) << esc(Text::tr("Calculation source: %1").arg(row.calculationSourceText))
+          << esc(Text::tr("Profile source: %1").arg(row.profileSourceText));
 
     for (const ExplanationFinding &finding : input.findings) {
         if (finding.parameters.value(QStringLiteral("property_id")).toString() != row.propertyId)
@@ -197,7 +202,7 @@ QString referenceProfilePropertyDetailText(const ReferenceProfilePanelInput &inp
     }
 
     if (row.contributionLinked) {
-        lines << QStringLiteral("<br/><b>%1</b>").arg(esc(T::tr("What drives this value?")));
+        lines << QStringLiteral("<br/><b>%1</b>").arg(esc(Text::tr("What drives this value?")));
         for (const PropertyContributionResult &result : input.contributions) {
             if (result.propertyId != row.contributionPropertyId && result.propertyId != row.propertyId)
                 continue;
@@ -209,7 +214,7 @@ QString referenceProfilePropertyDetailText(const ReferenceProfilePanelInput &inp
                     text = line.key;
                 lines << QStringLiteral("• %1").arg(esc(text));
             }
-            lines << esc(T::tr("Support: evidence only — not an automatic recommendation."));
+            lines << esc(Text::tr("Support: evidence only — not an automatic recommendation."));
             break;
         }
     }
@@ -218,7 +223,7 @@ QString referenceProfilePropertyDetailText(const ReferenceProfilePanelInput &inp
         for (const LimitingFactorFinding &factor : input.limitingFactors) {
             if (factor.parameters.value(QStringLiteral("property_id")).toString() != row.propertyId)
                 continue;
-            lines << QStringLiteral("<br/><b>%1</b>").arg(esc(T::tr("Related limiting factor")))
+            lines << QStringLiteral("<br/><b>%1</b>").arg(esc(Text::tr("Related limiting factor")))
                   << esc(ExplanationFindings::explanationText(factor.titleKey));
             if (!factor.detailKey.isEmpty())
                 lines << esc(ExplanationFindings::explanationText(factor.detailKey));

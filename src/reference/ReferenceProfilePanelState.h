@@ -119,9 +119,3 @@ QString referenceProfilePropertyDetailText(const ReferenceProfilePanelInput &inp
 
 /** Index of the first content row with `propertyId`, or -1. */
 int referencePanelRowIndex(const ReferenceProfilePanelContent &content, const QString &propertyId);
-
-/** Translation context of the panel's own texts. */
-class ReferenceProfilePanelText
-{
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePanel)
-};

@@ -8,7 +8,10 @@
 
 namespace {
 
-using T = ReferenceProfilePickerText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePickerDialog)
+};
 
 QString number(double value)
 {
@@ -21,7 +24,7 @@ ReferenceProfilePickerEntry profileEntry(const ReferenceProfile &profile, const 
     entry.profileId = profile.profileId;
     entry.text = referenceProfileTranslatedText(profile.displayName);
     if (profile.profileId == currentProfileId)
-        entry.text += T::tr(" (selected)");
+        entry.text += Text::tr(" (selected)");
     return entry;
 }
 
@@ -80,7 +83,7 @@ QList<ReferenceProfilePickerEntry> buildReferenceProfilePickerEntries(
     QList<ReferenceProfilePickerEntry> entries;
     QSet<QString> shown;
     if (!suggestions.isEmpty()) {
-        entries << headerEntry(T::tr("Suggested profiles"));
+        entries << headerEntry(Text::tr("Suggested profiles"));
         for (const ReferenceProfileSuggestion &suggestion : suggestions) {
             const ReferenceProfile *profile = profiles.findProfile(suggestion.profileId);
             if (!profile || shown.contains(profile->profileId)
@@ -90,7 +93,7 @@ QList<ReferenceProfilePickerEntry> buildReferenceProfilePickerEntries(
             entries << profileEntry(*profile, currentProfileId);
         }
     }
-    entries << headerEntry(T::tr("All profiles"));
+    entries << headerEntry(Text::tr("All profiles"));
     for (const ReferenceProfile &profile : profiles.profiles) {
         if (shown.contains(profile.profileId) || !referenceProfileMatchesPickerFilter(profile, category, search))
             continue;
@@ -105,11 +108,11 @@ QString referenceProfilePickerPreview(const ReferenceProfile &profile)
     QStringList lines;
     lines << QStringLiteral("<b>%1</b>").arg(esc(referenceProfileTranslatedText(profile.displayName)))
           << esc(referenceProfileTranslatedText(profile.description))
-          << esc(T::tr("Category: %1").arg(profile.profileCategory))
-          << esc(T::tr("Version %1 · %2")
+          << esc(Text::tr("Category: %1").arg(profile.profileCategory))
+          << esc(Text::tr("Version %1 · %2")
                      .arg(profile.version)
-                     .arg(profile.source.isEmpty() ? T::tr("Built-in") : profile.source))
-          << QStringLiteral("<br/><b>%1</b>").arg(esc(T::tr("Key target properties")));
+                     .arg(profile.source.isEmpty() ? Text::tr("Built-in") : profile.source))
+          << QStringLiteral("<br/><b>%1</b>").arg(esc(Text::tr("Key target properties")));
     const int count = std::min<int>(kReferencePickerPreviewTargets, profile.targetProperties.size());
     for (int i = 0; i < count; ++i) {
         const ReferenceTargetProperty &target = profile.targetProperties.at(i);
@@ -121,7 +124,7 @@ QString referenceProfilePickerPreview(const ReferenceProfile &profile)
         lines << QStringLiteral("• %1: %2").arg(esc(target.propertyId), esc(value));
     }
     lines << QStringLiteral("<br/><i>%1</i>")
-                 .arg(esc(T::tr("This profile is a comparison target, not a recipe. QVN will not change your recipe "
-                                "automatically.")));
+                 .arg(esc(Text::tr("This profile is a comparison target, not a recipe. QVN will not change your recipe "
+                                   "automatically.")));
     return lines.join(QStringLiteral("<br/>"));
 }

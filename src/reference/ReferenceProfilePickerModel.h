@@ -52,9 +52,3 @@ QList<ReferenceProfilePickerEntry> buildReferenceProfilePickerEntries(
 
 /** The rich-text preview of `profile`, every value escaped; at most eight target lines. */
 QString referenceProfilePickerPreview(const ReferenceProfile &profile);
-
-/** Translation context of the picker's texts. */
-class ReferenceProfilePickerText
-{
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePickerDialog)
-};

@@ -13,12 +13,10 @@
 
 namespace {
 
-class ReferenceProfileSetText
+class Text
 {
     Q_DECLARE_TR_FUNCTIONS(ReferenceProfileSet)
 };
-
-using Text = ReferenceProfileSetText;
 
 } // namespace
 

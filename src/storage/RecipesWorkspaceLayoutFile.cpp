@@ -24,12 +24,10 @@ const QLatin1String kAnalysisWidth("lastExpandedAnalysisWidth");
 const QLatin1String kNavigationPinned("navigationUserPinnedClosed");
 const QLatin1String kAnalysisPinned("analysisUserPinnedClosed");
 
-class RecipesWorkspaceLayoutText
+class Text
 {
     Q_DECLARE_TR_FUNCTIONS(RecipesWorkspaceLayoutFile)
 };
-
-using Text = RecipesWorkspaceLayoutText;
 
 bool passMessage(const OperationStatus &status, QString *error)
 {

@@ -4,12 +4,10 @@
 
 namespace {
 
-struct InsightsCardText
+struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(InsightsTab)
 };
-
-using Text = InsightsCardText;
 
 QString percent(double fraction)
 {

@@ -13,12 +13,10 @@
 
 namespace {
 
-struct InsightsCardText
+struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(InsightsTab)
 };
-
-using Text = InsightsCardText;
 
 QString oneDecimal(double value)
 {

@@ -14,12 +14,10 @@
 
 namespace {
 
-struct InsightsCardText
+struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(InsightsTab)
 };
-
-using Text = InsightsCardText;
 
 QString unavailableText()
 {

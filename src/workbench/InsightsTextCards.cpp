@@ -13,12 +13,10 @@
 namespace {
 
 /** Texts of the insights view's cards, translated in its context. */
-struct InsightsCardText
+struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(InsightsTab)
 };
-
-using Text = InsightsCardText;
 
 /** A list card: one line per entry; with details, the body keeps the first five lines. */
 InsightsTextCard listCard(const QStringList &entries, const QString &format, bool displayNames, bool withDetails,

@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 QString cardHeadline(const RecipeDisplayData &shown, const QString &key)
 {
@@ -33,26 +33,29 @@ QList<ProductionSheetSummaryEntry> characterEntries(const RecipeCharacterSheetBl
 {
     using Kind = ProductionSheetSummaryEntry::Kind;
     QList<ProductionSheetSummaryEntry> out;
-    out << ProductionSheetSummaryEntry{Kind::Line, block.title.isEmpty() ? tr("Recipe Character") : block.title, {}};
-    out << ProductionSheetSummaryEntry{Kind::Pair, tr("Primary character"), block.primaryCharacter};
-    const QList<QPair<QString, QString>> optional{{tr("Supporting"), block.supportingLine},
-                                                  {tr("Accent"), block.accentLine},
-                                                  {tr("Functional Context"), block.functionalLine}};
+    out << ProductionSheetSummaryEntry{Kind::Line,
+                                       block.title.isEmpty() ? Text::tr("Recipe Character") : block.title,
+                                       {}};
+    out << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Primary character"), block.primaryCharacter};
+    const QList<QPair<QString, QString>> optional{{Text::tr("Supporting"), block.supportingLine},
+                                                  {Text::tr("Accent"), block.accentLine},
+                                                  {Text::tr("Functional Context"), block.functionalLine}};
     for (const auto &entry : optional) {
         if (!entry.second.isEmpty())
             out << ProductionSheetSummaryEntry{Kind::Pair, entry.first, entry.second};
     }
-    out << ProductionSheetSummaryEntry{Kind::Pair, tr("Character Clarity"), block.clarityLabel}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Character Complexity"), block.complexityLabel}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Character Confidence"), block.confidenceLabel}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Base evidence coverage"), block.baseCoverageText}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Sensory evidence coverage"), block.sensoryCoverageText}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Functional evidence coverage"), block.functionalCoverageText};
+    out << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Character Clarity"), block.clarityLabel}
+        << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Character Complexity"), block.complexityLabel}
+        << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Character Confidence"), block.confidenceLabel}
+        << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Base evidence coverage"), block.baseCoverageText}
+        << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Sensory evidence coverage"), block.sensoryCoverageText}
+        << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Functional evidence coverage"),
+                                       block.functionalCoverageText};
     if (!block.issues.isEmpty())
-        out << ProductionSheetSummaryEntry{Kind::Pair, tr("Evidence and Limitations"),
+        out << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Evidence and Limitations"),
                                            block.issues.mid(0, 4).join(QStringLiteral("; "))};
-    out << ProductionSheetSummaryEntry{Kind::Pair, tr("Note"), block.disclaimer}
-        << ProductionSheetSummaryEntry{Kind::Pair, tr("Generated at export"), block.catalogNote}
+    out << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Note"), block.disclaimer}
+        << ProductionSheetSummaryEntry{Kind::Pair, Text::tr("Generated at export"), block.catalogNote}
         << ProductionSheetSummaryEntry{};
     return out;
 }

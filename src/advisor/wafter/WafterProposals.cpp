@@ -361,20 +361,20 @@ WafterFormulationOperation makeWafterOperation(const QString &ingredientId, cons
 
 OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations)
 {
-    using Text = WafterProposalsText;
     if (!recipe)
-        return OperationStatus::failure(QStringLiteral("null_recipe"), Text::tr("No recipe was given to change."));
+        return OperationStatus::failure(QStringLiteral("null_recipe"),
+                                        WafterProposalsText::tr("No recipe was given to change."));
     for (const WafterFormulationOperation &op : operations) {
         if (op.kind == int(WafterOperationKind::Review))
             continue;
         if (op.ingredientId.trimmed().isEmpty()) {
             return OperationStatus::failure(QStringLiteral("empty_ingredient"),
-                                            Text::tr("A change names no ingredient."));
+                                            WafterProposalsText::tr("A change names no ingredient."));
         }
         if (!std::isfinite(op.projectedAmount) || op.projectedAmount < -kGramsEpsilon) {
-            return OperationStatus::failure(QStringLiteral("negative_projected"),
-                                            Text::tr("The change of %1 would leave a negative amount.")
-                                                .arg(op.ingredientId));
+            return OperationStatus::failure(
+                QStringLiteral("negative_projected"),
+                WafterProposalsText::tr("The change of %1 would leave a negative amount.").arg(op.ingredientId));
         }
         if (op.kind > int(WafterOperationKind::Review) || op.kind < 0)
             continue;
@@ -382,9 +382,9 @@ OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulat
                                  [&op](const RecipeLine &l) { return l.ingredientId == op.ingredientId; });
         if (op.kind == int(WafterOperationKind::Reduce)) {
             if (line == recipe->items.end()) {
-                return OperationStatus::failure(QStringLiteral("reduce_missing"),
-                                                Text::tr("%1 cannot be reduced: the recipe does not hold it.")
-                                                    .arg(op.ingredientId));
+                return OperationStatus::failure(
+                    QStringLiteral("reduce_missing"),
+                    WafterProposalsText::tr("%1 cannot be reduced: the recipe does not hold it.").arg(op.ingredientId));
             }
             line->gramsPerKg = std::max(op.projectedAmount, 0.0);
             if (line->gramsPerKg <= kGramsEpsilon) {

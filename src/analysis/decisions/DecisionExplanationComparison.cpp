@@ -15,10 +15,10 @@ namespace OptimizerDecisionExplanation {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OptimizerDecisionExplanation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OptimizerDecisionExplanation)
+};
 
 DecisionMetricDelta deltaRow(const DecisionMetricSnapshot &before, const DecisionMetricSnapshot &after,
                              const QString &primaryKey)
@@ -119,23 +119,23 @@ QString effectNote(MetricChangeDirection direction, bool objectiveDependent, con
 {
     if (!objectiveDependent) {
         if (direction == MetricChangeDirection::Closer)
-            return tr("Moves closer to the preferred range or objective.");
+            return Text::tr("Moves closer to the preferred range or objective.");
         if (direction == MetricChangeDirection::Farther)
-            return tr("Moves farther from the preferred range or objective.");
+            return Text::tr("Moves farther from the preferred range or objective.");
         return QString();
     }
     const QString k = key.toLower();
     const bool changed = std::abs(delta) > 0.05;
     if (k.contains(QLatin1String("leak")) && changed)
-        return delta > 0.0 ? tr("Slightly faster release") : tr("Slightly slower release");
+        return delta > 0.0 ? Text::tr("Slightly faster release") : Text::tr("Slightly slower release");
     if (k.contains(QLatin1String("solub")) && changed)
-        return delta > 0.0 ? tr("Slightly higher solubility") : tr("Slightly lower solubility");
+        return delta > 0.0 ? Text::tr("Slightly higher solubility") : Text::tr("Slightly lower solubility");
     if ((k.contains(QLatin1String("oil")) || k.contains(QLatin1String("fat"))) && changed)
-        return delta > 0.0 ? tr("Higher fat & oil load \u2014 interpret against the objective")
-                           : tr("Lower fat & oil load \u2014 interpret against the objective");
+        return delta > 0.0 ? Text::tr("Higher fat & oil load \u2014 interpret against the objective")
+                           : Text::tr("Lower fat & oil load \u2014 interpret against the objective");
     if (k.contains(QLatin1String("matrix")))
-        return tr("Matrix openness change \u2014 interpret against the objective");
-    return tr("Interpret against the current objective and preferred range.");
+        return Text::tr("Matrix openness change \u2014 interpret against the objective");
+    return Text::tr("Interpret against the current objective and preferred range.");
 }
 
 bool recipeUnchanged(const Recipe &copy, const Recipe &live)
@@ -193,7 +193,7 @@ void markSimulationAborted(OptimizerDecisionExplanationReport &report)
 {
     report.evidenceBasis = DecisionEvidenceBasis::Unavailable;
     report.confidence = DecisionConfidence::Low;
-    report.confidenceNote = tr("Simulation aborted because the source recipe changed unexpectedly.");
+    report.confidenceNote = Text::tr("Simulation aborted because the source recipe changed unexpectedly.");
 }
 
 } // namespace OptimizerDecisionExplanation

@@ -9,15 +9,12 @@ namespace OptimizerDecisionExplanation {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OptimizerDecisionExplanation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OptimizerDecisionExplanation)
+};
 
-QString section(const char *heading, const QString &body)
-{
-    return tr(heading) + QLatin1Char('\n') + body;
-}
+QString section(const char *heading, const QString &body) { return Text::tr(heading) + QLatin1Char('\n') + body; }
 
 const QString &blankLine()
 {
@@ -65,7 +62,7 @@ QString whySuggestedBody(const OptimizerDecisionExplanationReport &r)
         lines.append(r.summary);
     if (r.hasCurrentValue) {
         static const QString dot = QStringLiteral(" \u00b7 ");
-        QString line = tr("Current %1: %2").arg(r.metricLabel, QString::number(r.currentValue, 'f', 1));
+        QString line = Text::tr("Current %1: %2").arg(r.metricLabel, QString::number(r.currentValue, 'f', 1));
         if (!r.preferredRangeText.isEmpty())
             line += dot + r.preferredRangeText;
         if (!r.rangeStatusText.isEmpty())
@@ -119,7 +116,7 @@ QString alternativesBody(const OptimizerDecisionExplanationReport &r)
         const QString action = alternative.actionText.trimmed();
         if (!action.isEmpty())
             lines.append(action);
-        lines.append(tr("Not selected: %1").arg(alternative.reasonText));
+        lines.append(Text::tr("Not selected: %1").arg(alternative.reasonText));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -147,7 +144,7 @@ QString buildReportText(const OptimizerDecisionExplanationReport &report)
         sections.append(section("WHY THIS OPTION", report.whyThisOption));
     if (!report.alternatives.isEmpty())
         sections.append(section("OTHER OPTIONS CONSIDERED", alternativesBody(report)));
-    QString confidence = tr(confidenceWord(report.confidence).toUtf8().constData());
+    QString confidence = Text::tr(confidenceWord(report.confidence).toUtf8().constData());
     if (!report.confidenceNote.isEmpty())
         confidence += QLatin1Char('\n') + report.confidenceNote;
     sections.append(section("CONFIDENCE", confidence));

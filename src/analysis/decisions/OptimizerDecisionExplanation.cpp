@@ -14,10 +14,10 @@ namespace OptimizerDecisionExplanation {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OptimizerDecisionExplanation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OptimizerDecisionExplanation)
+};
 
 } // namespace
 
@@ -73,15 +73,15 @@ QString humanizeActionText(const QString &text)
         if (unit.isEmpty())
             unit = QStringLiteral("g");
         if (sign == QLatin1String("-"))
-            return tr("Reduce %1 by %2 %3").arg(name, amount, unit);
-        return tr("Add %1 %2 of %3").arg(amount, unit, name);
+            return Text::tr("Reduce %1 by %2 %3").arg(name, amount, unit);
+        return Text::tr("Add %1 %2 of %3").arg(amount, unit, name);
     }
     const QRegularExpression plus(
         QStringLiteral("^\\s*\\+\\s*(\\d+(?:[.,]\\d+)?)\\s*(g|ml|g/kg|ml/kg)\\s+(?:of\\s+)?(.+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch p = plus.match(cut);
     if (p.hasMatch())
-        return tr("Add %1 %2 of %3")
+        return Text::tr("Add %1 %2 of %3")
             .arg(p.captured(1).replace(QLatin1Char(','), QLatin1Char('.')), p.captured(2), p.captured(3).trimmed());
     return cut;
 }
@@ -92,31 +92,31 @@ QString metricLabel(const QString &key)
     auto is = [&k](const char *word) { return k == QLatin1String(word); };
     auto has = [&k](const char *word) { return k.contains(QLatin1String(word)); };
     if (is("binding") || has("optimizer.binding"))
-        return tr("Binding");
+        return Text::tr("Binding");
     if (is("hardness") || has("optimizer.hardness"))
-        return tr("Hardness");
+        return Text::tr("Hardness");
     if (is("structure") || has("optimizer.structure"))
-        return tr("Structure");
+        return Text::tr("Structure");
     if (is("solubility"))
-        return tr("Solubility");
+        return Text::tr("Solubility");
     if (is("leakage"))
-        return tr("Leakage");
+        return Text::tr("Leakage");
     if (is("digestibility") || has("amino"))
-        return tr("Digestibility Index");
+        return Text::tr("Digestibility Index");
     if (is("fat_oil") || has("oil"))
-        return tr("Fat & Oil Load");
+        return Text::tr("Fat & Oil Load");
     if (is("recipe_quality") || has("quality"))
-        return tr("Recipe Quality Score");
+        return Text::tr("Recipe Quality Score");
     if (is("carp_attraction") || has("attraction"))
-        return tr("Carp Attraction");
+        return Text::tr("Carp Attraction");
     if (is("finished_moisture"))
-        return tr("Finished residual moisture");
+        return Text::tr("Finished residual moisture");
     if (is("finished_yield"))
-        return tr("Finished yield");
+        return Text::tr("Finished yield");
     if (is("drying_loss"))
-        return tr("Predicted drying loss");
+        return Text::tr("Predicted drying loss");
     if (has("matrix"))
-        return tr("Matrix Openness");
+        return Text::tr("Matrix Openness");
     QString label = key;
     label.remove(QStringLiteral("optimizer."), Qt::CaseInsensitive);
     label.replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -127,13 +127,14 @@ QString metricLabel(const QString &key)
 
 QString formatPredictedChange(const QString &label, double before, double after, int decimals, const QString &note)
 {
-    QString text = tr("%1\n%2 \u2192 %3")
+    QString text = Text::tr("%1\n%2 \u2192 %3")
                        .arg(label, QString::number(before, 'f', decimals), QString::number(after, 'f', decimals));
     const double difference = after - before;
     if (std::abs(difference) < 0.05)
-        return text + QLatin1Char('\n') + tr("No meaningful change");
+        return text + QLatin1Char('\n') + Text::tr("No meaningful change");
     const QString number = QString::number(difference, 'f', decimals);
-    text += QLatin1Char('\n') + tr("Predicted change: %1").arg(difference > 0.0 ? QLatin1Char('+') + number : number);
+    text +=
+        QLatin1Char('\n') + Text::tr("Predicted change: %1").arg(difference > 0.0 ? QLatin1Char('+') + number : number);
     if (!note.isEmpty())
         text += QLatin1Char('\n') + note;
     return text;
@@ -176,16 +177,16 @@ QString tradeOffTitle(const QString &keyOrLabel)
     const QString t = keyOrLabel.toLower();
     auto has = [&t](const char *word) { return t.contains(QLatin1String(word)); };
     if (has("leak") || has("solub"))
-        return tr("Fast Release Trade-off");
+        return Text::tr("Fast Release Trade-off");
     if (has("struct") || has("bind") || has("hard"))
-        return tr("Structural Durability Trade-off");
+        return Text::tr("Structural Durability Trade-off");
     if (has("oil") || has("fat"))
-        return tr("Oil / Cold-Water Trade-off");
+        return Text::tr("Oil / Cold-Water Trade-off");
     if (has("digest") || has("amino"))
-        return tr("Nutrition Trade-off");
+        return Text::tr("Nutrition Trade-off");
     if (has("quality"))
-        return tr("Recipe Quality Trade-off");
-    return tr("Formulation Trade-off");
+        return Text::tr("Recipe Quality Trade-off");
+    return Text::tr("Formulation Trade-off");
 }
 
 QString confidenceWord(DecisionConfidence confidence)
@@ -221,7 +222,7 @@ QString notSelectedReasonText(const QString &reasonCode, const DecisionAlternati
         sentence = "%1 was evaluated but did not clear the minimum improvement threshold.";
     else if (reasonCode == QLatin1String("larger_tradeoff"))
         sentence = "%1 was not selected because it creates a larger trade-off than the chosen option.";
-    return tr(sentence).arg(alternative.name);
+    return Text::tr(sentence).arg(alternative.name);
 }
 
 QString formatSignedDelta(double value, int decimals)

@@ -19,8 +19,6 @@ namespace RecipeExplainability {
 
 namespace {
 
-constexpr const char *kContext = "RecipeExplainability";
-
 const char *const kStrategyIds[] = {
     "AttractionFocused", "Nutritional",  "Balanced",    "DigestibilityFocused", "StructureFocused",
     "ShelfStable",       "InstantResponse", "LongTermFeed", "HighLeakage",       "HighOil",
@@ -58,10 +56,10 @@ const char *const kPriorityTexts[] = {
     QT_TRANSLATE_NOOP("RecipeExplainability", "Not recommended"),
 };
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate(kContext, source);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeExplainability)
+};
 
 template <std::size_t N>
 int indexIn(const char *const (&ids)[N], const QString &text, int first, int fallback)
@@ -124,7 +122,7 @@ RecipeExplainabilityStrategy strategyFromId(const QString &text)
 
 QString strategyText(RecipeExplainabilityStrategy strategy)
 {
-    return tr(entryOr(kStrategyTexts, int(strategy), 12));
+    return Text::tr(entryOr(kStrategyTexts, int(strategy), 12));
 }
 
 QString statementTypeId(RecipeExplainabilityStatementType type)
@@ -149,7 +147,7 @@ RecipeExplainabilitySeverity severityFromId(const QString &text)
 
 QString priorityText(RecipeExplainabilityPriority priority)
 {
-    return tr(entryOr(kPriorityTexts, int(priority), 2));
+    return Text::tr(entryOr(kPriorityTexts, int(priority), 2));
 }
 
 bool diagEnabled()

@@ -23,10 +23,10 @@ using Statement = RecipeExplainabilityStatement;
 using Type = RecipeExplainabilityStatementType;
 using Severity = RecipeExplainabilitySeverity;
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("RecipeExplainability", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeExplainability)
+};
 
 double finiteOr(double value, double fallback)
 {
@@ -41,12 +41,12 @@ QString coverageIdOf(RelationshipCoverage coverage)
 QString confidenceWord(double m)
 {
     if (m >= 0.75)
-        return tr("High");
+        return Text::tr("High");
     if (m >= 0.55)
-        return tr("Medium");
+        return Text::tr("Medium");
     if (m >= 0.35)
-        return tr("Low");
-    return tr("Very low");
+        return Text::tr("Low");
+    return Text::tr("Very low");
 }
 
 Statement makeStatement(const QString &family, int number, Type type, const QString &title, const QString &body,
@@ -74,12 +74,13 @@ QString strategyTexts(const QList<RecipeExplainabilityStrategy> &strategies)
 
 void addStrategy(RecipeExplainabilityReport &r, const FunctionalSystemSnapshot &fs)
 {
-    QString body = tr("Primary strategy assessed as %1.").arg(strategyText(r.primaryStrategy));
+    QString body = Text::tr("Primary strategy assessed as %1.").arg(strategyText(r.primaryStrategy));
     if (!r.secondaryStrategies.isEmpty())
-        body += QLatin1Char(' ') + tr("Secondary strategies: %1.").arg(strategyTexts(r.secondaryStrategies));
+        body += QLatin1Char(' ') + Text::tr("Secondary strategies: %1.").arg(strategyTexts(r.secondaryStrategies));
     const double balance = fs.balance.overallConfidence01;
-    Statement s = makeStatement(QStringLiteral("strategy"), 1, Type::Strategy, tr("Primary strategy"), body,
-                                Severity::Info, balance > 0.0 ? balance : 0.6, coverageIdOf(fs.balance.overallCoverage));
+    Statement s =
+        makeStatement(QStringLiteral("strategy"), 1, Type::Strategy, Text::tr("Primary strategy"), body, Severity::Info,
+                      balance > 0.0 ? balance : 0.6, coverageIdOf(fs.balance.overallCoverage));
     s.evidenceReferences.append({QStringLiteral("system"), strategyId(r.primaryStrategy)});
     s.relatedSystemIds = fs.strongestSystems;
     r.statements.append(s);
@@ -92,10 +93,10 @@ void addStrengths(RecipeExplainabilityReport &r, const QList<const FunctionalSys
         const QString name = FunctionalSystem::displayName(system->systemId);
         QString body = system->explanation.trimmed();
         if (body.isEmpty())
-            body = tr("%1 is %2 in this recipe.").arg(name, FunctionalSystem::stateLabel(system->state));
-        Statement s = makeStatement(QStringLiteral("strength"), ++n, Type::Strength, tr("Strength: %1").arg(name), body,
-                                    Severity::Positive, finiteOr(system->confidence01, 0.5),
-                                    coverageIdOf(system->coverage));
+            body = Text::tr("%1 is %2 in this recipe.").arg(name, FunctionalSystem::stateLabel(system->state));
+        Statement s =
+            makeStatement(QStringLiteral("strength"), ++n, Type::Strength, Text::tr("Strength: %1").arg(name), body,
+                          Severity::Positive, finiteOr(system->confidence01, 0.5), coverageIdOf(system->coverage));
         s.evidenceReferences.append({QStringLiteral("system"), system->systemId});
         s.relatedSystemIds = {system->systemId};
         s.relatedIngredientIds = system->primaryContributors;
@@ -107,9 +108,10 @@ void addStrengths(RecipeExplainabilityReport &r, const QList<const FunctionalSys
 bool addLimitation(RecipeExplainabilityReport &r, const FunctionalSystemResult *limit)
 {
     if (!limit) {
-        Statement s = makeStatement(QStringLiteral("limitation"), 1, Type::Limitation, tr("Primary limitation"),
-                                    tr("No single dominant limitation was identified with the available evidence."),
-                                    Severity::Info, 0.5, QStringLiteral("Partial"));
+        Statement s =
+            makeStatement(QStringLiteral("limitation"), 1, Type::Limitation, Text::tr("Primary limitation"),
+                          Text::tr("No single dominant limitation was identified with the available evidence."),
+                          Severity::Info, 0.5, QStringLiteral("Partial"));
         s.evidenceReferences.append({QStringLiteral("system"), QStringLiteral("RecipeFunctionalSystems")});
         r.statements.append(s);
         return false;
@@ -118,14 +120,15 @@ bool addLimitation(RecipeExplainabilityReport &r, const FunctionalSystemResult *
     const bool restricted = isExpressionRestricted(limit->expressionState);
     QString body = limit->explanation.trimmed();
     if (body.isEmpty() && limit->state == FunctionalSystemState::Strong && restricted)
-        body = tr("%1 is strong but expression is %2, which may limit how the system presents in use.")
+        body = Text::tr("%1 is strong but expression is %2, which may limit how the system presents in use.")
                    .arg(name, FunctionalSystem::expressionLabel(limit->expressionState));
     else if (body.isEmpty())
-        body = tr("%1 is assessed as %2.").arg(name, FunctionalSystem::stateLabel(limit->state));
+        body = Text::tr("%1 is assessed as %2.").arg(name, FunctionalSystem::stateLabel(limit->state));
     const bool conflicted = limit->state == FunctionalSystemState::Conflicted;
-    Statement s = makeStatement(QStringLiteral("limitation"), 1, Type::Limitation, tr("Primary limitation: %1").arg(name),
-                                body, conflicted ? Severity::Warning : Severity::Caution,
-                                finiteOr(limit->confidence01, 0.5), coverageIdOf(limit->coverage));
+    Statement s =
+        makeStatement(QStringLiteral("limitation"), 1, Type::Limitation, Text::tr("Primary limitation: %1").arg(name),
+                      body, conflicted ? Severity::Warning : Severity::Caution, finiteOr(limit->confidence01, 0.5),
+                      coverageIdOf(limit->coverage));
     s.evidenceReferences.append({QStringLiteral("system"), limit->systemId});
     s.relatedSystemIds = {limit->systemId};
     s.limitationReferences = limit->limitations;
@@ -143,13 +146,13 @@ void addCrossSystem(RecipeExplainabilityReport &r, const QList<CrossSystemEffect
         const QString target = FunctionalSystem::displayName(e.targetSystemId);
         QString body = e.explanation.trimmed();
         if (body.isEmpty())
-            body = tr("%1 %2 %3 (%4).")
+            body = Text::tr("%1 %2 %3 (%4).")
                        .arg(source, FunctionalSystem::effectLabel(e.effectType), target,
                             FunctionalSystem::magnitudeId(e.magnitude));
         const bool caution =
             e.effectType == CrossSystemEffectType::Restricts || e.effectType == CrossSystemEffectType::CompetesWith;
         Statement s = makeStatement(QStringLiteral("crosssystem"), i + 1, Type::CrossSystem,
-                                    tr("How %1 relates to %2").arg(source, target), body,
+                                    Text::tr("How %1 relates to %2").arg(source, target), body,
                                     caution ? Severity::Caution : Severity::Info, finiteOr(e.confidence01, 0.5),
                                     QStringLiteral("Partial"));
         if (!e.ruleId.isEmpty())
@@ -173,15 +176,16 @@ void addInteractions(RecipeExplainabilityReport &r, const QList<DetectedInteract
             QStringList names;
             for (const QString &participant : d.matchedParticipants)
                 names.append(participantDisplayName(participant));
-            body = names.isEmpty() ? tr("A documented ingredient relationship was detected (%1).").arg(activation)
-                                   : tr("%1 — %2.").arg(names.join(QStringLiteral(" + ")), activation);
+            body = names.isEmpty() ? Text::tr("A documented ingredient relationship was detected (%1).").arg(activation)
+                                   : Text::tr("%1 — %2.").arg(names.join(QStringLiteral(" + ")), activation);
         }
         if (d.experimental)
-            body += QLatin1Char(' ') + tr("Evidence status: experimental.");
-        Statement s = makeStatement(QStringLiteral("interaction"), ++n, Type::Interaction,
-                                    tr("Interaction: %1").arg(IngredientRelationship::typeLabel(d.relationshipType)),
-                                    body, d.experimental ? Severity::Caution : Severity::Info,
-                                    finiteOr(d.confidence01, 0.5), coverageIdOf(d.coverage));
+            body += QLatin1Char(' ') + Text::tr("Evidence status: experimental.");
+        Statement s =
+            makeStatement(QStringLiteral("interaction"), ++n, Type::Interaction,
+                          Text::tr("Interaction: %1").arg(IngredientRelationship::typeLabel(d.relationshipType)), body,
+                          d.experimental ? Severity::Caution : Severity::Info, finiteOr(d.confidence01, 0.5),
+                          coverageIdOf(d.coverage));
         s.evidenceReferences.append({QStringLiteral("relationship"), d.relationshipId});
         s.relatedRelationshipIds = {d.relationshipId};
         s.relatedIngredientIds = d.matchedParticipants;
@@ -204,13 +208,14 @@ void addRecommendations(RecipeExplainabilityReport &r, const QList<RecipeImprove
         if (body.isEmpty())
             body = item.suggestion.trimmed();
         if (body.isEmpty())
-            body = tr("See suggestion %1.").arg(item.ruleKey);
+            body = Text::tr("See suggestion %1.").arg(item.ruleKey);
         if (i == 0 && leakageFlag && mentionsSolubleAttraction(item))
-            body += QLatin1Char(' ')
-                    + tr("Qualification: leakage/release expression is restricted, so increasing soluble attraction "
-                         "may not fully express without addressing matrix release constraints.");
+            body +=
+                QLatin1Char(' ')
+                + Text::tr("Qualification: leakage/release expression is restricted, so increasing soluble attraction "
+                           "may not fully express without addressing matrix release constraints.");
         Statement s = makeStatement(QStringLiteral("recommendation"), i + 1, Type::Recommendation,
-                                    tr("%1 recommendation: %2").arg(priorityText(priority), shownTitle), body,
+                                    Text::tr("%1 recommendation: %2").arg(priorityText(priority), shownTitle), body,
                                     Severity::Info, confidence, QStringLiteral("Partial"));
         s.evidenceReferences.append({QStringLiteral("recommendation"), recommendationId});
         s.relatedRecommendationIds = {recommendationId};
@@ -224,7 +229,7 @@ void addRecommendations(RecipeExplainabilityReport &r, const QList<RecipeImprove
         if (tradeOff.isEmpty())
             continue;
         Statement t = makeStatement(QStringLiteral("tradeoff"), ++tradeOffs, Type::TradeOff,
-                                    tr("Trade-off: %1").arg(item.title.isEmpty() ? recommendationId : item.title),
+                                    Text::tr("Trade-off: %1").arg(item.title.isEmpty() ? recommendationId : item.title),
                                     tradeOff, Severity::Caution, confidence, QStringLiteral("Partial"));
         t.evidenceReferences.append({QStringLiteral("recommendation"), recommendationId});
         t.relatedRecommendationIds = {recommendationId};
@@ -237,23 +242,23 @@ void addUncertainties(RecipeExplainabilityReport &r, const RecipeCompositionInsi
     const FunctionalSystemSnapshot &fs = insight.functionalSystems;
     int counter = 1;
     for (const QString &reason : fs.unknownReasons)
-        addUncertainty(counter, r, tr("Functional systems uncertainty"), reason, QStringLiteral("system"),
+        addUncertainty(counter, r, Text::tr("Functional systems uncertainty"), reason, QStringLiteral("system"),
                        QStringLiteral("RecipeFunctionalSystems"), 0.4);
     for (const QString &reason : insight.interactionEvidence.unknownReasons)
-        addUncertainty(counter, r, tr("Interaction uncertainty"), reason, QStringLiteral("relationship"),
+        addUncertainty(counter, r, Text::tr("Interaction uncertainty"), reason, QStringLiteral("relationship"),
                        QStringLiteral("RecipeInteractionEvidence"), 0.4);
     const double protein = insight.finishedProteinCoverage01;
     if (std::isfinite(protein) && protein >= 0.0 && protein < 0.5)
-        addUncertainty(counter, r, tr("Finished protein coverage"),
-                       tr("Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.")
+        addUncertainty(counter, r, Text::tr("Finished protein coverage"),
+                       Text::tr("Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.")
                            .arg(QString::number(protein, 'f', 2)),
                        QStringLiteral("analytical"), QStringLiteral("finishedProteinCoverage01"), protein);
     const FunctionalSystemResult *preservation = findSystem(fs, QStringLiteral("Preservation"));
     if ((preservation && preservation->coverage == RelationshipCoverage::Limited)
         || fs.unknownReasons.contains(QLatin1String("preservationMetadataLimited")))
-        addUncertainty(counter, r, tr("Preservation metadata"),
-                       tr("Preservation metadata appears limited; shelf-life interpretation should be treated "
-                          "cautiously."),
+        addUncertainty(counter, r, Text::tr("Preservation metadata"),
+                       Text::tr("Preservation metadata appears limited; shelf-life interpretation should be treated "
+                                "cautiously."),
                        QStringLiteral("system"), QStringLiteral("Preservation"), 0.35);
 }
 
@@ -262,8 +267,8 @@ void addReferenceProfile(RecipeExplainabilityReport &r, const RecipeExplainabili
     if (!input.referenceProfileUsable || input.assignedReferenceProfileId.trimmed().isEmpty())
         return;
     const QString id = input.assignedReferenceProfileId;
-    Statement s = makeStatement(QStringLiteral("reference"), 1, Type::ReferenceProfile, tr("Reference profile"),
-                                tr("Assigned reference profile %1 is usable for comparison context.").arg(id),
+    Statement s = makeStatement(QStringLiteral("reference"), 1, Type::ReferenceProfile, Text::tr("Reference profile"),
+                                Text::tr("Assigned reference profile %1 is usable for comparison context.").arg(id),
                                 Severity::Info, 0.7, QStringLiteral("Partial"));
     s.evidenceReferences.append({QStringLiteral("profile"), id});
     r.statements.append(s);
@@ -273,24 +278,25 @@ QString executiveSummary(const RecipeExplainabilityReport &r, const QList<const 
                          const FunctionalSystemResult *limit, const QList<RecipeImprovementItem> &items, double mean)
 {
     QStringList sentences;
-    sentences.append(tr("This recipe is explained primarily as %1.").arg(strategyText(r.primaryStrategy)));
+    sentences.append(Text::tr("This recipe is explained primarily as %1.").arg(strategyText(r.primaryStrategy)));
     if (!top.isEmpty()) {
         QStringList names;
         for (const FunctionalSystemResult *system : top)
             names.append(FunctionalSystem::displayName(system->systemId));
-        sentences.append(tr("Strongest systems in evidence: %1.").arg(names.join(QStringLiteral(", "))));
+        sentences.append(Text::tr("Strongest systems in evidence: %1.").arg(names.join(QStringLiteral(", "))));
     }
     if (limit)
-        sentences.append(tr("Primary limitation centers on %1 (%2).")
-                             .arg(FunctionalSystem::displayName(limit->systemId),
-                                  FunctionalSystem::stateLabel(limit->state)));
+        sentences.append(
+            Text::tr("Primary limitation centers on %1 (%2).")
+                .arg(FunctionalSystem::displayName(limit->systemId), FunctionalSystem::stateLabel(limit->state)));
     else
-        sentences.append(tr("No single dominant limitation was identified with the available evidence."));
+        sentences.append(Text::tr("No single dominant limitation was identified with the available evidence."));
     if (!items.isEmpty()) {
         const RecipeImprovementItem &first = items.first();
-        sentences.append(tr("Primary recommendation: %1.").arg(first.title.isEmpty() ? first.ruleKey : first.title));
+        sentences.append(
+            Text::tr("Primary recommendation: %1.").arg(first.title.isEmpty() ? first.ruleKey : first.title));
     }
-    sentences.append(tr("Overall explanatory confidence is approximately %1.").arg(confidenceWord(mean)));
+    sentences.append(Text::tr("Overall explanatory confidence is approximately %1.").arg(confidenceWord(mean)));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -495,9 +501,9 @@ RecipeExplainabilityReport compose(const RecipeExplainabilityInput &input)
 
     const double mean = meanConfidence(r.statements);
     r.executiveSummary = executiveSummary(r, top, limit, items, mean);
-    Statement summary = makeStatement(QStringLiteral("summary"), 1, Type::Summary, tr("Executive summary"),
-                                      r.executiveSummary, Severity::Info, mean,
-                                      coverageIdOf(fs.balance.overallCoverage));
+    Statement summary =
+        makeStatement(QStringLiteral("summary"), 1, Type::Summary, Text::tr("Executive summary"), r.executiveSummary,
+                      Severity::Info, mean, coverageIdOf(fs.balance.overallCoverage));
     summary.evidenceReferences.append({QStringLiteral("system"), strategyId(r.primaryStrategy)});
     r.statements.prepend(summary);
 

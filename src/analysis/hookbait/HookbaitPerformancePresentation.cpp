@@ -8,7 +8,10 @@
 
 namespace {
 
-using Builder = HookbaitPerformancePresentationBuilder;
+struct Builder
+{
+    Q_DECLARE_TR_FUNCTIONS(HookbaitPerformancePresentationBuilder)
+};
 
 QString percentText(double fraction)
 {

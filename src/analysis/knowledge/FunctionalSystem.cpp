@@ -9,8 +9,6 @@
 
 namespace {
 
-const char *const kContext = "FunctionalSystem";
-
 const char *const kSystemIds[] = {"Structure",   "Binding",       "MatrixOpenness", "LeakageRelease",
                                   "Solubility",  "Attraction",    "Nutrition",      "Digestibility",
                                   "LiquidPhase", "RollingWorkability", "Preservation", "Buoyancy"};
@@ -75,10 +73,10 @@ int parseIndex(const QString &text, const char *const (&ids)[N], int fallback)
     return fallback;
 }
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate(kContext, source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FunctionalSystem)
+};
 
 } // namespace
 
@@ -118,7 +116,7 @@ QString displayName(const QString &id)
     if (trimmed.isEmpty())
         return QString();
     if (isKnownSystemId(trimmed))
-        return tr(kSystemNames[static_cast<int>(parseSystemId(trimmed))]);
+        return Text::tr(kSystemNames[static_cast<int>(parseSystemId(trimmed))]);
     QString name;
     name.reserve(trimmed.size() + 8);
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
@@ -154,7 +152,7 @@ FunctionalSystemState parseState(const QString &text)
 
 QString stateLabel(FunctionalSystemState state)
 {
-    return tr(kStateLabels[indexOr(static_cast<int>(state), kStateLabels, 6)]);
+    return Text::tr(kStateLabels[indexOr(static_cast<int>(state), kStateLabels, 6)]);
 }
 
 QString expressionStateId(FunctionalExpressionState state)
@@ -169,7 +167,7 @@ FunctionalExpressionState parseExpressionState(const QString &text)
 
 QString expressionLabel(FunctionalExpressionState state)
 {
-    return tr(kExpressionLabels[indexOr(static_cast<int>(state), kExpressionLabels, 4)]);
+    return Text::tr(kExpressionLabels[indexOr(static_cast<int>(state), kExpressionLabels, 4)]);
 }
 
 QString effectTypeId(CrossSystemEffectType type)
@@ -184,7 +182,7 @@ CrossSystemEffectType parseEffectType(const QString &text)
 
 QString effectLabel(CrossSystemEffectType type)
 {
-    return tr(kEffectLabels[indexOr(static_cast<int>(type), kEffectLabels, 5)]);
+    return Text::tr(kEffectLabels[indexOr(static_cast<int>(type), kEffectLabels, 5)]);
 }
 
 QString magnitudeId(QualitativeMagnitude magnitude)
@@ -208,7 +206,7 @@ RelationshipCoverage parseCoverage(const QString &text)
 
 QString coverageLabel(RelationshipCoverage coverage)
 {
-    return tr(kCoverageLabels[indexOr(static_cast<int>(coverage), kCoverageLabels, 3)]);
+    return Text::tr(kCoverageLabels[indexOr(static_cast<int>(coverage), kCoverageLabels, 3)]);
 }
 
 QSet<QString> knownRelationshipDomainIds()

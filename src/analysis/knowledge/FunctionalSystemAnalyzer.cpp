@@ -13,10 +13,10 @@ namespace {
 
 const char *const kContext = "FunctionalSystem";
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate(kContext, source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FunctionalSystem)
+};
 
 QString trKey(const QString &key)
 {
@@ -260,26 +260,27 @@ QString stateExplanation(const FunctionalSystemResult &r)
         if (r.systemId == QLatin1String("Nutrition")) {
             if (!r.evidence.analyticalEvidence.isEmpty() || !r.primaryContributors.isEmpty()
                 || !r.evidence.ingredientContributionEvidence.isEmpty())
-                return tr("Nutrition evidence is partial: related nutrition signals are present, but finished protein "
-                          "and fat coverage together are still required before this functional system can be fully "
-                          "evaluated.");
-            return tr("Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is "
-                      "unavailable for this functional system.");
+                return Text::tr(
+                    "Nutrition evidence is partial: related nutrition signals are present, but finished protein "
+                    "and fat coverage together are still required before this functional system can be fully "
+                    "evaluated.");
+            return Text::tr("Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is "
+                            "unavailable for this functional system.");
         }
-        return tr("The %1 system is not evaluable because required evidence is unavailable.").arg(name);
+        return Text::tr("The %1 system is not evaluable because required evidence is unavailable.").arg(name);
     }
     const QString label = FunctionalSystem::stateLabel(r.state);
     switch (r.expressionState) {
     case FunctionalExpressionState::WellExpressed:
-        return tr("%1 is %2 and comes through clearly in the finished bait.").arg(name, label);
+        return Text::tr("%1 is %2 and comes through clearly in the finished bait.").arg(name, label);
     case FunctionalExpressionState::PartiallyRestricted:
-        return tr("%1 is %2, but other parts of the mix hold some of it back.").arg(name, label);
+        return Text::tr("%1 is %2, but other parts of the mix hold some of it back.").arg(name, label);
     case FunctionalExpressionState::StronglyRestricted:
-        return tr("%1 is %2, yet the rest of the mix keeps it from showing in the water.").arg(name, label);
+        return Text::tr("%1 is %2, yet the rest of the mix keeps it from showing in the water.").arg(name, label);
     case FunctionalExpressionState::SupportedByOtherSystems:
-        return tr("%1 is %2 and is carried by other parts of the mix.").arg(name, label);
+        return Text::tr("%1 is %2 and is carried by other parts of the mix.").arg(name, label);
     default:
-        return tr("%1 is %2 in this recipe.").arg(name, label);
+        return Text::tr("%1 is %2 in this recipe.").arg(name, label);
     }
 }
 
@@ -488,16 +489,16 @@ FunctionalSystemBalance buildBalance(const QList<FunctionalSystemResult> &system
     if (!b.conflictingSystemPairs.isEmpty()) {
         const QStringList parts = b.conflictingSystemPairs.first().split(QLatin1Char('|'));
         if (parts.size() == 2)
-            b.dominantTradeOff = tr("%1 may restrict %2 expression.")
-                                     .arg(FunctionalSystem::displayName(parts.at(0)),
-                                          FunctionalSystem::displayName(parts.at(1)));
+            b.dominantTradeOff =
+                Text::tr("%1 may restrict %2 expression.")
+                    .arg(FunctionalSystem::displayName(parts.at(0)), FunctionalSystem::displayName(parts.at(1)));
     } else if (!b.restrictedSystemIds.isEmpty()) {
-        b.dominantTradeOff = tr("Expression of %1 may be restricted by other systems.")
+        b.dominantTradeOff = Text::tr("Expression of %1 may be restricted by other systems.")
                                  .arg(FunctionalSystem::displayName(b.restrictedSystemIds.first()));
     } else if (!b.strongestSystemIds.isEmpty()) {
-        b.dominantTradeOff = tr("Strongest evaluated systems: %1.").arg(joinedNames(b.strongestSystemIds));
+        b.dominantTradeOff = Text::tr("Strongest evaluated systems: %1.").arg(joinedNames(b.strongestSystemIds));
     } else {
-        b.dominantTradeOff = tr("Insufficient evidence to describe a dominant system trade-off.");
+        b.dominantTradeOff = Text::tr("Insufficient evidence to describe a dominant system trade-off.");
     }
 
     if (complete >= 1 && partial == 0 && limited == 0)
@@ -511,15 +512,16 @@ FunctionalSystemBalance buildBalance(const QList<FunctionalSystemResult> &system
     b.overallConfidence01 = overallConfidence01;
 
     if (!b.strongestSystemIds.isEmpty() && !b.restrictedSystemIds.isEmpty())
-        b.summaryExplanation = tr("The recipe shows strength in %1, while %2 may be expression-limited by other systems.")
-                                   .arg(joinedNames(b.strongestSystemIds), joinedNames(b.restrictedSystemIds));
+        b.summaryExplanation =
+            Text::tr("The recipe shows strength in %1, while %2 may be expression-limited by other systems.")
+                .arg(joinedNames(b.strongestSystemIds), joinedNames(b.restrictedSystemIds));
     else if (!b.strongestSystemIds.isEmpty())
         b.summaryExplanation =
-            tr("The recipe shows strength in %1 with no major cross-system expression restrictions detected.")
+            Text::tr("The recipe shows strength in %1 with no major cross-system expression restrictions detected.")
                 .arg(joinedNames(b.strongestSystemIds));
     else
         b.summaryExplanation =
-            tr("Functional system evidence is incomplete; absence of evidence is not treated as system failure.");
+            Text::tr("Functional system evidence is incomplete; absence of evidence is not treated as system failure.");
     return b;
 }
 
@@ -567,8 +569,8 @@ FunctionalSystemSnapshot analyze(const FunctionalSystemAnalysisInput &input,
                 r.confidence01 = 0.0;
                 r.expressionState = FunctionalExpressionState::Unknown;
                 r.recommendationEligible = false;
-                r.confidenceExplanation = tr("System is not applicable for the current bait type.");
-                r.explanation = tr("The %1 system is not applicable for this bait type.")
+                r.confidenceExplanation = Text::tr("System is not applicable for the current bait type.");
+                r.explanation = Text::tr("The %1 system is not applicable for this bait type.")
                                     .arg(FunctionalSystem::displayName(d.systemId));
                 results.insert(r.systemId, r);
                 continue;
@@ -585,7 +587,7 @@ FunctionalSystemSnapshot analyze(const FunctionalSystemAnalysisInput &input,
         if (r.state == FunctionalSystemState::NotEvaluable) {
             r.coverage = n > 0 ? RelationshipCoverage::Partial : RelationshipCoverage::Unavailable;
             snapshot.unknownReasons.append(
-                tr("No evaluable evidence for system %1.").arg(FunctionalSystem::displayName(d.systemId)));
+                Text::tr("No evaluable evidence for system %1.").arg(FunctionalSystem::displayName(d.systemId)));
             r.confidence01 = 0.0;
         } else {
             r.confidence01 = confidenceOf(r.coverage);
@@ -607,20 +609,23 @@ FunctionalSystemSnapshot analyze(const FunctionalSystemAnalysisInput &input,
             r.detectedInteractionIds = withoutDuplicates(r.detectedInteractionIds + relationSignals.interactionIds);
 
         if (r.confidence01 <= 0.0 || r.coverage == RelationshipCoverage::Unavailable)
-            r.confidenceExplanation = tr("Confidence unavailable because relevant analytical evidence is missing.");
+            r.confidenceExplanation =
+                Text::tr("Confidence unavailable because relevant analytical evidence is missing.");
         else if (attractionOrSolubility && relationSignals.experimentalAttractionOrSolubility)
-            r.confidenceExplanation = tr("Confidence is reduced because supporting relationship evidence is experimental.");
+            r.confidenceExplanation =
+                Text::tr("Confidence is reduced because supporting relationship evidence is experimental.");
         else if (r.coverage == RelationshipCoverage::Limited)
-            r.confidenceExplanation = tr("Confidence is low because evidence coverage is limited.");
+            r.confidenceExplanation = Text::tr("Confidence is low because evidence coverage is limited.");
         else if (r.coverage == RelationshipCoverage::Partial)
-            r.confidenceExplanation = tr("Confidence is moderate because evidence coverage is partial.");
+            r.confidenceExplanation = Text::tr("Confidence is moderate because evidence coverage is partial.");
         else if (attractionOrSolubility && relationSignals.activeAttractionOrSolubility)
-            r.confidenceExplanation = tr(
-                "Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.");
+            r.confidenceExplanation = Text::tr("Confidence is supported by active ingredient interaction evidence in "
+                                               "Attraction or Solubility domains.");
         else if (r.confidence01 >= 0.75)
-            r.confidenceExplanation = tr("Confidence is high because analytical coverage for this system is complete.");
+            r.confidenceExplanation =
+                Text::tr("Confidence is high because analytical coverage for this system is complete.");
         else
-            r.confidenceExplanation = tr("Confidence is moderate based on available analytical evidence.");
+            r.confidenceExplanation = Text::tr("Confidence is moderate based on available analytical evidence.");
         results.insert(r.systemId, r);
     }
 
@@ -668,11 +673,13 @@ FunctionalSystemSnapshot analyze(const FunctionalSystemAnalysisInput &input,
     }
 
     snapshot.coverageSummary =
-        tr("Coverage: %1 complete, %2 partial, %3 limited systems.").arg(complete).arg(partial).arg(limited);
+        Text::tr("Coverage: %1 complete, %2 partial, %3 limited systems.").arg(complete).arg(partial).arg(limited);
     const double overall = evaluatedCount > 0 ? confidenceSum / evaluatedCount : 0.0;
-    const QString level = overall >= 0.75 ? tr("High") : overall >= 0.55 ? tr("Medium") : overall >= 0.35 ? tr("Low")
-                                                                                                           : tr("Very low");
-    snapshot.confidenceSummary = tr("Overall functional-system confidence is %1.").arg(level);
+    const QString level = overall >= 0.75   ? Text::tr("High")
+                          : overall >= 0.55 ? Text::tr("Medium")
+                          : overall >= 0.35 ? Text::tr("Low")
+                                            : Text::tr("Very low");
+    snapshot.confidenceSummary = Text::tr("Overall functional-system confidence is %1.").arg(level);
     snapshot.unknownReasons = withoutDuplicates(snapshot.unknownReasons);
     snapshot.balance = buildBalance(snapshot.systems, snapshot.crossSystemEffects, complete, partial, limited, overall);
 

@@ -43,10 +43,10 @@ const Ingredient *MetricEvidence::findCatalogIngredientForLine(const QList<Ingre
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("MetricEvidence", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MetricEvidence)
+};
 
 QString closingParagraph()
 {
@@ -55,7 +55,7 @@ QString closingParagraph()
         "Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the "
         "same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for "
         "one analytical result only.");
-    return tr(text);
+    return Text::tr(text);
 }
 
 /** Title, current result and confidence: the first paragraphs of every details text. */
@@ -64,14 +64,14 @@ QStringList headParagraphs(const QString &title, const QString &currentResult, i
     QStringList paragraphs{title};
     const QString result = currentResult.trimmed();
     if (!result.isEmpty())
-        paragraphs << tr("Current result: %1").arg(result);
-    paragraphs << tr("Confidence: %1").arg(metricEvidenceLevelWord(level));
+        paragraphs << Text::tr("Current result: %1").arg(result);
+    paragraphs << Text::tr("Confidence: %1").arg(metricEvidenceLevelWord(level));
     return paragraphs;
 }
 
 void addSection(QStringList &paragraphs, const char *heading, const QStringList &items)
 {
-    const QString section = evidenceSectionText(tr(heading), items);
+    const QString section = evidenceSectionText(Text::tr(heading), items);
     if (!section.isEmpty())
         paragraphs << section;
 }
@@ -108,11 +108,16 @@ int evidenceConfidenceLevel(double coverage, bool evaluable)
 QString metricEvidenceLevelWord(int level)
 {
     switch (level) {
-    case EvidenceHigh: return tr("High");
-    case EvidenceMedium: return tr("Medium");
-    case EvidenceLow: return tr("Low");
-    case EvidenceVeryLow: return tr("Very Low");
-    default: return tr("Confidence not yet evaluable");
+    case EvidenceHigh:
+        return Text::tr("High");
+    case EvidenceMedium:
+        return Text::tr("Medium");
+    case EvidenceLow:
+        return Text::tr("Low");
+    case EvidenceVeryLow:
+        return Text::tr("Very Low");
+    default:
+        return Text::tr("Confidence not yet evaluable");
     }
 }
 
@@ -138,18 +143,12 @@ QString metricConfidenceLabel(const MetricEvidence &evidence)
 {
     if (!evidence.evaluable)
         return QString();
-    return tr("%1: %2").arg(tr("Confidence"), metricEvidenceLevelWord(evidence.level));
+    return Text::tr("%1: %2").arg(Text::tr("Confidence"), metricEvidenceLevelWord(evidence.level));
 }
 
-QString metricEvidenceTitle()
-{
-    return tr("Metric evidence");
-}
+QString metricEvidenceTitle() { return Text::tr("Metric evidence"); }
 
-QString whyThisConfidenceTitle()
-{
-    return tr("Why this confidence?");
-}
+QString whyThisConfidenceTitle() { return Text::tr("Why this confidence?"); }
 
 QString evidenceSectionText(const QString &heading, const QStringList &items)
 {
@@ -176,7 +175,7 @@ QString metricEvidenceDetailsText(const QString &title, const QString &currentRe
     QStringList paragraphs = headParagraphs(title, currentResult, evidence.level);
     const QString coverage = evidence.coverageText.trimmed();
     if (evidence.hasMassCoverage && !coverage.isEmpty())
-        paragraphs << tr("Evidence coverage: %1").arg(coverage);
+        paragraphs << Text::tr("Evidence coverage: %1").arg(coverage);
     addSection(paragraphs, QT_TRANSLATE_NOOP("MetricEvidence", "Evidence supporting this estimate"),
                evidence.supportingEvidence);
     addSection(paragraphs, QT_TRANSLATE_NOOP("MetricEvidence", "Why confidence is not High"), evidence.limitations);
@@ -192,7 +191,7 @@ QString physicalEvidenceDetailsText(const QString &title, const QString &current
     QStringList paragraphs = headParagraphs(title, currentResult, evidence.level);
     const QString coverage = evidence.coverageText.trimmed();
     if (evidence.hasMassCoverage && !coverage.isEmpty())
-        paragraphs << tr("Evidence coverage") + QLatin1Char('\n') + coverage;
+        paragraphs << Text::tr("Evidence coverage") + QLatin1Char('\n') + coverage;
     if (!evidence.evidenceTierSummary.isEmpty()) {
         addSection(paragraphs, QT_TRANSLATE_NOOP("MetricEvidence", "Strongest available evidence"),
                    {evidence.evidenceTierSummary.first()});
@@ -204,7 +203,7 @@ QString physicalEvidenceDetailsText(const QString &title, const QString &current
                evidence.supportingEvidence);
     addSection(paragraphs, QT_TRANSLATE_NOOP("MetricEvidence", "Why confidence is not High"), evidence.limitations);
     addSection(paragraphs, QT_TRANSLATE_NOOP("MetricEvidence", "How to improve evidence"), evidence.improvements);
-    paragraphs << tr("Incomplete physical evidence does not mean the recipe formulation itself is defective.");
+    paragraphs << Text::tr("Incomplete physical evidence does not mean the recipe formulation itself is defective.");
     paragraphs << closingParagraph();
     return paragraphs.join(QStringLiteral("\n\n"));
 }

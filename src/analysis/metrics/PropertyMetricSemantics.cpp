@@ -5,7 +5,10 @@
 
 namespace {
 
-using Semantics = PropertyMetricSemantics;
+struct Semantics
+{
+    Q_DECLARE_TR_FUNCTIONS(PropertyMetricSemantics)
+};
 
 bool hasRangeStatusText(PropertyMetric metric)
 {

@@ -67,7 +67,6 @@ struct FingerprintLine
 
 QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &inputs)
 {
-    using RC = RecipeConfidence;
     const ConfidenceEvidenceSummary &e = *inputs.evidence;
     const Recipe &recipe = *inputs.recipe;
     const AminoLimitingResult &amino = *inputs.amino;
@@ -79,111 +78,122 @@ QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &i
     if (RecipeMath::dryTotalDeviatesFromKilogram(dryTotal)) {
         gaps.append(issue("dry_total_off_kilogram",
                           RecipeMath::dryTotalFarFromKilogram(dryTotal) ? IssueSeverity::MajorGap : IssueSeverity::Gap,
-                          RC::tr("Base mix is not 1000 g"),
-                          RC::tr("The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it "
-                                 "may not describe the amounts entered.")
+                          RecipeConfidence::tr("Base mix is not 1000 g"),
+                          RecipeConfidence::tr(
+                              "The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it "
+                              "may not describe the amounts entered.")
                               .arg(QString::number(dryTotal, 'f', 1)),
-                          RC::tr("Correct the amounts so that the dry lines add up to 1000 g."), {}, dryTotal));
+                          RecipeConfidence::tr("Correct the amounts so that the dry lines add up to 1000 g."), {},
+                          dryTotal));
     }
     if (e.unresolvedRows > 0 && e.unresolvedMass > 1e-9) {
-        gaps.append(issue("unresolved_ingredient",
-                          e.unresolvedShare() >= 0.15 ? IssueSeverity::MajorGap : IssueSeverity::Gap,
-                          RC::tr("Unresolved ingredient"),
-                          RC::tr("%n ingredient(s) representing %1% of the mix are not fully resolved to catalog "
-                                 "data. Related analysis may rely on defaults.",
-                                 nullptr, e.unresolvedRows)
-                              .arg(wholePercent(e.unresolvedShare())),
-                          RC::tr("Link custom rows to catalog ingredients or complete their data."),
-                          e.unresolvedLabels, e.unresolvedMass));
+        gaps.append(
+            issue("unresolved_ingredient", e.unresolvedShare() >= 0.15 ? IssueSeverity::MajorGap : IssueSeverity::Gap,
+                  RecipeConfidence::tr("Unresolved ingredient"),
+                  RecipeConfidence::tr("%n ingredient(s) representing %1% of the mix are not fully resolved to catalog "
+                                       "data. Related analysis may rely on defaults.",
+                                       nullptr, e.unresolvedRows)
+                      .arg(wholePercent(e.unresolvedShare())),
+                  RecipeConfidence::tr("Link custom rows to catalog ingredients or complete their data."),
+                  e.unresolvedLabels, e.unresolvedMass));
     }
     if (e.neutralRows > 0 && e.neutralMass > 1e-9) {
-        gaps.append(issue("neutral_intelligence_defaults",
-                          e.neutralShare() >= 0.25 ? IssueSeverity::MajorGap : IssueSeverity::Gap,
-                          RC::tr("Neutral intelligence defaults"),
-                          RC::tr("%n ingredient(s) representing %1% of the mix use neutral functional defaults. "
-                                 "Structure and digestibility explanations are therefore less certain.",
-                                 nullptr, e.neutralRows)
-                              .arg(wholePercent(e.neutralShare())),
-                          RC::tr("Ensure ingredients exist in the intelligence database or catalog."),
-                          e.neutralLabels, e.neutralMass));
+        gaps.append(
+            issue("neutral_intelligence_defaults",
+                  e.neutralShare() >= 0.25 ? IssueSeverity::MajorGap : IssueSeverity::Gap,
+                  RecipeConfidence::tr("Neutral intelligence defaults"),
+                  RecipeConfidence::tr("%n ingredient(s) representing %1% of the mix use neutral functional defaults. "
+                                       "Structure and digestibility explanations are therefore less certain.",
+                                       nullptr, e.neutralRows)
+                      .arg(wholePercent(e.neutralShare())),
+                  RecipeConfidence::tr("Ensure ingredients exist in the intelligence database or catalog."),
+                  e.neutralLabels, e.neutralMass));
     }
     if (!hookbait && amino.valid) {
         if (amino.coverage < 0.15) {
-            gaps.append(issue("missing_amino_profile", IssueSeverity::MajorGap, RC::tr("Missing amino profile"),
-                              RC::tr("Little or no usable amino-profile coverage is available for "
-                                     "protein-contributing ingredients."),
-                              RC::tr("Add amino profiles for major protein ingredients.")));
+            gaps.append(issue("missing_amino_profile", IssueSeverity::MajorGap,
+                              RecipeConfidence::tr("Missing amino profile"),
+                              RecipeConfidence::tr("Little or no usable amino-profile coverage is available for "
+                                                   "protein-contributing ingredients."),
+                              RecipeConfidence::tr("Add amino profiles for major protein ingredients.")));
         } else if (amino.coverage < 0.40) {
-            gaps.append(issue("partial_amino_coverage", IssueSeverity::Gap, RC::tr("Partial amino coverage"),
-                              RC::tr("Amino data coverage is %1%. Limiting-amino conclusions are provisional.")
-                                  .arg(wholePercent(amino.coverage)),
-                              RC::tr("Improve amino profiles for the largest protein sources.")));
+            gaps.append(
+                issue("partial_amino_coverage", IssueSeverity::Gap, RecipeConfidence::tr("Partial amino coverage"),
+                      RecipeConfidence::tr("Amino data coverage is %1%. Limiting-amino conclusions are provisional.")
+                          .arg(wholePercent(amino.coverage)),
+                      RecipeConfidence::tr("Improve amino profiles for the largest protein sources.")));
         }
         if (amino.avgConfidence > 1e-9 && amino.avgConfidence < 0.45) {
             gaps.append(issue("low_confidence_amino_source", IssueSeverity::Gap,
-                              RC::tr("Low-confidence amino source"),
-                              RC::tr("Amino sources rely heavily on estimates or bucket fallbacks."),
-                              RC::tr("Prefer measured or referenced amino data for key proteins.")));
+                              RecipeConfidence::tr("Low-confidence amino source"),
+                              RecipeConfidence::tr("Amino sources rely heavily on estimates or bucket fallbacks."),
+                              RecipeConfidence::tr("Prefer measured or referenced amino data for key proteins.")));
         }
     }
     if (!e.missingMacroLabels.isEmpty() && e.completeMacroShare() < 0.70) {
-        gaps.append(issue("missing_macro_fields", IssueSeverity::Gap, RC::tr("Missing macro fields"),
-                          RC::tr("Some ingredients lack protein, fat, or fiber values."),
-                          RC::tr("Complete macro fields for major dry ingredients."), e.missingMacroLabels,
-                          e.totalMass - e.completeMacroMass));
+        gaps.append(issue("missing_macro_fields", IssueSeverity::Gap, RecipeConfidence::tr("Missing macro fields"),
+                          RecipeConfidence::tr("Some ingredients lack protein, fat, or fiber values."),
+                          RecipeConfidence::tr("Complete macro fields for major dry ingredients."),
+                          e.missingMacroLabels, e.totalMass - e.completeMacroMass));
     }
     if (hookbait) {
         if (e.buoyancyShare() < 0.15) {
-            gaps.append(issue("missing_buoyancy", IssueSeverity::MajorGap, RC::tr("Missing buoyancy data"),
-                              RC::tr("Little explicit buoyancy-factor data is available for this hookbait. Lift "
-                                     "analysis may use estimates."),
-                              RC::tr("Set explicit buoyancy factors on lift-relevant ingredients."),
-                              e.missingBuoyancyLabels, e.totalMass - e.buoyancyMass));
+            gaps.append(
+                issue("missing_buoyancy", IssueSeverity::MajorGap, RecipeConfidence::tr("Missing buoyancy data"),
+                      RecipeConfidence::tr("Little explicit buoyancy-factor data is available for this hookbait. Lift "
+                                           "analysis may use estimates."),
+                      RecipeConfidence::tr("Set explicit buoyancy factors on lift-relevant ingredients."),
+                      e.missingBuoyancyLabels, e.totalMass - e.buoyancyMass));
         } else if (e.buoyancyShare() < 0.50) {
-            gaps.append(issue("estimated_buoyancy", IssueSeverity::Gap, RC::tr("Estimated buoyancy"),
-                              RC::tr("Only part of the mix has explicit buoyancy factors; remaining lift behaviour "
-                                     "may be estimated."),
-                              RC::tr("Add explicit buoyancy factors where hookbait lift matters."), {},
+            gaps.append(issue("estimated_buoyancy", IssueSeverity::Gap, RecipeConfidence::tr("Estimated buoyancy"),
+                              RecipeConfidence::tr(
+                                  "Only part of the mix has explicit buoyancy factors; remaining lift behaviour "
+                                  "may be estimated."),
+                              RecipeConfidence::tr("Add explicit buoyancy factors where hookbait lift matters."), {},
                               e.totalMass - e.buoyancyMass));
         }
         if (e.densityShare() < 0.40) {
-            gaps.append(issue("missing_density", IssueSeverity::Gap, RC::tr("Missing density"),
-                              RC::tr("Density is unavailable for a substantial share of the mix."),
-                              RC::tr("Add density values for major dry ingredients."), e.missingDensityLabels,
-                              e.totalMass - e.densityMass));
+            gaps.append(issue("missing_density", IssueSeverity::Gap, RecipeConfidence::tr("Missing density"),
+                              RecipeConfidence::tr("Density is unavailable for a substantial share of the mix."),
+                              RecipeConfidence::tr("Add density values for major dry ingredients."),
+                              e.missingDensityLabels, e.totalMass - e.densityMass));
         }
     }
     if (e.duplicateRows > 0) {
-        gaps.append(issue("duplicate_ingredient_identity", IssueSeverity::Advisory,
-                          RC::tr("Duplicate ingredient identity"),
-                          RC::tr("The same ingredient identity appears more than once. Evidence counts are "
-                                 "de-duplicated; mass remains additive."),
-                          RC::tr("Merge duplicate rows if they were not intentional."), e.duplicateLabels, 0.0));
+        gaps.append(
+            issue("duplicate_ingredient_identity", IssueSeverity::Advisory,
+                  RecipeConfidence::tr("Duplicate ingredient identity"),
+                  RecipeConfidence::tr("The same ingredient identity appears more than once. Evidence counts are "
+                                       "de-duplicated; mass remains additive."),
+                  RecipeConfidence::tr("Merge duplicate rows if they were not intentional."), e.duplicateLabels, 0.0));
     }
     if (!hookbait && isBlank(recipe.usagePurpose)) {
-        gaps.append(issue("missing_usage_purpose", IssueSeverity::Advisory, RC::tr("Missing usage purpose"),
-                          RC::tr("No boilie usage purpose is set. Context advice may be less specific."),
-                          RC::tr("Set Feeding boilie, Hookbait, or Hard hookbait.")));
+        gaps.append(issue("missing_usage_purpose", IssueSeverity::Advisory,
+                          RecipeConfidence::tr("Missing usage purpose"),
+                          RecipeConfidence::tr("No boilie usage purpose is set. Context advice may be less specific."),
+                          RecipeConfidence::tr("Set Feeding boilie, Hookbait, or Hard hookbait.")));
     }
     if (std::abs(recipe.eggsPerKg) < 1e-9 && recipe.extraWaterMlPerKg > 1e-9) {
-        gaps.append(issue("water_only_hydration", IssueSeverity::Advisory, RC::tr("Water-only hydration metadata"),
-                          RC::tr("This recipe uses water instead of eggs for hydration. This affects preparation "
-                                 "interpretation but is not a performance score factor."),
-                          RC::tr("Confirm water-only hydration is intentional.")));
+        gaps.append(
+            issue("water_only_hydration", IssueSeverity::Advisory,
+                  RecipeConfidence::tr("Water-only hydration metadata"),
+                  RecipeConfidence::tr("This recipe uses water instead of eggs for hydration. This affects preparation "
+                                       "interpretation but is not a performance score factor."),
+                  RecipeConfidence::tr("Confirm water-only hydration is intentional.")));
     }
     if (recipe.referenceProfileSelection.status == ReferenceSelectionStatus::MissingProfile) {
-        gaps.append(issue("reference_profile_unavailable", IssueSeverity::Advisory,
-                          RC::tr("Reference Profile unavailable"),
-                          RC::tr("A reference profile is selected but unavailable. This is advisory and does not "
-                                 "change headline performance scores."),
-                          RC::tr("Clear or re-select a valid reference profile.")));
+        gaps.append(
+            issue("reference_profile_unavailable", IssueSeverity::Advisory,
+                  RecipeConfidence::tr("Reference Profile unavailable"),
+                  RecipeConfidence::tr("A reference profile is selected but unavailable. This is advisory and does not "
+                                       "change headline performance scores."),
+                  RecipeConfidence::tr("Clear or re-select a valid reference profile.")));
     }
     return gaps;
 }
 
 QList<RecipeConfidenceStrength> RecipeConfidenceRules::dataStrengths(const RuleInputs &inputs)
 {
-    using RC = RecipeConfidence;
     const ConfidenceEvidenceSummary &e = *inputs.evidence;
     const Recipe &recipe = *inputs.recipe;
     const AminoLimitingResult &amino = *inputs.amino;
@@ -191,38 +201,43 @@ QList<RecipeConfidenceStrength> RecipeConfidenceRules::dataStrengths(const RuleI
     QList<RecipeConfidenceStrength> strengths;
 
     if (e.unresolvedShare() < 1e-9 && e.resolvedRows > 0) {
-        strengths.append(strength("full_catalog_recognition", RC::tr("Full catalog recognition"),
-                                  RC::tr("100% of positive recipe mass resolves to catalog ingredients.")));
+        strengths.append(
+            strength("full_catalog_recognition", RecipeConfidence::tr("Full catalog recognition"),
+                     RecipeConfidence::tr("100% of positive recipe mass resolves to catalog ingredients.")));
     }
     if (e.completeMacroShare() >= 0.95) {
-        strengths.append(strength("complete_macro_coverage", RC::tr("Complete macro coverage"),
-                                  RC::tr("Protein, fat, and fiber fields are available across nearly all mass.")));
+        strengths.append(
+            strength("complete_macro_coverage", RecipeConfidence::tr("Complete macro coverage"),
+                     RecipeConfidence::tr("Protein, fat, and fiber fields are available across nearly all mass.")));
     }
     if (!hookbait && amino.valid && amino.coverage >= 0.75 && amino.avgConfidence >= 0.55) {
-        strengths.append(strength("high_amino_coverage", RC::tr("High amino-profile coverage"),
-                                  RC::tr("Amino coverage and source confidence are strong for this recipe.")));
+        strengths.append(
+            strength("high_amino_coverage", RecipeConfidence::tr("High amino-profile coverage"),
+                     RecipeConfidence::tr("Amino coverage and source confidence are strong for this recipe.")));
     }
     if (!hookbait && amino.valid && !amino.primarySourceReference.isEmpty()) {
-        strengths.append(strength("referenced_amino_sources", RC::tr("Referenced amino sources"),
-                                  RC::tr("Major protein amino data includes source references.")));
+        strengths.append(strength("referenced_amino_sources", RecipeConfidence::tr("Referenced amino sources"),
+                                  RecipeConfidence::tr("Major protein amino data includes source references.")));
     }
     if (hookbait && e.buoyancyShare() >= 0.75) {
-        strengths.append(strength("explicit_buoyancy_coverage", RC::tr("Explicit buoyancy coverage"),
-                                  RC::tr("Most of the mix carries explicit buoyancy factors.")));
+        strengths.append(strength("explicit_buoyancy_coverage", RecipeConfidence::tr("Explicit buoyancy coverage"),
+                                  RecipeConfidence::tr("Most of the mix carries explicit buoyancy factors.")));
     }
     if (e.neutralShare() < 1e-9 && e.rowCount > 0) {
-        strengths.append(strength("no_neutral_fallbacks", RC::tr("No neutral intelligence fallbacks"),
-                                  RC::tr("All positive-mass ingredients have intelligence entries.")));
+        strengths.append(strength("no_neutral_fallbacks", RecipeConfidence::tr("No neutral intelligence fallbacks"),
+                                  RecipeConfidence::tr("All positive-mass ingredients have intelligence entries.")));
     }
     if (inputs.functionalConfidence01 >= 0.75) {
-        strengths.append(strength("strong_functional_systems_evidence", RC::tr("Strong Functional Systems evidence"),
-                                  RC::tr("Functional Systems overall evidence confidence is high.")));
+        strengths.append(strength("strong_functional_systems_evidence",
+                                  RecipeConfidence::tr("Strong Functional Systems evidence"),
+                                  RecipeConfidence::tr("Functional Systems overall evidence confidence is high.")));
     }
     const bool usageKnown = hookbait || !isBlank(recipe.usagePurpose);
     const bool hydrationKnown = hookbait || recipe.eggsPerKg > 1e-9 || recipe.extraWaterMlPerKg > 1e-9;
     if (!isBlank(recipe.baitType) && usageKnown && hydrationKnown) {
-        strengths.append(strength("complete_preparation_metadata", RC::tr("Complete preparation metadata"),
-                                  RC::tr("Bait type and preparation context fields are populated.")));
+        strengths.append(strength("complete_preparation_metadata",
+                                  RecipeConfidence::tr("Complete preparation metadata"),
+                                  RecipeConfidence::tr("Bait type and preparation context fields are populated.")));
     }
     return strengths;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
 
@@ -13,11 +14,27 @@ QTranslator &processUiTranslator()
     return translator;
 }
 
+namespace {
+
+/** Qt's own texts (standard dialog buttons), from the qtbase catalogue Qt installs. */
+QTranslator &qtBaseTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+} // namespace
+
 void installUiTranslator(const QString &language)
 {
     QTranslator &translator = processUiTranslator();
+    QTranslator &qtBase = qtBaseTranslator();
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtBase);
     if (language != QLatin1String("en")) {
+        // Installed first, so the application's own translation wins where both have a text.
+        if (qtBase.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtBase);
         if (translator.load(interfaceTranslationPath(language)))
             QCoreApplication::installTranslator(&translator);
     }

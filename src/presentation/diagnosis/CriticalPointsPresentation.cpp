@@ -8,10 +8,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeDiagnosis", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeDiagnosis)
+};
 
 QString findingId(const RecipeDiagnosticFinding &finding)
 {
@@ -53,7 +53,7 @@ QString oneDecimal(double value)
 QString valueLine(const RecipeDiagnosticFinding &finding)
 {
     QString line = finding.currentValueText.trimmed().isEmpty()
-                       ? tr("Current: %1").arg(oneDecimal(finding.currentValue))
+                       ? Text::tr("Current: %1").arg(oneDecimal(finding.currentValue))
                        : finding.currentValueText;
     if (!finding.hasTarget)
         return line;
@@ -61,9 +61,9 @@ QString valueLine(const RecipeDiagnosticFinding &finding)
     if (!finding.targetText.trimmed().isEmpty()) {
         target = finding.targetText;
     } else if (finding.targetMax >= 1e8 || (finding.targetMax <= 0.0 && finding.targetMin > 0.0)) {
-        target = tr("Preferred: %1 or higher").arg(oneDecimal(finding.targetMin));
+        target = Text::tr("Preferred: %1 or higher").arg(oneDecimal(finding.targetMin));
     } else {
-        target = tr("Target %1–%2").arg(oneDecimal(finding.targetMin), oneDecimal(finding.targetMax));
+        target = Text::tr("Target %1–%2").arg(oneDecimal(finding.targetMin), oneDecimal(finding.targetMax));
     }
     return line + QStringLiteral(" · ") + target;
 }
@@ -101,7 +101,7 @@ RecipeCriticalPointPresentation pointOf(const RecipeDiagnosticFinding &finding, 
         item.message = summarizeFindingText(advice);
 
     if (isMoistureFinding(finding.key))
-        item.groupTitle = tr("Moisture / Drying");
+        item.groupTitle = Text::tr("Moisture / Drying");
 
     const QString headline =
         item.groupTitle.isEmpty() ? item.title : item.groupTitle + QStringLiteral(" — ") + item.title;
@@ -122,21 +122,21 @@ QString criticalPointMetricLabel(const RecipeDiagnosticFinding &finding)
         return k.contains(QLatin1String(word)) || t.contains(QLatin1String(word));
     };
     if (either("hardness"))
-        return tr("Hardness");
+        return Text::tr("Hardness");
     if (either("leak"))
-        return tr("Leakage");
+        return Text::tr("Leakage");
     if (either("solub"))
-        return tr("Solubility");
+        return Text::tr("Solubility");
     if (either("bind"))
-        return tr("Binding");
+        return Text::tr("Binding");
     if (k.contains(QLatin1String("hydrat")) || t.contains(QLatin1String("roll")))
-        return tr("Structure");
+        return Text::tr("Structure");
     if (k.contains(QLatin1String("amino")) || k.contains(QLatin1String("protein")))
-        return tr("Protein quality");
+        return Text::tr("Protein quality");
     if (k.contains(QLatin1String("oil")) || k.contains(QLatin1String("fat")))
-        return tr("Energy");
+        return Text::tr("Energy");
     if (k.contains(QLatin1String("digest")))
-        return tr("Digestibility");
+        return Text::tr("Digestibility");
     return QString();
 }
 
@@ -171,8 +171,8 @@ QString summarizeFindingText(const QString &text)
 RecipeCriticalPointsPresentation buildCriticalPointsPresentation(const RecipeWarningList &list)
 {
     RecipeCriticalPointsPresentation presentation;
-    presentation.emptyTitle = tr("No critical issues detected");
-    presentation.emptyText = tr("No major diagnostic warning is currently available for this recipe.");
+    presentation.emptyTitle = Text::tr("No critical issues detected");
+    presentation.emptyText = Text::tr("No major diagnostic warning is currently available for this recipe.");
     if (!list.valid || list.findings.isEmpty()) {
         presentation.allClear = true;
         return presentation;

@@ -32,10 +32,10 @@ bool containsAny(const QString &text, std::initializer_list<const char *> list)
     return false;
 }
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeWarningEngine", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeWarningEngine)
+};
 
 } // namespace
 
@@ -130,60 +130,62 @@ int severityFromText(const QString &text)
 QString noteFamilyCategory(const QString &text, const QString &defaultCategory)
 {
     if (matchesSolubilityFamily(text))
-        return tr("Trade-off");
+        return Text::tr("Trade-off");
     if (matchesSwellingFamily(text))
-        return tr("Process note");
+        return Text::tr("Process note");
     if (matchesEggFamily(QString(), text) || matchesMoistureFamily(QString(), text))
-        return tr("Finished bait note");
+        return Text::tr("Finished bait note");
     if (severityFromText(text) == RecipeFindingSeverity::Note)
-        return tr("Review note");
+        return Text::tr("Review note");
     return defaultCategory;
 }
 
 QString tradeOffTitle(const QString &text, const QString &defaultTitle)
 {
     if (matchesSolubilityFamily(text))
-        return tr("Trade-off");
+        return Text::tr("Trade-off");
     if (matchesSwellingFamily(text))
-        return tr("Cooking swelling note");
+        return Text::tr("Cooking swelling note");
     if (matchesOilAttractionFamily(text))
-        return tr("Oil and attraction");
+        return Text::tr("Oil and attraction");
     if (matchesHardnessFamily(text))
-        return tr("Structure and release");
+        return Text::tr("Structure and release");
     if (matchesEggFamily(QString(), text))
-        return tr("High egg content");
+        return Text::tr("High egg content");
     if (containsAny(text, {"high finished yield", "moisture-retention factor"}))
-        return tr("High moisture retention factor");
+        return Text::tr("High moisture retention factor");
     if (containsAny(text, {"low predicted drying loss"}))
-        return tr("Low drying loss");
+        return Text::tr("Low drying loss");
     if (severityFromText(text) == RecipeFindingSeverity::Note)
-        return tr("Review note");
+        return Text::tr("Review note");
     return defaultTitle;
 }
 
 QString tradeOffAdviceText(const QString &text, int severity)
 {
     if (matchesSolubilityFamily(text))
-        return tr("Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster "
-                  "than intended.");
+        return Text::tr(
+            "Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster "
+            "than intended.");
     if (matchesSwellingFamily(text))
-        return tr("Review this during small-batch testing and adjust binders only if swelling causes handling "
-                  "problems.");
+        return Text::tr("Review this during small-batch testing and adjust binders only if swelling causes handling "
+                        "problems.");
     if (matchesOilAttractionFamily(text))
-        return tr("Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may "
-                  "improve release.");
+        return Text::tr("Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may "
+                        "improve release.");
     if (matchesStarchOilFamily(text))
-        return tr("Check whether starch binders and oil level match your intended leakage profile.");
+        return Text::tr("Check whether starch binders and oil level match your intended leakage profile.");
     if (matchesHardnessFamily(text))
-        return tr("Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.");
+        return Text::tr(
+            "Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.");
     if (matchesEggFamily(QString(), text))
-        return tr("Review egg level only if the bait feels too rubbery or dense after testing.");
+        return Text::tr("Review egg level only if the bait feels too rubbery or dense after testing.");
     if (matchesMoistureFamily(QString(), text))
-        return tr("Review the drying profile or drying time if you need lower residual moisture or a harder "
-                  "finished bait.");
+        return Text::tr("Review the drying profile or drying time if you need lower residual moisture or a harder "
+                        "finished bait.");
     if (severity >= RecipeFindingSeverity::Note)
-        return tr("Review this note during recipe testing.");
-    return tr("Review this warning before production.");
+        return Text::tr("Review this note during recipe testing.");
+    return Text::tr("Review this warning before production.");
 }
 
 QString moistureNoteTitle(const QString &code, const QString &text)
@@ -191,22 +193,22 @@ QString moistureNoteTitle(const QString &code, const QString &text)
     const QString lowerCode = code.toLower();
     const QString lowerText = text.toLower();
     if (matchesEggFamily(code, lowerText))
-        return tr("High egg content");
+        return Text::tr("High egg content");
     if (containsAny(lowerText, {"high finished yield", "moisture-retention factor"})
         || code == QLatin1String("excess_internal_water"))
-        return tr("High moisture retention factor");
+        return Text::tr("High moisture retention factor");
     if (containsAny(lowerText, {"low predicted drying loss"}) || code == QLatin1String("low_drying_loss"))
-        return tr("Low drying loss");
+        return Text::tr("Low drying loss");
     auto either = [&](const char *word) {
         return lowerText.contains(QLatin1String(word)) || lowerCode.contains(QLatin1String(word));
     };
     if (either("moisture") || code == QLatin1String("too_dry"))
-        return tr("Moisture warning");
+        return Text::tr("Moisture warning");
     if (either("yield"))
-        return tr("Yield warning");
+        return Text::tr("Yield warning");
     if (either("binding"))
-        return tr("Binding warning");
-    return tr("Finished bait warning");
+        return Text::tr("Binding warning");
+    return Text::tr("Finished bait warning");
 }
 
 int moistureTopicClass(const QString &code)

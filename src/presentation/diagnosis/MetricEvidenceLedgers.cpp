@@ -15,10 +15,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("MetricEvidence", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MetricEvidence)
+};
 
 /** The first factor with `id`, usable or not. */
 const RecipeConfidenceFactor *factorOf(const RecipeConfidence *confidence, const QString &id)
@@ -49,7 +49,7 @@ bool noAnalysis(const MetricEvidenceContext &context)
 
 MetricEvidence noAnalysisRecord(int kind)
 {
-    return initMetricEvidence(kind, tr("No recipe analysis available."));
+    return initMetricEvidence(kind, Text::tr("No recipe analysis available."));
 }
 
 MetricEvidence startRecord(int kind, const char *code)
@@ -86,14 +86,22 @@ void countContributions(MetricEvidence &evidence, const DiagnosisBindingProfile 
 QString kindWord(int kind)
 {
     switch (kind) {
-    case StructureEvidence: return tr("Structure");
-    case BindingEvidence: return tr("Binding");
-    case SolubilityEvidence: return tr("Solubility");
-    case LeakageEvidence: return tr("Leakage");
-    case LeakageSpeedEvidence: return tr("Leakage speed");
-    case ColdWaterSuitabilityEvidence: return tr("Cold water suitability");
-    case MatrixOpennessEvidence: return tr("Matrix openness");
-    default: return tr("this fishing metric");
+    case StructureEvidence:
+        return Text::tr("Structure");
+    case BindingEvidence:
+        return Text::tr("Binding");
+    case SolubilityEvidence:
+        return Text::tr("Solubility");
+    case LeakageEvidence:
+        return Text::tr("Leakage");
+    case LeakageSpeedEvidence:
+        return Text::tr("Leakage speed");
+    case ColdWaterSuitabilityEvidence:
+        return Text::tr("Cold water suitability");
+    case MatrixOpennessEvidence:
+        return Text::tr("Matrix openness");
+    default:
+        return Text::tr("this fishing metric");
     }
 }
 
@@ -157,12 +165,13 @@ MetricEvidence buildMetricEvidenceForKind(int kind, const MetricEvidenceContext 
         return waterAbsorptionPhysicsEvidence(context.recipe, catalog, context.confidence,
                                               context.analysisAvailable);
     case ShelfLifeEvidence:
-        return initMetricEvidence(kind, tr("Confidence not yet evaluable — shelf-life uses preservation context "
-                                           "without a dedicated evidence ledger."));
+        return initMetricEvidence(kind, Text::tr("Confidence not yet evaluable — shelf-life uses preservation context "
+                                                 "without a dedicated evidence ledger."));
     case EnergyEvidence:
-        return initMetricEvidence(kind, tr("Confidence not yet evaluable — energy display is informational only."));
+        return initMetricEvidence(kind,
+                                  Text::tr("Confidence not yet evaluable — energy display is informational only."));
     default:
-        return initMetricEvidence(kind, tr("Unknown metric."));
+        return initMetricEvidence(kind, Text::tr("Unknown metric."));
     }
 }
 
@@ -173,8 +182,8 @@ MetricEvidence compositeMetricEvidence(const MetricEvidenceContext &context, int
     const RecipeConfidenceFactor *functional = factorOf(context.confidence, QStringLiteral("functional_evidence"));
     const RecipeConfidenceFactor *amino = factorOf(context.confidence, QStringLiteral("amino_data"));
     if (!usable(functional) && !usable(amino))
-        return initMetricEvidence(kind,
-                                  tr("Confidence not yet evaluable — no dedicated evidence ledger for %1.").arg(word));
+        return initMetricEvidence(
+            kind, Text::tr("Confidence not yet evaluable — no dedicated evidence ledger for %1.").arg(word));
     MetricEvidence evidence = startRecord(kind, "composite_intel");
     double sum = 0.0;
     double weight = 0.0;
@@ -191,8 +200,8 @@ MetricEvidence compositeMetricEvidence(const MetricEvidenceContext &context, int
         weight += 0.35;
     }
     evidence.coverage01 = weight > 1e-12 ? sum / weight : 0.0;
-    evidence.limitations << tr("Composite metric — confidence reflects supporting intelligence coverage, not a "
-                               "dedicated ledger.");
+    evidence.limitations << Text::tr("Composite metric — confidence reflects supporting intelligence coverage, not a "
+                                     "dedicated ledger.");
     return finalizeMetricEvidence(std::move(evidence));
 }
 
@@ -226,18 +235,18 @@ MetricEvidence digestibilityLedgerEvidence(const MetricEvidenceContext &context)
         if (sum > 0) {
             evidence.hasMassCoverage = true;
             evidence.massCoverage01 = clampUnit(double(counts.explicitCount + counts.inferredCount) / double(sum));
-            evidence.coverageText = tr("%1 explicit, %2 inferred, %3 fallback ingredient lines")
+            evidence.coverageText = Text::tr("%1 explicit, %2 inferred, %3 fallback ingredient lines")
                                         .arg(counts.explicitCount)
                                         .arg(counts.inferredCount)
                                         .arg(counts.fallbackCount);
         }
-        evidence.supportingEvidence << tr("Digestibility index ledger with per-ingredient evidence types.");
+        evidence.supportingEvidence << Text::tr("Digestibility index ledger with per-ingredient evidence types.");
     } else if (!context.analysis->digestibilityConfidenceBand.trimmed().isEmpty()) {
-        evidence.supportingEvidence << tr("Digestibility confidence band from formulation ledger.");
+        evidence.supportingEvidence << Text::tr("Digestibility confidence band from formulation ledger.");
     }
     if (evidence.explicitCount < evidence.fallbackCount) {
-        evidence.limitations << tr("Several digestibility lines rely on class fallbacks.");
-        evidence.improvements << tr("Add digestibility metadata for major dry ingredients.");
+        evidence.limitations << Text::tr("Several digestibility lines rely on class fallbacks.");
+        evidence.improvements << Text::tr("Add digestibility metadata for major dry ingredients.");
     }
     return finalizeMetricEvidence(std::move(evidence));
 }
@@ -248,20 +257,21 @@ MetricEvidence nutritionDataEvidence(const MetricEvidenceContext &context)
         return noAnalysisRecord(FatOilEvidence);
     const RecipeConfidenceFactor *nutrition = factorOf(context.confidence, QStringLiteral("nutrition_data"));
     if (!usable(nutrition))
-        return initMetricEvidence(FatOilEvidence, tr("Nutrition evidence is not available."));
+        return initMetricEvidence(FatOilEvidence, Text::tr("Nutrition evidence is not available."));
     MetricEvidence evidence = startRecord(FatOilEvidence, "nutrition_data");
     evidence.coverage01 = clampUnit(nutrition->score);
     evidence.hasMassCoverage = true;
     evidence.massCoverage01 = clampUnit(nutrition->coverage);
-    evidence.coverageText = tr("%1% recipe mass with complete macro fields").arg(percentText(evidence.massCoverage01));
+    evidence.coverageText =
+        Text::tr("%1% recipe mass with complete macro fields").arg(percentText(evidence.massCoverage01));
     evidence.explicitCount = nutrition->supportingCount;
     evidence.fallbackCount = nutrition->gapCount;
     evidence.supportingEvidence << nutrition->explanation;
     const QStringList ids = confidenceWarningIngredientIds(context.confidence, QStringLiteral("missing_macro_fields"));
     if (!ids.isEmpty()) {
         addMissingIngredients(evidence, context, ids);
-        evidence.limitations << tr("Some ingredients lack fat or related macro fields.");
-        evidence.improvements << tr("Complete fat and macro fields for major ingredients.");
+        evidence.limitations << Text::tr("Some ingredients lack fat or related macro fields.");
+        evidence.improvements << Text::tr("Complete fat and macro fields for major ingredients.");
     }
     return finalizeMetricEvidence(std::move(evidence));
 }
@@ -276,7 +286,7 @@ MetricEvidence functionalBindingEvidence(const MetricEvidenceContext &context, i
     const bool functionalUsable = usable(functional);
     const double factorScore = functionalUsable ? clampUnit(functional->score) : coverage;
     if (!profile.valid && !functionalUsable)
-        return initMetricEvidence(kind, tr("%1 evidence is not available for this recipe.").arg(word));
+        return initMetricEvidence(kind, Text::tr("%1 evidence is not available for this recipe.").arg(word));
     MetricEvidence evidence = startRecord(kind, "functional_binding");
     if (profile.valid)
         evidence.coverage01 = functionalUsable ? clampUnit(0.45 * factorScore + 0.55 * coverage) : coverage;
@@ -287,19 +297,19 @@ MetricEvidence functionalBindingEvidence(const MetricEvidenceContext &context, i
         evidence.hasMassCoverage = true;
         evidence.massCoverage01 = clampUnit(functional->coverage);
         evidence.coverageText =
-            tr("%1% recipe mass with functional intelligence").arg(percentText(evidence.massCoverage01));
+            Text::tr("%1% recipe mass with functional intelligence").arg(percentText(evidence.massCoverage01));
         evidence.supportingEvidence << functional->explanation;
         evidence.limitations << functional->notes;
     }
     if (profile.valid) {
-        evidence.supportingEvidence
-            << tr("Functional binding profile with dough cohesion, elasticity, and thermal-set axes.");
+        evidence.supportingEvidence << Text::tr(
+            "Functional binding profile with dough cohesion, elasticity, and thermal-set axes.");
         if (profile.freshEggStructuralSignal > 1e-9)
-            evidence.supportingEvidence << tr("Fresh egg structural signal detected.");
+            evidence.supportingEvidence << Text::tr("Fresh egg structural signal detected.");
     }
     if (evidence.explicitCount < evidence.fallbackCount) {
-        evidence.limitations << tr("Some structural effects use category or profile inference.");
-        evidence.improvements << tr("Ensure key binders and structural ingredients have intelligence coverage.");
+        evidence.limitations << Text::tr("Some structural effects use category or profile inference.");
+        evidence.improvements << Text::tr("Ensure key binders and structural ingredients have intelligence coverage.");
     }
     return finalizeMetricEvidence(std::move(evidence));
 }
@@ -313,7 +323,7 @@ MetricEvidence hardnessLedgerEvidence(const MetricEvidenceContext &context)
     const double share = details ? clampUnit(context.analysisDetails->hardnessMetadataShare01) : 0.0;
     const double coverage = profileCoverage(profile);
     if (!details && !profile.valid)
-        return initMetricEvidence(HardnessEvidence, tr("Hardness evidence is not available."));
+        return initMetricEvidence(HardnessEvidence, Text::tr("Hardness evidence is not available."));
     MetricEvidence evidence = startRecord(HardnessEvidence, "hardness_ledger");
     if (details)
         evidence.coverage01 = profile.valid ? clampUnit(0.6 * share + 0.4 * coverage) : share;
@@ -323,22 +333,23 @@ MetricEvidence hardnessLedgerEvidence(const MetricEvidenceContext &context)
         evidence.hasMassCoverage = true;
         evidence.massCoverage01 = share;
         evidence.coverageText =
-            tr("%1% dry mass with explicit hardness-related metadata").arg(percentText(share));
+            Text::tr("%1% dry mass with explicit hardness-related metadata").arg(percentText(share));
     }
     if (profile.valid) {
         countContributions(evidence, profile);
-        evidence.supportingEvidence << tr("Formulation hardness ledger with cohesion, thermal-set, and egg terms.");
+        evidence.supportingEvidence << Text::tr(
+            "Formulation hardness ledger with cohesion, thermal-set, and egg terms.");
         if (profile.freshEggStructuralSignal > 1e-9)
-            evidence.supportingEvidence << tr("Egg system is known.");
+            evidence.supportingEvidence << Text::tr("Egg system is known.");
         if (profile.thermalSetTotal > 1e-9)
-            evidence.supportingEvidence << tr("Thermal-set contributors detected.");
+            evidence.supportingEvidence << Text::tr("Thermal-set contributors detected.");
     }
     if (share < 0.55) {
-        evidence.limitations << tr("Hardness-specific metadata is incomplete for part of the dry matrix.");
-        evidence.improvements << tr("Add hardness or structural metadata for major binders and meals.");
+        evidence.limitations << Text::tr("Hardness-specific metadata is incomplete for part of the dry matrix.");
+        evidence.improvements << Text::tr("Add hardness or structural metadata for major binders and meals.");
     }
     if (evidence.fallbackCount > 0)
-        evidence.limitations << tr("Some structural effects use category or profile inference.");
+        evidence.limitations << Text::tr("Some structural effects use category or profile inference.");
     return finalizeMetricEvidence(std::move(evidence));
 }
 
@@ -354,19 +365,20 @@ MetricEvidence aminoCoverageEvidence(const MetricEvidenceContext &context, int k
         if (std::isfinite(a.aminoCoverage) && a.aminoCoverage >= 0.0) {
             evidence.hasMassCoverage = true;
             evidence.massCoverage01 = clampUnit(a.aminoCoverage);
-            evidence.coverageText = tr("%1% amino-profile coverage").arg(percentText(evidence.massCoverage01));
+            evidence.coverageText = Text::tr("%1% amino-profile coverage").arg(percentText(evidence.massCoverage01));
         }
-        evidence.supportingEvidence << tr("Amino-profile coverage from protein-contributing ingredients.");
+        evidence.supportingEvidence << Text::tr("Amino-profile coverage from protein-contributing ingredients.");
         if (!a.aminoNote.trimmed().isEmpty())
             evidence.evidenceTierSummary << a.aminoNote.trimmed();
     } else {
         if (!usable(amino))
-            return initMetricEvidence(kind, tr("Amino evidence is not available for this bait type."));
+            return initMetricEvidence(kind, Text::tr("Amino evidence is not available for this bait type."));
         evidence.coverage01 = clampUnit(amino->score);
         if (amino->coverage >= 0.0) {
             evidence.hasMassCoverage = true;
             evidence.massCoverage01 = clampUnit(amino->coverage);
-            evidence.coverageText = tr("%1% recipe mass with amino data").arg(percentText(evidence.massCoverage01));
+            evidence.coverageText =
+                Text::tr("%1% recipe mass with amino data").arg(percentText(evidence.massCoverage01));
         }
         evidence.supportingEvidence << amino->explanation;
     }
@@ -377,11 +389,11 @@ MetricEvidence aminoCoverageEvidence(const MetricEvidenceContext &context, int k
     }
     if (a.aminoValid) {
         if (a.aminoCoverage < 0.4) {
-            evidence.limitations << tr("Amino coverage is partial — limiting-amino conclusions are provisional.");
-            evidence.improvements << tr("Add amino profiles for major protein ingredients.");
+            evidence.limitations << Text::tr("Amino coverage is partial — limiting-amino conclusions are provisional.");
+            evidence.improvements << Text::tr("Add amino profiles for major protein ingredients.");
         }
         if (a.aminoConfidence > 1e-9 && a.aminoConfidence < 0.45)
-            evidence.limitations << tr("Amino sources rely on estimates or class fallbacks.");
+            evidence.limitations << Text::tr("Amino sources rely on estimates or class fallbacks.");
     }
     return finalizeMetricEvidence(std::move(evidence));
 }
@@ -392,26 +404,27 @@ MetricEvidence solubilityLeakageEvidence(const MetricEvidenceContext &context, i
         return noAnalysisRecord(kind);
     const RecipeConfidenceFactor *functional = factorOf(context.confidence, QStringLiteral("functional_evidence"));
     if (!usable(functional))
-        return initMetricEvidence(kind, tr("%1 evidence is not available for this recipe.").arg(word));
+        return initMetricEvidence(kind, Text::tr("%1 evidence is not available for this recipe.").arg(word));
     MetricEvidence evidence = startRecord(kind, "functional_evidence");
     evidence.coverage01 = clampUnit(functional->score);
     evidence.hasMassCoverage = true;
     evidence.massCoverage01 = clampUnit(functional->coverage);
-    evidence.coverageText = tr("%1% recipe mass with functional intelligence").arg(percentText(evidence.massCoverage01));
+    evidence.coverageText =
+        Text::tr("%1% recipe mass with functional intelligence").arg(percentText(evidence.massCoverage01));
     evidence.explicitCount = functional->supportingCount;
     evidence.fallbackCount = functional->gapCount;
     evidence.supportingEvidence << functional->explanation;
     if (detailsUsable(context))
         evidence.supportingEvidence
             << (kind == SolubilityEvidence
-                    ? tr("Solubility ledger uses soluble-group shares and intelligence signals.")
-                    : tr("Leakage ledger combines soluble, openness, hydration, and retention evidence."));
+                    ? Text::tr("Solubility ledger uses soluble-group shares and intelligence signals.")
+                    : Text::tr("Leakage ledger combines soluble, openness, hydration, and retention evidence."));
     const QStringList ids =
         confidenceWarningIngredientIds(context.confidence, QStringLiteral("neutral_intelligence_defaults"));
     if (!ids.isEmpty()) {
-        evidence.limitations << tr("Some ingredients use neutral functional defaults.");
+        evidence.limitations << Text::tr("Some ingredients use neutral functional defaults.");
         addMissingIngredients(evidence, context, ids);
-        evidence.improvements << tr("Add intelligence coverage for ingredients affecting release behaviour.");
+        evidence.improvements << Text::tr("Add intelligence coverage for ingredients affecting release behaviour.");
     }
     evidence.limitations << functional->notes;
     return finalizeMetricEvidence(std::move(evidence));

@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+struct Text
 {
-    return QCoreApplication::translate("MetricEvidence", text, disambiguation, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(MetricEvidence)
+};
 
 const RecipeConfidenceFactor *usableFactor(const RecipeConfidence *confidence, const QString &id)
 {
@@ -61,10 +61,10 @@ MetricEvidence propertyEvidence(int kind, const char *word, const char *code, Ph
                                 const RecipeConfidence *confidence, bool analysisAvailable)
 {
     if (!analysisAvailable || !recipe)
-        return initMetricEvidence(kind, tr("No recipe analysis available."));
+        return initMetricEvidence(kind, Text::tr("No recipe analysis available."));
     const PhysicalEvidenceTally tally = collectPhysicalEvidenceLines(*recipe, catalog, test);
-    return physicalMetricEvidence(kind, tr(word), QString::fromLatin1(code), recipe, confidence, analysisAvailable,
-                                  tally);
+    return physicalMetricEvidence(kind, Text::tr(word), QString::fromLatin1(code), recipe, confidence,
+                                  analysisAvailable, tally);
 }
 
 } // namespace
@@ -182,40 +182,40 @@ QString physicalTierCountsText(const PhysicalEvidenceTally &t)
     if (t.ingredientCount == 0)
         return QString();
     return QStringLiteral("%1\n%2\n%3\n%4")
-        .arg(tr("Explicit: %1 / %2").arg(t.explicitCount).arg(t.ingredientCount),
-             tr("Heuristic: %1 / %2").arg(t.heuristicCount).arg(t.ingredientCount),
-             tr("Fallback: %1 / %2").arg(t.fallbackCount).arg(t.ingredientCount),
-             tr("Missing: %1 / %2").arg(t.missingCount).arg(t.ingredientCount));
+        .arg(Text::tr("Explicit: %1 / %2").arg(t.explicitCount).arg(t.ingredientCount),
+             Text::tr("Heuristic: %1 / %2").arg(t.heuristicCount).arg(t.ingredientCount),
+             Text::tr("Fallback: %1 / %2").arg(t.fallbackCount).arg(t.ingredientCount),
+             Text::tr("Missing: %1 / %2").arg(t.missingCount).arg(t.ingredientCount));
 }
 
 QString strongestPhysicalEvidenceText(const PhysicalEvidenceTally &t)
 {
     if (t.explicitCount > 0)
-        return tr("Explicit measured metadata%1").arg(namesSuffix(t.explicitNames));
+        return Text::tr("Explicit measured metadata%1").arg(namesSuffix(t.explicitNames));
     if (t.heuristicCount > 0)
-        return tr("Heuristic physics estimates (not measured)%1").arg(namesSuffix(t.heuristicNames));
+        return Text::tr("Heuristic physics estimates (not measured)%1").arg(namesSuffix(t.heuristicNames));
     if (t.fallbackCount > 0)
-        return tr("Generic category or default physical estimates%1").arg(namesSuffix(t.fallbackNames));
-    return tr("No usable physical evidence for this property.");
+        return Text::tr("Generic category or default physical estimates%1").arg(namesSuffix(t.fallbackNames));
+    return Text::tr("No usable physical evidence for this property.");
 }
 
 QString limitingPhysicalEvidenceText(const PhysicalEvidenceTally &t)
 {
     QStringList sentences;
     if (t.missingCount > 0)
-        sentences << tr("Missing evidence for: %1")
-                         .arg(t.missingNames.isEmpty() ? tr("%n ingredient(s)", nullptr, t.missingCount)
+        sentences << Text::tr("Missing evidence for: %1")
+                         .arg(t.missingNames.isEmpty() ? Text::tr("%n ingredient(s)", nullptr, t.missingCount)
                                                        : t.missingNames.join(QStringLiteral(", ")));
     if (t.heuristicCount > 0 && t.explicitCount > 0)
-        sentences << tr("Heuristic-only coverage remains for some ingredients.");
+        sentences << Text::tr("Heuristic-only coverage remains for some ingredients.");
     if (t.fallbackCount > 0 && (t.explicitCount > 0 || t.heuristicCount > 0))
-        sentences << tr("Fallback estimates remain for some ingredients.");
+        sentences << Text::tr("Fallback estimates remain for some ingredients.");
     if (t.explicitCount == 0 && t.heuristicCount > 0)
-        sentences << tr("No explicit measured metadata is available.");
+        sentences << Text::tr("No explicit measured metadata is available.");
     if (t.explicitCount == 0 && t.heuristicCount == 0 && t.fallbackCount > 0)
-        sentences << tr("No explicit or heuristic lift/density metadata is available.");
+        sentences << Text::tr("No explicit or heuristic lift/density metadata is available.");
     if (sentences.isEmpty() && (t.heuristicCount > 0 || t.fallbackCount > 0 || t.missingCount > 0))
-        sentences << tr("Weaker than explicit measured metadata.");
+        sentences << Text::tr("Weaker than explicit measured metadata.");
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -229,20 +229,21 @@ void summarizePhysicalEvidenceTiers(MetricEvidence &evidence, const PhysicalEvid
     evidence.coverageText = physicalTierCountsText(t);
     const QString comma = QStringLiteral(", ");
     if (t.explicitCount > 0)
-        evidence.supportingEvidence << tr("Explicit catalog evidence for: %1").arg(t.explicitNames.join(comma));
+        evidence.supportingEvidence << Text::tr("Explicit catalog evidence for: %1").arg(t.explicitNames.join(comma));
     if (t.heuristicCount > 0) {
         evidence.supportingEvidence
-            << tr("Heuristic estimates (not measured) for: %1").arg(t.heuristicNames.join(comma));
-        evidence.limitations << tr("Some ingredients rely on heuristic physics estimates, not explicit measured data.");
+            << Text::tr("Heuristic estimates (not measured) for: %1").arg(t.heuristicNames.join(comma));
+        evidence.limitations << Text::tr(
+            "Some ingredients rely on heuristic physics estimates, not explicit measured data.");
     }
     if (t.fallbackCount > 0) {
-        evidence.supportingEvidence << tr("Generic fallback estimates for: %1").arg(t.fallbackNames.join(comma));
-        evidence.limitations << tr("Some ingredients use generic category/default physical estimates.");
+        evidence.supportingEvidence << Text::tr("Generic fallback estimates for: %1").arg(t.fallbackNames.join(comma));
+        evidence.limitations << Text::tr("Some ingredients use generic category/default physical estimates.");
     }
     if (t.missingCount > 0) {
         evidence.missingCount = t.missingCount;
         evidence.missingEvidence = t.missingNames;
-        evidence.limitations << tr("Several ingredients lack %1 evidence").arg(word);
+        evidence.limitations << Text::tr("Several ingredients lack %1 evidence").arg(word);
     }
 }
 
@@ -252,20 +253,20 @@ void addPhysicalImprovementTexts(MetricEvidence &evidence, int kind, const Physi
         return;
     switch (kind) {
     case DensityEvidence:
-        evidence.improvements
-            << tr("Add verified density values for ingredients that currently use heuristic or fallback estimates.")
-            << tr("Improving density evidence does not require changing recipe quantities.");
+        evidence.improvements << Text::tr(
+            "Add verified density values for ingredients that currently use heuristic or fallback estimates.")
+                              << Text::tr("Improving density evidence does not require changing recipe quantities.");
         break;
     case BuoyancyEvidence:
         evidence.improvements
-            << tr("Add verified buoyancy or lift data for lift-relevant ingredients.")
-            << tr("Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.")
-            << tr("Improving buoyancy evidence does not require changing recipe quantities.");
+            << Text::tr("Add verified buoyancy or lift data for lift-relevant ingredients.")
+            << Text::tr("Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.")
+            << Text::tr("Improving buoyancy evidence does not require changing recipe quantities.");
         break;
     case WaterAbsorptionEvidence:
-        evidence.improvements
-            << tr("Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.")
-            << tr("Improving absorption evidence does not require changing recipe quantities.");
+        evidence.improvements << Text::tr(
+            "Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.")
+                              << Text::tr("Improving absorption evidence does not require changing recipe quantities.");
         break;
     default:
         break;
@@ -277,9 +278,10 @@ MetricEvidence physicalMetricEvidence(int kind, const QString &word, const QStri
                                       const PhysicalEvidenceTally &tally)
 {
     if (!analysisAvailable || !recipe)
-        return initMetricEvidence(kind, tr("No recipe analysis available."));
+        return initMetricEvidence(kind, Text::tr("No recipe analysis available."));
     if (tally.ingredientCount == 0)
-        return initMetricEvidence(kind, tr("%1 physical evidence is not available for this bait type.").arg(word));
+        return initMetricEvidence(kind,
+                                  Text::tr("%1 physical evidence is not available for this bait type.").arg(word));
     MetricEvidence evidence;
     evidence.kind = kind;
     evidence.evaluable = true;
@@ -291,7 +293,7 @@ MetricEvidence physicalMetricEvidence(int kind, const QString &word, const QStri
     evidence.missingCount = tally.missingCount;
     summarizePhysicalEvidenceTiers(evidence, tally, word);
     if (const RecipeConfidenceFactor *physical = usableFactor(confidence, QStringLiteral("physical_data")))
-        evidence.supportingEvidence << tr("Recipe-wide physical-data coverage is only a supporting signal (%1%).")
+        evidence.supportingEvidence << Text::tr("Recipe-wide physical-data coverage is only a supporting signal (%1%).")
                                            .arg(QString::number(physical->score * 100.0, 'f', 0));
     const QString strongest = strongestPhysicalEvidenceText(tally);
     if (!strongest.isEmpty())
@@ -321,16 +323,19 @@ MetricEvidence waterAbsorptionPhysicsEvidence(const Recipe *recipe, const Physic
                                               const RecipeConfidence *confidence, bool analysisAvailable)
 {
     if (!analysisAvailable || !recipe)
-        return initMetricEvidence(WaterAbsorptionEvidence, tr("No recipe analysis available."));
+        return initMetricEvidence(WaterAbsorptionEvidence, Text::tr("No recipe analysis available."));
     const PhysicalEvidenceTally tally = collectPhysicalEvidenceLines(*recipe, catalog, waterAbsorptionEvidenceTier);
-    MetricEvidence evidence =
-        physicalMetricEvidence(WaterAbsorptionEvidence, tr(QT_TRANSLATE_NOOP("MetricEvidence", "water absorption")),
-                               QStringLiteral("physics_water_absorption"), recipe, confidence, analysisAvailable, tally);
+    MetricEvidence evidence = physicalMetricEvidence(WaterAbsorptionEvidence,
+                                                     Text::tr(QT_TRANSLATE_NOOP("MetricEvidence", "water absorption")),
+                                                     QStringLiteral("physics_water_absorption"), recipe, confidence,
+                                                     analysisAvailable, tally);
     if (evidence.evaluable && tally.explicitCount == 0) {
-        evidence.limitations.prepend(tr("Dedicated ingredient-level water-absorption evidence is largely unavailable; "
-                                        "presentation does not treat missing density as missing absorption evidence."));
-        evidence.supportingEvidence.prepend(tr("Supporting evidence uses catalog resolution and generic absorption "
-                                               "defaults where dedicated fields are absent."));
+        evidence.limitations.prepend(
+            Text::tr("Dedicated ingredient-level water-absorption evidence is largely unavailable; "
+                     "presentation does not treat missing density as missing absorption evidence."));
+        evidence.supportingEvidence.prepend(
+            Text::tr("Supporting evidence uses catalog resolution and generic absorption "
+                     "defaults where dedicated fields are absent."));
     }
     return evidence;
 }
@@ -338,7 +343,7 @@ MetricEvidence waterAbsorptionPhysicsEvidence(const Recipe *recipe, const Physic
 QString physicalPredictionTrustText(const MetricEvidence &density, const MetricEvidence &buoyancy)
 {
     if (!density.evaluable && !buoyancy.evaluable)
-        return tr("Physical prediction trust: not enough physical evidence.");
+        return Text::tr("Physical prediction trust: not enough physical evidence.");
     int level = 0;
     if (density.evaluable && buoyancy.evaluable)
         level = std::max(density.level, buoyancy.level);
@@ -346,14 +351,14 @@ QString physicalPredictionTrustText(const MetricEvidence &density, const MetricE
         level = density.evaluable ? density.level : buoyancy.level;
     QString text;
     if (level <= EvidenceMedium)
-        text = tr("Physical prediction trust: sufficient for a meaningful prediction.");
+        text = Text::tr("Physical prediction trust: sufficient for a meaningful prediction.");
     else if (level == EvidenceLow)
-        text = tr("Physical prediction trust: limited.");
+        text = Text::tr("Physical prediction trust: limited.");
     else
-        text = tr("Physical prediction trust: not enough physical evidence.");
+        text = Text::tr("Physical prediction trust: not enough physical evidence.");
     if (density.evaluable && buoyancy.evaluable && density.level != buoyancy.level)
         text += QLatin1Char(' ')
-            + (density.level < buoyancy.level ? tr("Buoyancy evidence is the limiting factor.")
-                                              : tr("Density evidence is the limiting factor."));
+                + (density.level < buoyancy.level ? Text::tr("Buoyancy evidence is the limiting factor.")
+                                                  : Text::tr("Density evidence is the limiting factor."));
     return text;
 }

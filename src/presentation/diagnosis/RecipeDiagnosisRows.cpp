@@ -18,10 +18,10 @@ using namespace RecipeDiagnosisText;
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeDiagnosis", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeDiagnosis)
+};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -47,10 +47,7 @@ std::optional<MetricTarget> builtInTarget(int metricId, BaitType baitType)
     return PropertyMetricSemantics::metricTarget(static_cast<PropertyMetric>(metricId), baitType, targetFor(baitType));
 }
 
-QString orInformational(const QString &text)
-{
-    return text.isEmpty() ? tr("Informational") : text;
-}
+QString orInformational(const QString &text) { return text.isEmpty() ? Text::tr("Informational") : text; }
 
 /** An informational marker on the profile scale, with no verdict. */
 MetricStatus profileScaleStatus(const QString &title, std::optional<double> value, double marker,
@@ -91,14 +88,11 @@ QString describedAccessibleText(const RecipeDiagnosisMetricRow &row)
     return text;
 }
 
-QString fatNotEnergyText()
-{
-    return tr("Nutritional Fat and Oil Load — not a caloric energy value");
-}
+QString fatNotEnergyText() { return Text::tr("Nutritional Fat and Oil Load — not a caloric energy value"); }
 
 void markEnergyPlaceholder(RecipeDiagnosisMetricRow &row, bool accessibleToo)
 {
-    row.interpretation = tr("Fat and oil indicators only — not calories.");
+    row.interpretation = Text::tr("Fat and oil indicators only — not calories.");
     row.toolTip = fatNotEnergyText();
     if (accessibleToo)
         row.accessibleDescription = fatNotEnergyText();
@@ -122,10 +116,7 @@ constexpr RowSpec kRows[] = {
 };
 enum RowIndex { Structure, Binding, Solubility, Leakage, Hardness, Digestibility, Energy };
 
-QString rowTitle(int index)
-{
-    return tr(kRows[index].title);
-}
+QString rowTitle(int index) { return Text::tr(kRows[index].title); }
 
 QString rowKey(int index)
 {
@@ -135,7 +126,7 @@ QString rowKey(int index)
 RecipeDiagnosisProteinRow proteinRow(const RecipeDiagnosisInput &input, const RecipeCompositionInsight &insight)
 {
     RecipeDiagnosisProteinRow row;
-    row.title = tr("Protein quality");
+    row.title = Text::tr("Protein quality");
     if (input.hasComposition) {
         if (isFiniteNonNegative(insight.finishedProteinPct)) {
             row.hasProtein = true;
@@ -163,33 +154,33 @@ RecipeDiagnosisProteinRow proteinRow(const RecipeDiagnosisInput &input, const Re
     if (!row.hasProtein && !row.hasAminoCoverage) {
         row.confidenceLimited = true;
         row.indicatorMode = DiagnosisIndicatorMode::Plain;
-        row.statusText = tr("Analysis confidence limited");
+        row.statusText = Text::tr("Analysis confidence limited");
     } else if (row.hasAminoCoverage) {
         row.indicatorMode = DiagnosisIndicatorMode::ProfileScale;
         MetricStatus &s = row.aminoStatus;
         makeInformational(s, clamp01(insight.aminoLimiting.coverage),
-                          tr("Informational amino-coverage magnitude — no approved protein quality target."));
+                          Text::tr("Informational amino-coverage magnitude — no approved protein quality target."));
     } else {
         row.indicatorMode = DiagnosisIndicatorMode::ProfileScale;
-        row.statusText = tr("Analysis confidence limited");
+        row.statusText = Text::tr("Analysis confidence limited");
     }
 
     // The card reads the air-dried finished bait, the recipe information the dry
     // mix; eggs and residual water make the two differ, so each says its basis.
     QStringList lines{row.title};
     if (row.hasProtein)
-        lines << QStringLiteral("%1 %2").arg(tr("Protein (finished bait)"), row.proteinText);
+        lines << QStringLiteral("%1 %2").arg(Text::tr("Protein (finished bait)"), row.proteinText);
     if (row.hasAminoCoverage)
-        lines << QStringLiteral("%1 %2").arg(tr("Amino coverage"), row.aminoCoverageText);
+        lines << QStringLiteral("%1 %2").arg(Text::tr("Amino coverage"), row.aminoCoverageText);
     if (row.hasConfidence)
-        lines << QStringLiteral("%1 %2").arg(tr("Confidence"), row.confidenceText);
+        lines << QStringLiteral("%1 %2").arg(Text::tr("Confidence"), row.confidenceText);
     if (row.hasLimiting)
-        lines << QStringLiteral("%1 %2").arg(tr("Limiting amino acid"), row.limitingText);
+        lines << QStringLiteral("%1 %2").arg(Text::tr("Limiting amino acid"), row.limitingText);
     if (row.confidenceLimited)
-        lines << tr("Not enough data");
-    lines << tr("Amino coverage informational bar")
-          << tr("Marker shows amino coverage magnitude, not a quality verdict")
-          << tr("No calibrated target range is available for this metric.");
+        lines << Text::tr("Not enough data");
+    lines << Text::tr("Amino coverage informational bar")
+          << Text::tr("Marker shows amino coverage magnitude, not a quality verdict")
+          << Text::tr("No calibrated target range is available for this metric.");
     row.accessibleDescription = row.toolTip = lines.join(QStringLiteral(", "));
     return row;
 }
@@ -220,13 +211,13 @@ RecipeDiagnosisMetricRow leakageRow(const RecipeDiagnosisInput &input, const Rec
         row.statusText = row.status.displayLabel.isEmpty() ? row.status.bandLabel : row.status.displayLabel;
         switch (row.status.targetPosition) {
         case MetricTargetPosition::BelowTarget:
-            row.interpretation = tr("Leakage is below the preferred Wafter range.");
+            row.interpretation = Text::tr("Leakage is below the preferred Wafter range.");
             break;
         case MetricTargetPosition::WithinTarget:
-            row.interpretation = tr("Leakage is within the preferred Wafter range.");
+            row.interpretation = Text::tr("Leakage is within the preferred Wafter range.");
             break;
         case MetricTargetPosition::AboveTarget:
-            row.interpretation = tr("Very high leakage exceeds the preferred Wafter range.");
+            row.interpretation = Text::tr("Very high leakage exceeds the preferred Wafter range.");
             break;
         default:
             row.interpretation = row.status.displayLabel;
@@ -304,12 +295,12 @@ RecipeDiagnosisMetricRow energyRow(const RecipeDiagnosisInput &input, const Reci
         row.statusText = !d.bandWord.isEmpty() ? d.bandWord : orInformational(insight.oilText);
     } else {
         row.valueText = percentSuffixText(insight.finishedFatPct, 1);
-        row.statusText = tr("Nutritional Fat");
+        row.statusText = Text::tr("Nutritional Fat");
     }
 
     QStringList parts;
     if (fat)
-        parts << QStringLiteral("%1: %2").arg(tr("Finished fat"), percentSuffixText(insight.finishedFatPct, 1));
+        parts << QStringLiteral("%1: %2").arg(Text::tr("Finished fat"), percentSuffixText(insight.finishedFatPct, 1));
     if (oil && !d.statusText.isEmpty())
         parts << d.statusText;
     row.interpretation = parts.join(QStringLiteral(" · "));
@@ -372,13 +363,13 @@ RecipeDiagnosisMetricRow notEnoughDataRow(const QString &key, const QString &tit
     row.title = title;
     row.hasValue = false;
     row.indicatorMode = DiagnosisIndicatorMode::Plain;
-    row.valueText = tr("Not enough data");
-    row.statusText = tr("Informational");
-    row.interpretation = tr("Not enough data");
-    row.accessibleDescription = row.toolTip = QStringLiteral("%1, %2").arg(title, tr("Not enough data"));
+    row.valueText = Text::tr("Not enough data");
+    row.statusText = Text::tr("Informational");
+    row.interpretation = Text::tr("Not enough data");
+    row.accessibleDescription = row.toolTip = QStringLiteral("%1, %2").arg(title, Text::tr("Not enough data"));
     row.status = MetricStatus::evaluate(8, std::nullopt, BaitType::Boilie, false, true);
     row.status.band = MetricStatusBand::NotApplicable;
-    row.status.bandLabel = tr("Not enough data");
+    row.status.bandLabel = Text::tr("Not enough data");
     row.status.title = title;
     return row;
 }
@@ -479,11 +470,11 @@ QString hardnessVersusTargetText(const MetricStatus &status, bool hasTarget)
         return QString();
     switch (status.targetPosition) {
     case MetricTargetPosition::BelowTarget:
-        return tr("Predicted hardness is below target.");
+        return Text::tr("Predicted hardness is below target.");
     case MetricTargetPosition::WithinTarget:
-        return tr("Predicted hardness is within target.");
+        return Text::tr("Predicted hardness is within target.");
     case MetricTargetPosition::AboveTarget:
-        return tr("Predicted hardness is above target.");
+        return Text::tr("Predicted hardness is above target.");
     default:
         return status.displayLabel;
     }
@@ -517,7 +508,7 @@ void RecipeDiagnosisMetricRow::attachEvidence(const MetricEvidenceMap &map)
     evidence = it.value();
     if (!evidence.evaluable || interpretation.isEmpty())
         return;
-    const QString confidenceWord = tr("Confidence");
+    const QString confidenceWord = Text::tr("Confidence");
     QStringList kept;
     for (const QString &part : interpretation.split(QStringLiteral(" · "), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
@@ -534,12 +525,12 @@ RecipeDiagnosisMetrics buildRecipeDiagnosisMetricRows(const RecipeDiagnosisInput
     RecipeDiagnosisMetrics metrics;
     if (!input.enabled || !input.insight) {
         RecipeDiagnosisProteinRow &protein = metrics.proteinRow;
-        protein.title = tr("Protein quality");
+        protein.title = Text::tr("Protein quality");
         protein.confidenceLimited = true;
         protein.indicatorMode = DiagnosisIndicatorMode::Plain;
-        protein.statusText = tr("Not enough data");
+        protein.statusText = Text::tr("Not enough data");
         protein.accessibleDescription = protein.toolTip =
-            QStringLiteral("%1, %2").arg(protein.title, tr("Not enough data"));
+            QStringLiteral("%1, %2").arg(protein.title, Text::tr("Not enough data"));
         for (int i = 0; i < int(std::size(kRows)); ++i)
             metrics.valueRows.append(notEnoughDataRow(rowKey(i), rowTitle(i)));
         markEnergyPlaceholder(metrics.valueRows[Energy], false);
@@ -564,7 +555,7 @@ RecipeDiagnosisMetrics buildRecipeDiagnosisMetricRows(const RecipeDiagnosisInput
                       insight.digestibilityText, input.baitType, has);
     if (has && solubilityRow.hasValue) {
         solubilityRow.toolTip = stripScorePresentationTag(QStringLiteral("%1\n%2").arg(
-            solubilityRow.toolTip, tr("Relative soluble/release potential — not laboratory water solubility.")));
+            solubilityRow.toolTip, Text::tr("Relative soluble/release potential — not laboratory water solubility.")));
     }
     if (has && digestibilityRow.hasValue) {
         RecipeDiagnosisMetricRow &row = digestibilityRow;
@@ -572,9 +563,10 @@ RecipeDiagnosisMetrics buildRecipeDiagnosisMetricRows(const RecipeDiagnosisInput
         row.accessibleDescription =
             band.isEmpty() ? QStringLiteral("%1, %2 · %3").arg(row.title, row.valueText, row.statusText)
                            : QStringLiteral("%1, %2 · %3, %4: %5")
-                                 .arg(row.title, row.valueText, row.statusText, tr("Confidence"), band);
+                                 .arg(row.title, row.valueText, row.statusText, Text::tr("Confidence"), band);
         row.toolTip = stripScorePresentationTag(QStringLiteral("%1\n%2").arg(
-            row.accessibleDescription, tr("Relative digestibility index — not a measured digestion percentage.")));
+            row.accessibleDescription,
+            Text::tr("Relative digestibility index — not a measured digestion percentage.")));
         row.status.plainScoreValue = true;
     }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeScoreContext", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeScoreContext)
+};
 
 double roundToTenth(double value)
 {
@@ -84,32 +84,34 @@ RecipeScoreContext buildRecipeScoreContext(const RecipeScoreContextInput &input)
 RecipeScoreContextTexts buildRecipeScoreContextTexts(const RecipeScoreContext &c)
 {
     RecipeScoreContextTexts t;
-    t.statusChip = c.completion == 1   ? tr("At display total")
-        : c.completion == 2            ? tr("Below display total")
-                                       : tr("Total Dry Formulation");
-    t.dryChip = tr("%1 g").arg(formatScoreContextGrams(c.dryTotal));
+    t.statusChip = c.completion == 1   ? Text::tr("At display total")
+                   : c.completion == 2 ? Text::tr("Below display total")
+                                       : Text::tr("Total Dry Formulation");
+    t.dryChip = Text::tr("%1 g").arg(formatScoreContextGrams(c.dryTotal));
     if (c.percentDisplay && c.hasDisplayTotal)
-        t.completenessText = tr("Percent mode · %1% of dry mix display (%2 g of %3 g)")
+        t.completenessText = Text::tr("Percent mode · %1% of dry mix display (%2 g of %3 g)")
                                  .arg(formatScoreContextGrams(c.percentOfDisplay), formatScoreContextGrams(c.dryTotal),
                                       formatScoreContextGrams(c.displayTotal));
     else
-        t.completenessText = tr("Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg "
-                                "System dry solids when that accounting mode is active.")
-                                 .arg(formatScoreContextGrams(c.dryTotal));
+        t.completenessText =
+            Text::tr("Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg "
+                     "System dry solids when that accounting mode is active.")
+                .arg(formatScoreContextGrams(c.dryTotal));
     if (c.renormalized)
-        t.renormalizationText =
-            tr("Because the dry total changed, the relative proportions of the remaining ingredients changed as well.");
+        t.renormalizationText = Text::tr(
+            "Because the dry total changed, the relative proportions of the remaining ingredients changed as well.");
     if (hasGoal(c.optimizationGoal))
-        t.goalText = tr("Optimization goal: %1. The overall performance score remains the standard technical score.")
-                         .arg(optimizationGoalLabel(c.optimizationGoal));
+        t.goalText =
+            Text::tr("Optimization goal: %1. The overall performance score remains the standard technical score.")
+                .arg(optimizationGoalLabel(c.optimizationGoal));
     static const char *const words[] = {
         QT_TRANSLATE_NOOP("RecipeScoreContext", "attraction"), QT_TRANSLATE_NOOP("RecipeScoreContext", "structure"),
         QT_TRANSLATE_NOOP("RecipeScoreContext", "digestibility"), QT_TRANSLATE_NOOP("RecipeScoreContext", "hardness"),
         QT_TRANSLATE_NOOP("RecipeScoreContext", "solubility")};
     if (c.specialistEmphasis >= 1 && c.specialistEmphasis <= 5)
-        t.specialistText = tr("Specialized profile: %1 is emphasized above the balanced technical mid-range.")
-                               .arg(tr(words[c.specialistEmphasis - 1]));
-    t.title = tr("Score context");
+        t.specialistText = Text::tr("Specialized profile: %1 is emphasized above the balanced technical mid-range.")
+                               .arg(Text::tr(words[c.specialistEmphasis - 1]));
+    t.title = Text::tr("Score context");
     QStringList parts{t.statusChip, t.dryChip};
     for (const QString *text : {&t.completenessText, &t.renormalizationText, &t.goalText}) {
         if (!text->isEmpty())
@@ -121,14 +123,15 @@ RecipeScoreContextTexts buildRecipeScoreContextTexts(const RecipeScoreContext &c
 
 QString compareDryTotalsText(double dryTotalA, double dryTotalB)
 {
-    QString text = tr("A: %1 g dry · B: %2 g dry").arg(formatScoreContextGrams(dryTotalA), formatScoreContextGrams(dryTotalB))
-        + QStringLiteral(" · ");
+    QString text = Text::tr("A: %1 g dry · B: %2 g dry")
+                       .arg(formatScoreContextGrams(dryTotalA), formatScoreContextGrams(dryTotalB))
+                   + QStringLiteral(" · ");
     const double difference = std::abs(dryTotalA - dryTotalB);
     if (difference >= 5.0)
-        text += tr("Totals differ by %1 g").arg(formatScoreContextGrams(difference)) + QStringLiteral(". ")
-            + tr("Part of any score difference may result from changed ingredient proportions.");
+        text += Text::tr("Totals differ by %1 g").arg(formatScoreContextGrams(difference)) + QStringLiteral(". ")
+                + Text::tr("Part of any score difference may result from changed ingredient proportions.");
     else
-        text += tr("Dry totals are equivalent.");
+        text += Text::tr("Dry totals are equivalent.");
     return text;
 }
 
@@ -144,20 +147,20 @@ QString optimizationGoalLabel(int goal)
 {
     const QString id = GoalProfile::goalIdForLegacyProfile(goal);
     if (id == QLatin1String("attraction"))
-        return tr("Attraction");
+        return Text::tr("Attraction");
     if (id == QLatin1String("structural_robustness"))
-        return tr("Structural Robustness");
+        return Text::tr("Structural Robustness");
     if (id == QLatin1String("digestibility"))
-        return tr("Digestibility");
+        return Text::tr("Digestibility");
     if (id == QLatin1String("hardness"))
-        return tr("Hardness");
+        return Text::tr("Hardness");
     if (id == QLatin1String("legacy_high_protein"))
-        return tr("High protein");
+        return Text::tr("High protein");
     if (id == QLatin1String("legacy_shelf_stable"))
-        return tr("Shelf stable");
+        return Text::tr("Shelf stable");
     if (id == QLatin1String("legacy_freezer"))
-        return tr("Freezer");
+        return Text::tr("Freezer");
     if (id == QLatin1String("none"))
-        return tr("None");
-    return tr("Balanced");
+        return Text::tr("None");
+    return Text::tr("Balanced");
 }

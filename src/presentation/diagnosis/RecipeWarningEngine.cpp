@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipeWarningEngine", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeWarningEngine)
+};
 
 bool isBlank(const QString &text)
 {
@@ -60,65 +60,67 @@ RecipeWarningList build(const RecipeWarningInput &input)
 void addDataFindings(QList<RecipeDiagnosticFinding> &findings, const RecipeWarningInput &input)
 {
     if (input.hasBrokenLines)
-        appendFinding(findings,
-                      makeRecipeDiagnosticFinding(
-                          RecipeFindingSeverity::Critical, RecipeFindingKind::General,
-                          QStringLiteral("data.broken_lines"), tr("Broken ingredient lines"),
-                          tr("This recipe contains one or more ingredient lines that no longer match the ingredient "
-                             "catalog."),
-                          tr("Review the recipe ingredients and replace or remove broken lines before production."),
-                          RecipeFindingSource::SourceData, tr("Data"), 10, 1.0));
+        appendFinding(
+            findings,
+            makeRecipeDiagnosticFinding(
+                RecipeFindingSeverity::Critical, RecipeFindingKind::General, QStringLiteral("data.broken_lines"),
+                Text::tr("Broken ingredient lines"),
+                Text::tr("This recipe contains one or more ingredient lines that no longer match the ingredient "
+                         "catalog."),
+                Text::tr("Review the recipe ingredients and replace or remove broken lines before production."),
+                RecipeFindingSource::SourceData, Text::tr("Data"), 10, 1.0));
     if (input.recipe) {
         const double dryTotal = RecipeMath::dryGramsOfRecipe(*input.recipe);
         if (RecipeMath::dryTotalFarFromKilogram(dryTotal)) {
             appendFinding(findings,
                           makeRecipeDiagnosticFinding(
                               RecipeFindingSeverity::Warning, RecipeFindingKind::General,
-                              QStringLiteral("data.dry_total_far"), tr("Base mix is far from 1000 g"),
-                              tr("The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis "
-                                 "rescales them to 1000 g, so its figures may not describe the amounts entered.")
+                              QStringLiteral("data.dry_total_far"), Text::tr("Base mix is far from 1000 g"),
+                              Text::tr(
+                                  "The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis "
+                                  "rescales them to 1000 g, so its figures may not describe the amounts entered.")
                                   .arg(QString::number(dryTotal, 'f', 1), QString::number(dryTotal / 10.0, 'f', 1)),
-                              tr("Check the amounts for a typing slip and bring the dry lines to 1000 g."),
-                              RecipeFindingSource::SourceData, tr("Data"), 20, 1.0));
+                              Text::tr("Check the amounts for a typing slip and bring the dry lines to 1000 g."),
+                              RecipeFindingSource::SourceData, Text::tr("Data"), 20, 1.0));
             RecipeDiagnosticFinding &f = findings.last();
             f.hasCurrentValue = true;
             f.currentValue = dryTotal;
-            f.currentValueText = tr("Base mix: %1 g").arg(QString::number(dryTotal, 'f', 1));
+            f.currentValueText = Text::tr("Base mix: %1 g").arg(QString::number(dryTotal, 'f', 1));
             f.hasTarget = true;
             f.targetMin = 1000.0 - RecipeMath::kDryTotalFarTolerance_g;
             f.targetMax = 1000.0 + RecipeMath::kDryTotalFarTolerance_g;
-            f.targetText = tr("Target: 1000 g");
+            f.targetText = Text::tr("Target: 1000 g");
         }
     }
     if (input.inventoryStale) {
         const QString reason = input.inventoryStaleReason.trimmed();
-        appendFinding(
-            findings,
-            makeRecipeDiagnosticFinding(
-                input.hasMissingIngredients ? RecipeFindingSeverity::Critical : RecipeFindingSeverity::Warning,
-                RecipeFindingKind::Inventory, QStringLiteral("inventory.stale"), tr("Inventory data may be outdated"),
-                reason.isEmpty()
-                    ? tr("Inventory costs or quantities may have changed since this recipe was last accepted.")
-                    : reason,
-                tr("Review inventory costs and quantities, then click Accept Inventory Changes."),
-                RecipeFindingSource::SourceInventory, tr("Inventory"), 30, 1.0));
+        appendFinding(findings,
+                      makeRecipeDiagnosticFinding(
+                          input.hasMissingIngredients ? RecipeFindingSeverity::Critical
+                                                      : RecipeFindingSeverity::Warning,
+                          RecipeFindingKind::Inventory, QStringLiteral("inventory.stale"),
+                          Text::tr("Inventory data may be outdated"),
+                          reason.isEmpty() ? Text::tr(
+                              "Inventory costs or quantities may have changed since this recipe was last accepted.")
+                                           : reason,
+                          Text::tr("Review inventory costs and quantities, then click Accept Inventory Changes."),
+                          RecipeFindingSource::SourceInventory, Text::tr("Inventory"), 30, 1.0));
     }
     if (input.recipe && !input.versionLocked)
         appendFinding(findings,
                       makeRecipeDiagnosticFinding(
                           RecipeFindingSeverity::Note, RecipeFindingKind::Version, QStringLiteral("version.draft"),
-                          tr("Recipe version is editable"),
-                          tr("This recipe version is still editable and may change before production."),
-                          tr("Lock and approve this recipe version only when the formulation is final."),
-                          RecipeFindingSource::SourceVersion, tr("Version"), 40, 1.0));
+                          Text::tr("Recipe version is editable"),
+                          Text::tr("This recipe version is still editable and may change before production."),
+                          Text::tr("Lock and approve this recipe version only when the formulation is final."),
+                          RecipeFindingSource::SourceVersion, Text::tr("Version"), 40, 1.0));
     if (!input.costComplete)
-        appendFinding(findings,
-                      makeRecipeDiagnosticFinding(
-                          RecipeFindingSeverity::Warning, RecipeFindingKind::Cost, QStringLiteral("cost.incomplete"),
-                          tr("Cost calculation is incomplete"),
-                          tr("Some ingredients may be missing inventory cost data."),
-                          tr("Check inventory costs for all ingredients used in this recipe."),
-                          RecipeFindingSource::SourceCost, tr("Cost"), 50, 1.0));
+        appendFinding(findings, makeRecipeDiagnosticFinding(
+                                    RecipeFindingSeverity::Warning, RecipeFindingKind::Cost,
+                                    QStringLiteral("cost.incomplete"), Text::tr("Cost calculation is incomplete"),
+                                    Text::tr("Some ingredients may be missing inventory cost data."),
+                                    Text::tr("Check inventory costs for all ingredients used in this recipe."),
+                                    RecipeFindingSource::SourceCost, Text::tr("Cost"), 50, 1.0));
 }
 
 void addInsightFindings(QList<RecipeDiagnosticFinding> &findings, const DiagnosisAnalysis &analysis)
@@ -126,16 +128,17 @@ void addInsightFindings(QList<RecipeDiagnosticFinding> &findings, const Diagnosi
     const int structure = RecipeFindingKind::Structure;
     const int source = RecipeFindingSource::SourceAnalysis;
     addInsightTexts(findings, analysis.warnings, QStringLiteral("insight.warning"), structure, source,
-                    tr("Insights"), tr("Recipe warning"), 70);
+                    Text::tr("Insights"), Text::tr("Recipe warning"), 70);
     addInsightTexts(findings, analysis.conflicts, QStringLiteral("insight.conflict"), structure, source,
-                    tr("Conflict"), tr("Ingredient conflict"), 75);
+                    Text::tr("Conflict"), Text::tr("Ingredient conflict"), 75);
     addInsightTexts(findings, analysis.balanceWarnings, QStringLiteral("insight.balance"), structure, source,
-                    tr("Balance"), tr("Mix balance warning"), 80);
+                    Text::tr("Balance"), Text::tr("Mix balance warning"), 80);
     addInsightTexts(findings, analysis.ratioWarnings, QStringLiteral("insight.ratio"), structure, source,
-                    tr("Ratio"), tr("Ratio warning"), 85);
+                    Text::tr("Ratio"), Text::tr("Ratio warning"), 85);
     addInsightTextGroup(findings, analysis.usagePurposeWarnings, QStringLiteral("insight.usage"),
-                        RecipeFindingSeverity::Note, RecipeFindingKind::Usage, source, tr("Usage"), tr("Usage note"),
-                        tr("Review this note and adjust the recipe only if it conflicts with your goal."), 90);
+                        RecipeFindingSeverity::Note, RecipeFindingKind::Usage, source, Text::tr("Usage"),
+                        Text::tr("Usage note"),
+                        Text::tr("Review this note and adjust the recipe only if it conflicts with your goal."), 90);
     addFinishedBaitFindings(findings, analysis);
     addFinishedBaitNotes(findings, analysis);
 }
@@ -179,11 +182,13 @@ void addFinishedBaitFindings(QList<RecipeDiagnosticFinding> &findings, const Dia
         const int severity = matchesBlockingFamily(code, display) ? int(RecipeFindingSeverity::Critical)
                                                                   : severityFromText(display);
         const qsizetype before = findings.size();
-        appendFinding(findings, makeRecipeDiagnosticFinding(
-                                    severity, moistureTopicClass(code), joinFindingKey(QStringLiteral("finished.problem"), code),
-                                    moistureNoteTitle(code, display), display, tradeOffAdviceText(display, severity),
-                                    RecipeFindingSource::SourceAnalysis, noteFamilyCategory(display, tr("Finished bait")),
-                                    60, 1.0));
+        appendFinding(findings,
+                      makeRecipeDiagnosticFinding(severity, moistureTopicClass(code),
+                                                  joinFindingKey(QStringLiteral("finished.problem"), code),
+                                                  moistureNoteTitle(code, display), display,
+                                                  tradeOffAdviceText(display, severity),
+                                                  RecipeFindingSource::SourceAnalysis,
+                                                  noteFamilyCategory(display, Text::tr("Finished bait")), 60, 1.0));
         if (findings.size() == before)
             continue;
         RecipeDiagnosticFinding &f = findings.last();
@@ -192,37 +197,40 @@ void addFinishedBaitFindings(QList<RecipeDiagnosticFinding> &findings, const Dia
         if (code == QLatin1String("excess_internal_water")) {
             f.hasCurrentValue = analysis.finishedYield >= 0.0;
             f.currentValue = analysis.finishedYield * 100.0;
-            f.currentValueText = tr("Finished yield: %1%").arg(QString::number(analysis.finishedYield * 100.0, 'f', 0));
+            f.currentValueText =
+                Text::tr("Finished yield: %1%").arg(QString::number(analysis.finishedYield * 100.0, 'f', 0));
             f.hasTarget = true;
             f.targetMin = 0.0;
             f.targetMax = 95.0;
-            f.targetText = tr("Typical target: up to 95% finished yield");
+            f.targetText = Text::tr("Typical target: up to 95% finished yield");
             if (f.hasCurrentValue) {
                 f.hasExcess = true;
                 f.excess = std::max(0.0, analysis.finishedYield - 0.95);
             }
-            f.detail = tr("This signal reflects how much wet-dough mass remains after drying — a moisture-retention "
-                          "factor, not added free water.");
+            f.detail =
+                Text::tr("This signal reflects how much wet-dough mass remains after drying — a moisture-retention "
+                         "factor, not added free water.");
             QStringList lines;
             if (!analysis.moistureSources.isEmpty())
-                lines << tr("Moisture sources (not Extra Water): %1").arg(analysis.moistureSources.join(QStringLiteral(", ")));
+                lines << Text::tr("Moisture sources (not Extra Water): %1")
+                             .arg(analysis.moistureSources.join(QStringLiteral(", ")));
             if (!analysis.retentionFactors.isEmpty())
-                lines << tr("Retention factors: %1").arg(analysis.retentionFactors.join(QStringLiteral(", ")));
+                lines << Text::tr("Retention factors: %1").arg(analysis.retentionFactors.join(QStringLiteral(", ")));
             if (!lines.isEmpty())
                 f.detail += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
             f.drivers = driversOf(analysis);
         } else if (code == QLatin1String("low_drying_loss")) {
             f.hasCurrentValue = analysis.dryingLossGPerKg >= 0.0;
             f.currentValue = analysis.dryingLossGPerKg;
-            f.currentValueText = tr("Predicted drying loss: %1 g/kg dry matter")
+            f.currentValueText = Text::tr("Predicted drying loss: %1 g/kg dry matter")
                                      .arg(QString::number(analysis.dryingLossGPerKg, 'f', 1));
             if (analysis.finishedMoisturePct >= 0.0)
-                f.detail = tr("Residual moisture after drying is estimated at %1% (separate metric).")
+                f.detail = Text::tr("Residual moisture after drying is estimated at %1% (separate metric).")
                                .arg(QString::number(analysis.finishedMoisturePct, 'f', 1));
             f.hasTarget = true;
             f.targetMin = 60.0;
             f.targetMax = 0.0;
-            f.targetText = tr("Preferred: 60 g/kg dry matter or higher");
+            f.targetText = Text::tr("Preferred: 60 g/kg dry matter or higher");
             f.drivers = driversOf(analysis);
         } else if (analysis.finishedMoisturePct >= 0.0 && !f.hasCurrentValue) {
             f.hasCurrentValue = true;
@@ -243,9 +251,9 @@ void addFinishedBaitNotes(QList<RecipeDiagnosticFinding> &findings, const Diagno
         appendFinding(findings, makeRecipeDiagnosticFinding(
                                     severity, RecipeFindingKind::Moisture,
                                     joinFindingKey(QStringLiteral("finished.warning"), QString::number(i)),
-                                    tradeOffTitle(entry, tr("Finished bait warning")), entry,
+                                    tradeOffTitle(entry, Text::tr("Finished bait warning")), entry,
                                     tradeOffAdviceText(entry, severity), RecipeFindingSource::SourceAnalysis,
-                                    noteFamilyCategory(entry, tr("Finished bait note")), 65, 1.0));
+                                    noteFamilyCategory(entry, Text::tr("Finished bait note")), 65, 1.0));
     }
 }
 
@@ -257,38 +265,41 @@ void addAminoFindings(QList<RecipeDiagnosticFinding> &findings, const DiagnosisA
     const double weight = analysis.aminoConfidence > 0.0 ? std::min(analysis.aminoConfidence, 1.0) : 0.0;
     const int kind = RecipeFindingKind::Amino;
     const int source = RecipeFindingSource::SourceAmino;
-    const QString category = tr("Amino");
+    const QString category = Text::tr("Amino");
     if (analysis.aminoCoverage >= 0.0 && analysis.aminoCoverage < 0.4)
-        appendFinding(findings, makeRecipeDiagnosticFinding(
-                                    RecipeFindingSeverity::Warning, kind, QStringLiteral("amino.coverage.low"),
-                                    tr("Amino profile coverage is limited"),
-                                    tr("Only part of the recipe protein mass has usable amino profile data."),
-                                    tr("Consider adding more complete protein sources or improving amino coverage."),
-                                    source, category, 100, weight));
+        appendFinding(findings,
+                      makeRecipeDiagnosticFinding(
+                          RecipeFindingSeverity::Warning, kind, QStringLiteral("amino.coverage.low"),
+                          Text::tr("Amino profile coverage is limited"),
+                          Text::tr("Only part of the recipe protein mass has usable amino profile data."),
+                          Text::tr("Consider adding more complete protein sources or improving amino coverage."),
+                          source, category, 100, weight));
     if (analysis.aminoContributorDetailLimited)
-        appendFinding(findings, makeRecipeDiagnosticFinding(
-                                    RecipeFindingSeverity::Note, kind, QStringLiteral("amino.data.limited"),
-                                    tr("Amino contributor detail is limited"),
-                                    tr("Detailed limiting-amino contributor breakdown is not available for this mix."),
-                                    tr("Review amino insights with caution until more profile data is available."),
-                                    source, category, 110, weight));
+        appendFinding(findings,
+                      makeRecipeDiagnosticFinding(
+                          RecipeFindingSeverity::Note, kind, QStringLiteral("amino.data.limited"),
+                          Text::tr("Amino contributor detail is limited"),
+                          Text::tr("Detailed limiting-amino contributor breakdown is not available for this mix."),
+                          Text::tr("Review amino insights with caution until more profile data is available."), source,
+                          category, 110, weight));
     const QString note = analysis.aminoNote.trimmed();
     const QString lowerNote = note.toLower();
     if (lowerNote.contains(QLatin1String("low")) || lowerNote.contains(QLatin1String("unknown")))
         appendFinding(findings, makeRecipeDiagnosticFinding(
                                     RecipeFindingSeverity::Note, kind, QStringLiteral("amino.confidence.low"),
-                                    tr("Amino profile confidence is limited"),
-                                    tr("Amino profile confidence: %1").arg(note),
-                                    tr("Review amino insights as estimates rather than exact measurements."), source,
-                                    category, 105, weight));
+                                    Text::tr("Amino profile confidence is limited"),
+                                    Text::tr("Amino profile confidence: %1").arg(note),
+                                    Text::tr("Review amino insights as estimates rather than exact measurements."),
+                                    source, category, 105, weight));
     for (qsizetype i = 0; i < analysis.aminoWarnings.size(); ++i) {
         if (isBlank(analysis.aminoWarnings.at(i)))
             continue;
-        appendFinding(findings, makeRecipeDiagnosticFinding(
-                                    RecipeFindingSeverity::Warning, kind,
-                                    joinFindingKey(QStringLiteral("amino.warning"), QString::number(i)),
-                                    tr("Amino intelligence note"), analysis.aminoWarnings.at(i),
-                                    tr("Review this warning before production."), source, category, 115, 1.0));
+        appendFinding(findings,
+                      makeRecipeDiagnosticFinding(RecipeFindingSeverity::Warning, kind,
+                                                  joinFindingKey(QStringLiteral("amino.warning"), QString::number(i)),
+                                                  Text::tr("Amino intelligence note"), analysis.aminoWarnings.at(i),
+                                                  Text::tr("Review this warning before production."), source, category,
+                                                  115, 1.0));
     }
 }
 

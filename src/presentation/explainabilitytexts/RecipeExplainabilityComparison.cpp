@@ -10,10 +10,10 @@ namespace {
 
 using Type = RecipeExplainabilityStatementType;
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("RecipeExplainability", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeExplainability)
+};
 
 /** The first statement of the type: its title, or its body when the title is empty. */
 QString firstText(const RecipeExplainabilityReport &report, Type type)
@@ -28,12 +28,12 @@ QString firstText(const RecipeExplainabilityReport &report, Type type)
 QString labelOf(const RecipeExplainabilityReport &report, const char *fallback)
 {
     const QString name = report.recipeName.trimmed();
-    return name.isEmpty() ? tr(fallback) : name;
+    return name.isEmpty() ? Text::tr(fallback) : name;
 }
 
 QString coverageOf(const RecipeExplainabilityReport &report)
 {
-    return report.overallCoverageId.isEmpty() ? tr("(none)") : report.overallCoverageId;
+    return report.overallCoverageId.isEmpty() ? Text::tr("(none)") : report.overallCoverageId;
 }
 
 QString confidenceOf(double confidence)
@@ -58,12 +58,12 @@ QString compareLine(const QString &dimension, const QString &valueA, const QStri
     QString a = valueA.trimmed();
     QString b = valueB.trimmed();
     if (a.isEmpty())
-        a = tr("(none)");
+        a = Text::tr("(none)");
     if (b.isEmpty())
-        b = tr("(none)");
+        b = Text::tr("(none)");
     if (a == b)
-        return tr("%1: both recipes share the same assessment (%2).").arg(dimension, a);
-    return tr("%1: %2 prioritizes %3, while %4 prioritizes %5.").arg(dimension, labelA, a, labelB, b);
+        return Text::tr("%1: both recipes share the same assessment (%2).").arg(dimension, a);
+    return Text::tr("%1: %2 prioritizes %3, while %4 prioritizes %5.").arg(dimension, labelA, a, labelB, b);
 }
 
 QString evidenceCoverageLine(const RecipeExplainabilityReport &a, const RecipeExplainabilityReport &b,
@@ -74,14 +74,15 @@ QString evidenceCoverageLine(const RecipeExplainabilityReport &a, const RecipeEx
     const double ca = a.overallConfidence01;
     const double cb = b.overallConfidence01;
     if (coverageA == coverageB && qFuzzyCompare(ca + 1.0, cb + 1.0))
-        return tr("Evidence coverage: both recipes share coverage %1 (confidence %2).")
+        return Text::tr("Evidence coverage: both recipes share coverage %1 (confidence %2).")
             .arg(coverageA, confidenceOf(ca));
-    const QString stronger = tr("Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).");
+    const QString stronger =
+        Text::tr("Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).");
     if (clearlyAbove(ca, cb))
         return stronger.arg(labelA, coverageA, confidenceOf(ca), labelB, coverageB, confidenceOf(cb));
     if (clearlyAbove(cb, ca))
         return stronger.arg(labelB, coverageB, confidenceOf(cb), labelA, coverageA, confidenceOf(ca));
-    return tr("Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).")
+    return Text::tr("Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).")
         .arg(labelA, coverageA, confidenceOf(ca), labelB, coverageB, confidenceOf(cb));
 }
 
@@ -99,7 +100,7 @@ RecipeExplainabilityComparison compareReports(const RecipeExplainabilityReport &
     c.overallConfidenceB = b.overallConfidence01;
 
     const auto line = [&](const char *dimension, const QString &valueA, const QString &valueB) {
-        return compareLine(tr(dimension), valueA, valueB, c.recipeALabel, c.recipeBLabel);
+        return compareLine(Text::tr(dimension), valueA, valueB, c.recipeALabel, c.recipeBLabel);
     };
     const auto typeLine = [&](const char *dimension, Type type) {
         return line(dimension, firstText(a, type), firstText(b, type));
@@ -129,8 +130,8 @@ RecipeExplainabilityComparison compareReports(const RecipeExplainabilityReport &
     c.referenceProfileDifference = c.referenceProfileLine;
     c.evidenceCoverageLine = evidenceCoverageLine(a, b, c.recipeALabel, c.recipeBLabel);
     c.keyDifferences = {c.strategyLine, c.capabilityLine, c.limitationLine, c.evidenceCoverageLine};
-    c.notes = {tr("Comparison explains differences only; it does not rank recipes."),
-               tr("Current evidence label: live Insights.")};
+    c.notes = {Text::tr("Comparison explains differences only; it does not rank recipes."),
+               Text::tr("Current evidence label: live Insights.")};
     c.evidenceReferences = {{QStringLiteral("report"), a.reportId.isEmpty() ? c.recipeALabel : a.reportId},
                             {QStringLiteral("report"), b.reportId.isEmpty() ? c.recipeBLabel : b.reportId}};
     logDiag(QStringLiteral("compare_explanation_generated"),
@@ -141,9 +142,9 @@ RecipeExplainabilityComparison compareReports(const RecipeExplainabilityReport &
 QString compareText(const RecipeExplainabilityComparison &c)
 {
     QStringList lines;
-    lines.append(tr("Compare Explanation (current evidence)"));
-    lines.append(tr("Recipe A") + QStringLiteral(": ") + c.recipeALabel);
-    lines.append(tr("Recipe B") + QStringLiteral(": ") + c.recipeBLabel);
+    lines.append(Text::tr("Compare Explanation (current evidence)"));
+    lines.append(Text::tr("Recipe A") + QStringLiteral(": ") + c.recipeALabel);
+    lines.append(Text::tr("Recipe B") + QStringLiteral(": ") + c.recipeBLabel);
     lines.append(QString());
     lines.append(c.strategyLine);
     lines.append(c.capabilityLine);

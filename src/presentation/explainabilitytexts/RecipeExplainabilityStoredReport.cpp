@@ -11,10 +11,10 @@ namespace RecipeExplainability {
 
 namespace {
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("RecipeExplainability", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeExplainability)
+};
 
 const QStringList &defaultSectionOrder()
 {
@@ -100,14 +100,11 @@ RecipeExplainabilityRepairResult repairStoredReport(bool *hasReport, RecipeExpla
     return result;
 }
 
-QString frozenReportTitle()
-{
-    return tr("Frozen Recipe Explainability Report");
-}
+QString frozenReportTitle() { return Text::tr("Frozen Recipe Explainability Report"); }
 
 QString reportNotStoredText()
 {
-    return tr("Recipe Explainability Report was not stored for this historical record.");
+    return Text::tr("Recipe Explainability Report was not stored for this historical record.");
 }
 
 QString frozenReportText(const RecipeExplainabilityReport &report, bool withTitle)
@@ -117,8 +114,8 @@ QString frozenReportText(const RecipeExplainabilityReport &report, bool withTitl
         lines.append(frozenReportTitle());
     const QString summary = report.executiveSummary.trimmed();
     lines.append(summary.isEmpty() ? reportNotStoredText() : summary);
-    lines.append(tr("Strategy") + QStringLiteral(": ") + strategyText(report.primaryStrategy));
-    lines.append(tr("Evidence confidence") + QStringLiteral(": ")
+    lines.append(Text::tr("Strategy") + QStringLiteral(": ") + strategyText(report.primaryStrategy));
+    lines.append(Text::tr("Evidence confidence") + QStringLiteral(": ")
                  + QString::number(report.overallConfidence01, 'f', 2));
     return lines.join(QLatin1Char('\n'));
 }
@@ -135,10 +132,9 @@ QString htmlEscape(const QString &text)
 
 QString toHtml(const RecipeExplainabilityReport &report)
 {
-    const QString heading =
-        report.frozen ? frozenReportTitle() : tr("Current Recipe Explainability Report");
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">")
-           + QStringLiteral("<title>") + htmlEscape(tr("Recipe Explainability Report")) + QStringLiteral("</title>")
+    const QString heading = report.frozen ? frozenReportTitle() : Text::tr("Current Recipe Explainability Report");
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">") + QStringLiteral("<title>")
+           + htmlEscape(Text::tr("Recipe Explainability Report")) + QStringLiteral("</title>")
            + QStringLiteral("<style>body{font-family:Segoe UI,Arial,sans-serif;margin:24px;line-height:1.45}"
                             "h1,h2{margin:1.2em 0 0.4em}pre{white-space:pre-wrap}</style></head><body>")
            + QStringLiteral("<h1>") + htmlEscape(heading) + QStringLiteral("</h1>") + QStringLiteral("<pre>")

@@ -12,10 +12,10 @@ namespace {
 
 using Type = RecipeExplainabilityStatementType;
 
-QString tr(const char *source)
+struct Text
 {
-    return QCoreApplication::translate("RecipeExplainability", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeExplainability)
+};
 
 struct Section
 {
@@ -50,12 +50,12 @@ const Section *findSection(const QString &id)
 QString confidenceLevel(double confidence)
 {
     if (confidence >= 0.75)
-        return tr("High");
+        return Text::tr("High");
     if (confidence >= 0.55)
-        return tr("Medium");
+        return Text::tr("Medium");
     if (confidence >= 0.35)
-        return tr("Low");
-    return tr("Very low");
+        return Text::tr("Low");
+    return Text::tr("Very low");
 }
 
 QString strategyList(const QList<RecipeExplainabilityStrategy> &strategies)
@@ -84,7 +84,7 @@ void appendStatements(QStringList &lines, const RecipeExplainabilityReport &repo
 QString sectionTitle(const QString &sectionId)
 {
     const Section *section = findSection(sectionId);
-    return section ? tr(section->title) : sectionId;
+    return section ? Text::tr(section->title) : sectionId;
 }
 
 QString coverageText(const QString &coverageId)
@@ -97,10 +97,10 @@ QString coverageText(const QString &coverageId)
     };
     const QString trimmed = coverageId.trimmed();
     if (trimmed.isEmpty())
-        return tr(kWords[3]);
+        return Text::tr(kWords[3]);
     for (const char *word : kWords) {
         if (trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-            return tr(word);
+            return Text::tr(word);
     }
     return trimmed;
 }
@@ -108,15 +108,15 @@ QString coverageText(const QString &coverageId)
 QString toPlainText(const RecipeExplainabilityReport &report)
 {
     QStringList lines;
-    lines.append(tr("Recipe Explainability Report"));
-    lines.append(tr("Recipe: %1").arg(report.recipeName));
+    lines.append(Text::tr("Recipe Explainability Report"));
+    lines.append(Text::tr("Recipe: %1").arg(report.recipeName));
     if (!report.baitType.trimmed().isEmpty())
-        lines.append(tr("Bait type: %1").arg(report.baitType));
-    lines.append(tr("Primary strategy: %1").arg(strategyText(report.primaryStrategy)));
+        lines.append(Text::tr("Bait type: %1").arg(report.baitType));
+    lines.append(Text::tr("Primary strategy: %1").arg(strategyText(report.primaryStrategy)));
     if (!report.secondaryStrategies.isEmpty())
-        lines.append(tr("Secondary strategies: %1").arg(strategyList(report.secondaryStrategies)));
+        lines.append(Text::tr("Secondary strategies: %1").arg(strategyList(report.secondaryStrategies)));
     lines.append(QString());
-    lines.append(tr("Executive summary"));
+    lines.append(Text::tr("Executive summary"));
     lines.append(report.executiveSummary);
     lines.append(QString());
     for (const QString &id : report.sectionOrder) {
@@ -127,7 +127,7 @@ QString toPlainText(const RecipeExplainabilityReport &report)
             appendStatements(lines, report, section->printed);
         lines.append(QString());
     }
-    lines.append(tr("Overall confidence: %1 | Coverage: %2")
+    lines.append(Text::tr("Overall confidence: %1 | Coverage: %2")
                      .arg(confidenceLevel(report.overallConfidence01), coverageText(report.overallCoverageId)));
     return lines.join(QLatin1Char('\n'));
 }

@@ -13,7 +13,10 @@
 
 namespace {
 
-using T = MetricExplanationText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MetricExplanation)
+};
 using namespace MetricExplanation::keywords;
 
 const QString kCohesion = QStringLiteral("dough_cohesion");
@@ -85,13 +88,13 @@ QString strengthWord(InfluenceLevel level)
 {
     switch (level) {
     case 1:
-        return T::tr("Weak");
+        return Text::tr("Weak");
     case 2:
-        return T::tr("Moderate");
+        return Text::tr("Moderate");
     case 3:
-        return T::tr("Strong");
+        return Text::tr("Strong");
     default:
-        return T::tr("Neutral");
+        return Text::tr("Neutral");
     }
 }
 
@@ -124,7 +127,7 @@ QString groupDisplayName(const FunctionalBindingAttribution &a, const QString &g
                          const QList<Ingredient> *catalog)
 {
     if (groupKey.startsWith(QLatin1String("egg_source")))
-        return T::tr("Fresh eggs");
+        return Text::tr("Fresh eggs");
     const QString label = a.label.trimmed();
     QString name;
     if (!label.isEmpty() && !label.contains(QLatin1Char('_')) && !label.contains(QLatin1String("source"), Qt::CaseInsensitive))
@@ -151,30 +154,30 @@ QSet<QString> hardnessMechanisms()
 QString mechanismLabel(const QString &mechanism)
 {
     if (mechanism == kCohesion)
-        return T::tr("Dough Cohesion");
+        return Text::tr("Dough Cohesion");
     if (mechanism == kThermalSet)
-        return T::tr("Thermal Set");
+        return Text::tr("Thermal Set");
     if (mechanism == kElasticity)
-        return T::tr("Elasticity");
+        return Text::tr("Elasticity");
     return mechanism;
 }
 
 QString explicitIngredientRules(const QString &ruleId, const QString &ingredientText)
 {
     if (const char *text = explicitRuleText(ruleId))
-        return T::tr(text);
+        return Text::tr(text);
     if (hasAny(ingredientText, {u"hydrolysate", u"csl"}))
-        return T::tr("Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore "
-                     "raises release potential.");
+        return Text::tr("Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore "
+                        "raises release potential.");
     if (has(ingredientText, u"betaine"))
-        return T::tr("Betaine is highly water-soluble, so its inclusion increases the recipe's soluble/mobile "
-                     "fraction.");
+        return Text::tr("Betaine is highly water-soluble, so its inclusion increases the recipe's soluble/mobile "
+                        "fraction.");
     if (has(ingredientText, u"yeast"))
-        return T::tr("Yeast extracts contribute soluble food signals and mobile material that raise release "
-                     "potential.");
+        return Text::tr("Yeast extracts contribute soluble food signals and mobile material that raise release "
+                        "potential.");
     if (hasWord(ingredientText, u"oil"))
-        return T::tr("This ingredient increases Fat & Oil Load and can weaken structural retention at higher "
-                     "inclusion levels.");
+        return Text::tr("This ingredient increases Fat & Oil Load and can weaken structural retention at higher "
+                        "inclusion levels.");
     return QString();
 }
 
@@ -190,29 +193,29 @@ QString heatSetRules(const QString &mechanism, const QString &ruleId, const QStr
     const QString text = sentenceText(key, displayName);
     if (mechanism == kThermalSet) {
         if (hasAny(text, {u"albumin", u"plasma"}))
-            return T::tr("Concentrated heat-set protein strengthens the cooked protein network.");
+            return Text::tr("Concentrated heat-set protein strengthens the cooked protein network.");
         if (has(text, u"gluten"))
-            return T::tr("Gluten proteins contribute cohesive support that also aids heat-set structure.");
+            return Text::tr("Gluten proteins contribute cohesive support that also aids heat-set structure.");
         // Cereal solids include meals here, unlike the dough-cohesion test below.
         if (hasAny(text, {u"flour", u"semolina", u"cereal", u"meal"}))
-            return T::tr("Cereal protein and starch solids provide some heat-set structural support.");
-        return T::tr("Its functional profile contributes heat-set structural support during cooking.");
+            return Text::tr("Cereal protein and starch solids provide some heat-set structural support.");
+        return Text::tr("Its functional profile contributes heat-set structural support during cooking.");
     }
     if (mechanism == kCohesion) {
         if (has(text, u"gluten"))
-            return T::tr("Wheat gluten forms an elastic protein network that helps the uncooked dough hold "
-                         "together.");
+            return Text::tr("Wheat gluten forms an elastic protein network that helps the uncooked dough hold "
+                            "together.");
         if (hasAny(text, {u"flour", u"semolina", u"cereal"}))
-            return T::tr("The flour contributes cohesive cereal solids that help the uncooked dough hold together.");
-        return T::tr("It contributes cohesive solids that support dough integrity before cooking.");
+            return Text::tr("The flour contributes cohesive cereal solids that help the uncooked dough hold together.");
+        return Text::tr("It contributes cohesive solids that support dough integrity before cooking.");
     }
     if (mechanism == kElasticity) {
         if (has(text, u"gluten"))
-            return T::tr("Gluten provides elastic extensibility in the dough network.");
-        return T::tr("Its functional profile provides limited elastic support compared with dedicated gluten "
-                     "binders.");
+            return Text::tr("Gluten provides elastic extensibility in the dough network.");
+        return Text::tr("Its functional profile provides limited elastic support compared with dedicated gluten "
+                        "binders.");
     }
-    return T::tr("%1 contributes through %2.")
+    return Text::tr("%1 contributes through %2.")
         .arg(displayName.isEmpty() ? key : displayName, mechanismLabel(mechanism));
 }
 
@@ -232,27 +235,28 @@ QString contributorSentence(const QString &key, const QString &displayName, cons
         elastic = elastic || item.mechanism == kElasticity;
     }
     if (hasAny(text, {u"egg_source", u"fresh egg"}))
-        return elastic ? T::tr("Provides strong dough-cohesion and heat-set support, with additional elastic support.")
-                       : T::tr("Provides strong dough-cohesion and heat-set support.");
+        return elastic
+                   ? Text::tr("Provides strong dough-cohesion and heat-set support, with additional elastic support.")
+                   : Text::tr("Provides strong dough-cohesion and heat-set support.");
     if (hasAny(text, {u"semolina", u"flour", u"cereal"}))
-        return elastic ? T::tr("Cereal proteins and starches support heat setting and uncooked dough cohesion. "
-                               "Elastic support is limited compared with dedicated gluten binders.")
-                       : T::tr("Cereal proteins and starches support heat setting and uncooked dough cohesion.");
+        return elastic ? Text::tr("Cereal proteins and starches support heat setting and uncooked dough cohesion. "
+                                  "Elastic support is limited compared with dedicated gluten binders.")
+                       : Text::tr("Cereal proteins and starches support heat setting and uncooked dough cohesion.");
     if (hasAny(text, {u"albumin", u"plasma"}))
-        return T::tr("Concentrated heat-set protein strengthens the cooked protein network and supports dough "
-                     "cohesion.");
+        return Text::tr("Concentrated heat-set protein strengthens the cooked protein network and supports dough "
+                        "cohesion.");
     if (has(text, u"gluten"))
-        return T::tr("Wheat gluten forms an elastic protein network with cohesive and heat-set support.");
+        return Text::tr("Wheat gluten forms an elastic protein network with cohesive and heat-set support.");
     QStringList parts;
     if (cohesion)
-        parts << T::tr("dough cohesion");
+        parts << Text::tr("dough cohesion");
     if (thermal)
-        parts << T::tr("heat-set support");
+        parts << Text::tr("heat-set support");
     if (elastic)
-        parts << T::tr("elastic support");
+        parts << Text::tr("elastic support");
     if (!parts.isEmpty())
-        return T::tr("Provides %1.").arg(parts.join(QStringLiteral(", ")));
-    return T::tr("Contributes structural support at the current inclusion.");
+        return Text::tr("Provides %1.").arg(parts.join(QStringLiteral(", ")));
+    return Text::tr("Contributes structural support at the current inclusion.");
 }
 
 QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<Ingredient> *catalog)
@@ -261,10 +265,10 @@ QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<
     const QString l = k.toLower();
     if (l == QLatin1String("egg_source:fresh") || l == QLatin1String("egg_source_fresh")
         || l == QLatin1String("eggsourcefresh") || l.startsWith(QLatin1String("egg_source:fresh")))
-        return T::tr("Fresh eggs");
+        return Text::tr("Fresh eggs");
     if (l == QLatin1String("egg_source:wep") || l.contains(QLatin1String("whole_egg_powder"))
         || l.contains(QLatin1String("whole egg powder")))
-        return T::tr("Whole Egg Powder");
+        return Text::tr("Whole Egg Powder");
 
     const QString canonical = canonicalIngredientKey(k);
     for (const RecipeLine &line : recipe.items) {
@@ -344,7 +348,8 @@ QList<MetricExplanationRow> mechanismContributorRows(const FunctionalBindingAttr
                   [](const MechanismItem &a, const MechanismItem &b) { return a.magnitude > b.magnitude; });
         QStringList lines;
         for (const MechanismItem &item : std::as_const(group.items))
-            lines << T::tr("%1 \u2014 %2").arg(mechanismLabel(item.mechanism), strengthWord(strengthLevel(item.magnitude)));
+            lines << Text::tr("%1 \u2014 %2")
+                         .arg(mechanismLabel(item.mechanism), strengthWord(strengthLevel(item.magnitude)));
         MetricExplanationRow row;
         row.id = group.firstKey;
         row.label = group.displayName;
@@ -353,7 +358,7 @@ QList<MetricExplanationRow> mechanismContributorRows(const FunctionalBindingAttr
         row.sourceKey = QStringLiteral("functional_binding");
         row.rowKind = QStringLiteral("ingredient");
         row.detail = contributorSentence(group.firstKey, group.displayName, group.items) + QLatin1Char('\n')
-                     + T::tr("Mechanisms:") + QStringLiteral("\n  ") + lines.join(QStringLiteral("\n  "));
+                     + Text::tr("Mechanisms:") + QStringLiteral("\n  ") + lines.join(QStringLiteral("\n  "));
         rows.append(row);
     }
     return rows;
@@ -373,7 +378,7 @@ void bindingInfluence(const Recipe &recipe, const FunctionalBindingAttributionPr
             return;
         }
         nearNeutral = true;
-        cell.effectText = T::tr("Near-neutral");
+        cell.effectText = Text::tr("Near-neutral");
         cell.direction = InfluenceDirection::Neutral;
         cell.level = 1;
     } else {
@@ -386,40 +391,43 @@ void bindingInfluence(const Recipe &recipe, const FunctionalBindingAttributionPr
     QStringList lines;
     switch (metric) {
     case DiagnosisMetric::Binding: {
-        lines << T::tr("EFFECT: Binding influence (mechanism attribution \u2014 not exact Binding Score points).");
+        lines << Text::tr("EFFECT: Binding influence (mechanism attribution \u2014 not exact Binding Score points).");
         if (nearNeutral)
-            lines << T::tr("WHY: Near-neutral means a tiny Binding influence at the current inclusion \u2014 not that "
-                           "the ingredient is useless or nutritionally empty.");
+            lines << Text::tr(
+                "WHY: Near-neutral means a tiny Binding influence at the current inclusion \u2014 not that "
+                "the ingredient is useless or nutritionally empty.");
         else if (totals.size() > 1)
-            lines << (s == 3 ? T::tr("Combined structural support across several mechanisms results in a strong "
+            lines << (s == 3
+                          ? Text::tr("Combined structural support across several mechanisms results in a strong "
                                      "overall Binding influence. Exact Binding Score points are not assigned to this "
                                      "ingredient.")
-                             : T::tr("Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis "
+                          : Text::tr("Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis "
                                      "magnitudes for this ingredient (presentation aggregation \u2014 not exact "
                                      "Binding Score points)."));
         const QString amount = amountTextForKey(recipe, key, nullptr);
         if (!amount.isEmpty())
-            lines << T::tr("INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as "
-                           "mechanism.")
+            lines << Text::tr("INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as "
+                              "mechanism.")
                          .arg(amount);
         break;
     }
     case DiagnosisMetric::Hardness:
-        lines << T::tr("EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).");
+        lines << Text::tr(
+            "EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).");
         break;
     case DiagnosisMetric::Structure:
-        lines << T::tr("EFFECT: Structure \u2014 %1")
-                     .arg(s == 3   ? T::tr("Strong support")
-                          : s == 2 ? T::tr("Moderate support")
-                                   : T::tr("Support"));
-        lines << T::tr("WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set "
-                       "protein and dough cohesion where applicable).");
+        lines << Text::tr("EFFECT: Structure \u2014 %1")
+                     .arg(s == 3   ? Text::tr("Strong support")
+                          : s == 2 ? Text::tr("Moderate support")
+                                   : Text::tr("Support"));
+        lines << Text::tr("WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set "
+                          "protein and dough cohesion where applicable).");
         if (s == 3)
-            cell.effectText = T::tr("Strong structural support");
+            cell.effectText = Text::tr("Strong structural support");
         else if (s == 2)
-            cell.effectText = T::tr("Moderate structural support");
+            cell.effectText = Text::tr("Moderate structural support");
         else if (d == InfluenceDirection::Up)
-            cell.effectText = T::tr("Structural support");
+            cell.effectText = Text::tr("Structural support");
         break;
     default:
         break;
@@ -443,32 +451,33 @@ void bindingInfluence(const Recipe &recipe, const FunctionalBindingAttributionPr
             }
         }
         if (!ruleText.isEmpty())
-            lines << (nearNeutral ? T::tr("MECHANISM: %1").arg(ruleText) : T::tr("WHY: %1").arg(ruleText));
+            lines << (nearNeutral ? Text::tr("MECHANISM: %1").arg(ruleText) : Text::tr("WHY: %1").arg(ruleText));
     }
     if (metric == DiagnosisMetric::Structure && !ordered.isEmpty())
-        lines << T::tr("Mechanisms:");
+        lines << Text::tr("Mechanisms:");
     for (const auto &m : std::as_const(ordered)) {
         const InfluenceLevel level = strengthLevel(std::abs(m.second));
         const QString label = mechanismLabel(m.first);
         if (metric == DiagnosisMetric::Structure) {
-            lines << T::tr("%1 \u2014 %2").arg(label, strengthWord(level));
+            lines << Text::tr("%1 \u2014 %2").arg(label, strengthWord(level));
         } else if (metric == DiagnosisMetric::Binding && !ruleText.isEmpty()) {
-            lines << T::tr("%1 \u2014 %2").arg(label, adjustmentLabel(level, directionOf(m.second)));
+            lines << Text::tr("%1 \u2014 %2").arg(label, adjustmentLabel(level, directionOf(m.second)));
         } else {
-            lines << T::tr("%1 \u2014 %2\n%3")
+            lines << Text::tr("%1 \u2014 %2\n%3")
                          .arg(label, adjustmentLabel(level, directionOf(m.second)),
                               heatSetRules(m.first, ruleIds.value(m.first), key, displayName));
         }
     }
 
     if (metric == DiagnosisMetric::Structure) {
-        lines << T::tr("CONTEXT: The final Structure score also includes recipe-level limiting factors (partial "
-                       "Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient's "
-                       "support is not an exact allocation of Structure points.");
+        lines << Text::tr(
+            "CONTEXT: The final Structure score also includes recipe-level limiting factors (partial "
+            "Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient's "
+            "support is not an exact allocation of Structure points.");
     } else if ((metric == DiagnosisMetric::Binding || metric == DiagnosisMetric::Hardness) && profile.present
                && profile.doughCohesionRaw > profile.doughCohesion01 + 0.02) {
-        lines << T::tr("CONTEXT: The recipe already has strong structural support, so additional gains are partly "
-                       "reduced by saturation.");
+        lines << Text::tr("CONTEXT: The recipe already has strong structural support, so additional gains are partly "
+                          "reduced by saturation.");
     }
 
     cell.ingredientName = displayName;

@@ -16,7 +16,10 @@
 
 namespace {
 
-using T = MetricExplanationText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MetricExplanation)
+};
 using namespace MetricExplanation;
 using namespace MetricExplanation::keywords;
 
@@ -94,7 +97,7 @@ AnalysisLedgers creditedLedgers(const AnalysisLedgers &ledgers, const Recipe &re
 
 void setAggregate(IngredientEffectCell &cell, const QString &detail)
 {
-    cell.effectText = T::tr("Aggregate influence");
+    cell.effectText = Text::tr("Aggregate influence");
     cell.detailText = detail;
     cell.direction = InfluenceDirection::Neutral;
     cell.level = 2;
@@ -118,18 +121,20 @@ void mechanismCell(IngredientEffectCell &cell, DiagnosisMetric metric, const QSe
     }
     switch (metric) {
     case DiagnosisMetric::Binding:
-        setAggregate(cell, T::tr("This ingredient contributes to the recipe's total liquid load. Liquid weakening of "
-                                 "Binding is calculated at recipe level and is not uniquely assigned to this "
-                                 "individual liquid."));
+        setAggregate(cell,
+                     Text::tr("This ingredient contributes to the recipe's total liquid load. Liquid weakening of "
+                              "Binding is calculated at recipe level and is not uniquely assigned to this "
+                              "individual liquid."));
         break;
     case DiagnosisMetric::Hardness:
-        setAggregate(cell, T::tr("This ingredient contributes to the recipe's total liquid load. The current model "
-                                 "calculates structural / Hardness weakening at recipe level and does not uniquely "
-                                 "assign the resulting Hardness reduction to this individual liquid."));
+        setAggregate(cell, Text::tr("This ingredient contributes to the recipe's total liquid load. The current model "
+                                    "calculates structural / Hardness weakening at recipe level and does not uniquely "
+                                    "assign the resulting Hardness reduction to this individual liquid."));
         break;
     default:
         setAggregate(cell,
-                     T::tr("Liquid load can open or weaken the finished matrix at recipe level (aggregate effect)."));
+                     Text::tr(
+                         "Liquid load can open or weaken the finished matrix at recipe level (aggregate effect)."));
         break;
     }
 }
@@ -139,15 +144,16 @@ void releaseCell(IngredientEffectCell &cell, DiagnosisMetric metric, const Recip
 {
     if (isSolubleMobileIngredient(line, key)) {
         const QString reason = solubleReleaseRules(key, name, amountTextForKey(recipe, key, &line), metric);
-        cell.effectText = QStringLiteral("\u2191 ") + T::tr("Raises");
-        cell.detailText = metric == DiagnosisMetric::Leakage
-                              ? T::tr("EFFECT: Leakage \u2014 raises\n\nWHY: %1\n\nCONTEXT: Direction means increases "
-                                      "Leakage, not that higher Leakage is desirable.")
-                                    .arg(reason)
-                              : T::tr("EFFECT: Solubility \u2014 raises\n\nWHY: %1\n\nATTRIBUTION: This indicates "
-                                      "direction of influence, not whether higher Solubility is better for the current "
-                                      "bait objective.")
-                                    .arg(reason);
+        cell.effectText = QStringLiteral("\u2191 ") + Text::tr("Raises");
+        cell.detailText =
+            metric == DiagnosisMetric::Leakage
+                ? Text::tr("EFFECT: Leakage \u2014 raises\n\nWHY: %1\n\nCONTEXT: Direction means increases "
+                           "Leakage, not that higher Leakage is desirable.")
+                      .arg(reason)
+                : Text::tr("EFFECT: Solubility \u2014 raises\n\nWHY: %1\n\nATTRIBUTION: This indicates "
+                           "direction of influence, not whether higher Solubility is better for the current "
+                           "bait objective.")
+                      .arg(reason);
         cell.direction = InfluenceDirection::Up;
         cell.level = 2;
         cell.present = true;
@@ -155,8 +161,8 @@ void releaseCell(IngredientEffectCell &cell, DiagnosisMetric metric, const Recip
         return;
     }
     if (metric == DiagnosisMetric::Leakage && looksLikeOilOrFat(line, key)) {
-        setAggregate(cell, T::tr("Oil can adjust Leakage via recipe-level retention / oil terms. The model does not "
-                                 "uniquely assign that delta to this ingredient."));
+        setAggregate(cell, Text::tr("Oil can adjust Leakage via recipe-level retention / oil terms. The model does not "
+                                    "uniquely assign that delta to this ingredient."));
         cell.cautionTone = true;
         return;
     }
@@ -185,9 +191,10 @@ void digestibilityCell(IngredientEffectCell &cell, const AnalysisLedgers &ledger
     }
     const QString label = influenceLabel(DiagnosisMetric::Digestibility, level, InfluenceDirection::Up);
     cell.effectText = label;
-    cell.detailText = T::tr("EFFECT: Digestibility \u2014 %1\n\nWHY: %2\n\nATTRIBUTION: Relative Digestibility Index "
-                            "contribution (not % digested).")
-                          .arg(label, digestibilityRules(key, name, recipe, &line));
+    cell.detailText =
+        Text::tr("EFFECT: Digestibility \u2014 %1\n\nWHY: %2\n\nATTRIBUTION: Relative Digestibility Index "
+                 "contribution (not % digested).")
+            .arg(label, digestibilityRules(key, name, recipe, &line));
     cell.direction = InfluenceDirection::Up;
     cell.level = level;
     cell.present = true;
@@ -202,23 +209,25 @@ void fatOilCell(IngredientEffectCell &cell, const FatLedgerIndex &fatIndex, cons
     if (found != fatIndex.constEnd()) {
         const FatLedgerRow &row = *found;
         cell.level = fatIncreaseLevel(row.fatGrams, row.share);
-        const QString word = cell.level == 3   ? T::tr("Strong increase")
-                             : cell.level == 2 ? T::tr("Moderate increase")
-                                               : T::tr("Weak increase");
+        const QString word = cell.level == 3   ? Text::tr("Strong increase")
+                             : cell.level == 2 ? Text::tr("Moderate increase")
+                                               : Text::tr("Weak increase");
         cell.effectText = word;
-        cell.detailText = T::tr("EFFECT: Fat & Oil Load \u2014 %1\n\nWHY: %2\n\nCONTEXT: This cell reflects nutrition "
-                                "fat grams attributed to this line. Oil Load band decisions use the separate Oil Load "
-                                "intensity signal.")
-                              .arg(word, fatOilRules(key, name, row.fatGrams, &line));
+        cell.detailText =
+            Text::tr("EFFECT: Fat & Oil Load \u2014 %1\n\nWHY: %2\n\nCONTEXT: This cell reflects nutrition "
+                     "fat grams attributed to this line. Oil Load band decisions use the separate Oil Load "
+                     "intensity signal.")
+                .arg(word, fatOilRules(key, name, row.fatGrams, &line));
         cell.direction = InfluenceDirection::Up;
         cell.present = true;
         cell.cautionTone = true;
         return;
     }
     if (looksLikeOilOrFat(line, key)) {
-        cell.effectText = T::tr("No direct attribution");
-        cell.detailText = T::tr("This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate "
-                                "measurable fat grams for this line in the current recipe snapshot.");
+        cell.effectText = Text::tr("No direct attribution");
+        cell.detailText =
+            Text::tr("This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate "
+                     "measurable fat grams for this line in the current recipe snapshot.");
         cell.direction = InfluenceDirection::Neutral;
         cell.level = 0;
         cell.present = true;
@@ -240,41 +249,43 @@ void qualityStageCell(IngredientEffectCell &cell, const FunctionalBindingAttribu
     collectMechanismTotals(profile, key, allMechanisms(), totals, ruleIds);
     const InfluenceLevel structure = totals.isEmpty() ? 0 : strengthLevel(sumMechanismTotals(totals));
     if (structure != 0) {
-        labels << T::tr("Structure") + QLatin1Char(' ') + levelMarks(structure);
-        sentences << T::tr("Structure \u2014 Heat-set / cohesion mechanisms support the Structure stage.");
+        labels << Text::tr("Structure") + QLatin1Char(' ') + levelMarks(structure);
+        sentences << Text::tr("Structure \u2014 Heat-set / cohesion mechanisms support the Structure stage.");
     }
 
     const DigestibilityLedgerRow *row = digestibilityRowOf(ledgers, key);
     const InfluenceLevel nutrition = row ? strengthLevel(row->relativeContribution) : 0;
     if (nutrition != 0) {
-        labels << T::tr("Nutrition") + QLatin1Char(' ') + levelMarks(nutrition);
-        sentences << T::tr("Nutrition \u2014 Its protein/nutritional profile contributes to the Nutrition stage.");
+        labels << Text::tr("Nutrition") + QLatin1Char(' ') + levelMarks(nutrition);
+        sentences << Text::tr("Nutrition \u2014 Its protein/nutritional profile contributes to the Nutrition stage.");
     }
 
     if (fatIndex.contains(key.toLower()) || looksLikeOilOrFat(line, key) || has(line.name, u"full")
         || has(key, u"full_fat")) {
-        labels << T::tr("Fat & Oil") + QStringLiteral(" +");
-        sentences << T::tr("Fat & Oil \u2014 Its intrinsic lipid content contributes to the Fat & Oil stage.");
+        labels << Text::tr("Fat & Oil") + QStringLiteral(" +");
+        sentences << Text::tr("Fat & Oil \u2014 Its intrinsic lipid content contributes to the Fat & Oil stage.");
     }
 
     if (isSolubleMobileIngredient(line, key)) {
-        labels << T::tr("Attraction") + QStringLiteral(" +");
-        sentences << T::tr("Attraction \u2014 Soluble/mobile food signals contribute to the Attraction stage.");
+        labels << Text::tr("Attraction") + QStringLiteral(" +");
+        sentences << Text::tr("Attraction \u2014 Soluble/mobile food signals contribute to the Attraction stage.");
     }
 
     if (labels.isEmpty()) {
-        cell.effectText = T::tr("No direct attribution");
-        cell.detailText = T::tr("This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate "
-                                "exact Recipe Quality points to it. Stage totals remain recipe-level.");
+        cell.effectText = Text::tr("No direct attribution");
+        cell.detailText =
+            Text::tr("This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate "
+                     "exact Recipe Quality points to it. Stage totals remain recipe-level.");
         cell.direction = InfluenceDirection::Neutral;
         cell.level = 0;
         cell.present = true;
         return;
     }
     cell.effectText = labels.mid(0, 3).join(QStringLiteral(" \u00b7 "));
-    cell.detailText = T::tr("EFFECT: Recipe Quality stage influence\n\n%1\n\nATTRIBUTION: Exact Recipe Quality stage "
-                            "totals are not divided across individual ingredients.")
-                          .arg(sentences.join(QLatin1Char('\n')));
+    cell.detailText =
+        Text::tr("EFFECT: Recipe Quality stage influence\n\n%1\n\nATTRIBUTION: Exact Recipe Quality stage "
+                 "totals are not divided across individual ingredients.")
+            .arg(sentences.join(QLatin1Char('\n')));
     cell.direction = InfluenceDirection::Up;
     cell.level = 2;
     cell.present = true;

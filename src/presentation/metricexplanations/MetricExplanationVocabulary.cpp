@@ -11,7 +11,10 @@
 
 namespace {
 
-using T = MetricExplanationText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MetricExplanation)
+};
 
 struct MetricTexts
 {
@@ -54,7 +57,7 @@ QString amountNumber(double amount)
 
 QString unitText(const QString &number, bool millilitres)
 {
-    return millilitres ? T::tr("%1 ml").arg(number) : T::tr("%1 g").arg(number);
+    return millilitres ? Text::tr("%1 ml").arg(number) : Text::tr("%1 g").arg(number);
 }
 
 /** The text after a bullet marker, or a null text when the part is no bullet. */
@@ -73,15 +76,9 @@ QString bulletText(const QString &part)
 
 namespace MetricExplanation {
 
-QString propertyLabel(DiagnosisMetric metric)
-{
-    return T::tr(textsOf(metric).label);
-}
+QString propertyLabel(DiagnosisMetric metric) { return Text::tr(textsOf(metric).label); }
 
-QString effectColumnTitle(DiagnosisMetric metric)
-{
-    return T::tr(textsOf(metric).columnTitle);
-}
+QString effectColumnTitle(DiagnosisMetric metric) { return Text::tr(textsOf(metric).columnTitle); }
 
 QList<DiagnosisMetric> allProperties()
 {
@@ -133,64 +130,64 @@ QString influenceLabel(DiagnosisMetric metric, InfluenceLevel level, InfluenceDi
     if (directional && direction == InfluenceDirection::Down) {
         switch (level) {
         case 3:
-            return T::tr("Strong downward influence");
+            return Text::tr("Strong downward influence");
         case 2:
-            return T::tr("Moderate downward influence");
+            return Text::tr("Moderate downward influence");
         case 1:
-            return T::tr("Weak downward influence");
+            return Text::tr("Weak downward influence");
         default:
-            return T::tr("Near-neutral");
+            return Text::tr("Near-neutral");
         }
     }
     if (metric == DiagnosisMetric::Leakage) {
         if (level == 3 || level == 2)
-            return T::tr("Raises Leakage");
-        return level == 1 ? T::tr("Slightly raises Leakage") : T::tr("Near-neutral");
+            return Text::tr("Raises Leakage");
+        return level == 1 ? Text::tr("Slightly raises Leakage") : Text::tr("Near-neutral");
     }
     if (metric == DiagnosisMetric::Solubility) {
         switch (level) {
         case 3:
-            return T::tr("Strong upward influence");
+            return Text::tr("Strong upward influence");
         case 2:
-            return T::tr("Moderate upward influence");
+            return Text::tr("Moderate upward influence");
         case 1:
-            return T::tr("Weak upward influence");
+            return Text::tr("Weak upward influence");
         default:
-            return T::tr("Near-neutral");
+            return Text::tr("Near-neutral");
         }
     }
     switch (level) {
     case 3:
-        return T::tr("Strong contributor");
+        return Text::tr("Strong contributor");
     case 2:
-        return T::tr("Moderate contributor");
+        return Text::tr("Moderate contributor");
     case 1:
-        return T::tr("Weak contributor");
+        return Text::tr("Weak contributor");
     default:
         break;
     }
     if (metric == DiagnosisMetric::FatOil || metric == DiagnosisMetric::Structure)
-        return T::tr("Near-neutral");
+        return Text::tr("Near-neutral");
     if (level == 0)
-        return T::tr("Near-neutral contributor");
+        return Text::tr("Near-neutral contributor");
     return adjustmentLabel(level, direction);
 }
 
 QString adjustmentLabel(InfluenceLevel level, InfluenceDirection direction)
 {
     if (level == 0 || direction == InfluenceDirection::Neutral)
-        return T::tr("Neutral");
+        return Text::tr("Neutral");
     QString word;
     if (level == 1)
-        word = T::tr("weak");
+        word = Text::tr("weak");
     else if (level == 2)
-        word = T::tr("moderate");
+        word = Text::tr("moderate");
     else if (level == 3)
-        word = T::tr("strong");
+        word = Text::tr("strong");
     if (direction == InfluenceDirection::Up)
-        return level == 1 ? T::tr("Weak positive adjustment") : T::tr("%1 positive").arg(word);
+        return level == 1 ? Text::tr("Weak positive adjustment") : Text::tr("%1 positive").arg(word);
     if (direction == InfluenceDirection::Down)
-        return T::tr("%1 negative").arg(word);
+        return Text::tr("%1 negative").arg(word);
     return word;
 }
 
@@ -241,18 +238,15 @@ QString amountTextForKey(const Recipe &recipe, const QString &key, const RecipeL
     return QString();
 }
 
-QString noRelevantEffectText()
-{
-    return T::tr("No relevant effect");
-}
+QString noRelevantEffectText() { return Text::tr("No relevant effect"); }
 
 void setNoRelevantEffect(IngredientEffectCell &cell, const QString &ingredientName)
 {
     cell.effectText = noRelevantEffectText();
     cell.ingredientName = ingredientName;
-    cell.detailText = T::tr("No relevant effect on this selected property under the current analysis. This is "
-                            "property-scoped \u2014 the ingredient may still contribute nutrition, attraction, "
-                            "digestibility, or other roles.");
+    cell.detailText = Text::tr("No relevant effect on this selected property under the current analysis. This is "
+                               "property-scoped \u2014 the ingredient may still contribute nutrition, attraction, "
+                               "digestibility, or other roles.");
     cell.direction = InfluenceDirection::Neutral;
     cell.level = 0;
     cell.present = true;

@@ -24,7 +24,10 @@
 
 namespace {
 
-using T = MetricExplanationText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MetricExplanation)
+};
 using namespace MetricExplanation;
 
 constexpr int kMaxRows = 5;
@@ -62,28 +65,29 @@ void explainBinding(MetricExplanationResult &result, const RecipeCompositionInsi
 {
     setDisplay(result, insight.bindingScore * 100.0, insight.bindingText);
     setPreferredRangeText(result, static_cast<qint32>(PropertyMetric::Binding), result.displayValue);
-    result.interpretation = T::tr("Binding describes the mix's ability to hold together. It is not finished Hardness "
-                                  "and not Matrix Integrity. Very High Binding does not automatically mean maximum "
-                                  "Structure or Hardness.");
+    result.interpretation =
+        Text::tr("Binding describes the mix's ability to hold together. It is not finished Hardness "
+                 "and not Matrix Integrity. Very High Binding does not automatically mean maximum "
+                 "Structure or Hardness.");
     result.contributors =
         mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, allMechanisms(), kMaxRows);
     if (ledgers.valid) {
-        result.terms << termRow(QStringLiteral("intelligence"), T::tr("Ingredient binding intelligence"),
+        result.terms << termRow(QStringLiteral("intelligence"), Text::tr("Ingredient binding intelligence"),
                                 ledgers.bindingIntelligence, false,
-                                T::tr("Weighted binding intelligence from formulation ingredients."))
-                     << termRow(QStringLiteral("structural"), T::tr("Structural group mass"),
+                                Text::tr("Weighted binding intelligence from formulation ingredients."))
+                     << termRow(QStringLiteral("structural"), Text::tr("Structural group mass"),
                                 ledgers.structuralGroupMass, false,
-                                T::tr("Binder, cereal and fibre structural mass share."))
-                     << termRow(QStringLiteral("egg_system"), T::tr("Egg system support"), ledgers.eggSystemSupport,
-                                true, T::tr("Aggregate egg-system structural signal."));
+                                Text::tr("Binder, cereal and fibre structural mass share."))
+                     << termRow(QStringLiteral("egg_system"), Text::tr("Egg system support"), ledgers.eggSystemSupport,
+                                true, Text::tr("Aggregate egg-system structural signal."));
         if (ledgers.liquidWeakening < -1e-9)
-            result.otherInfluences << termRow(QStringLiteral("liquid_weakening"), T::tr("Liquid weakening"),
+            result.otherInfluences << termRow(QStringLiteral("liquid_weakening"), Text::tr("Liquid weakening"),
                                               ledgers.liquidWeakening, true,
-                                              T::tr("Dilutive liquids reduce binding retention."));
+                                              Text::tr("Dilutive liquids reduce binding retention."));
     }
-    result.attributionNote = T::tr("Ingredient contributions summarise Functional Binding mechanisms (cohesion / "
-                                   "thermal / elasticity). Exact Binding Score points are not allocated per "
-                                   "ingredient.");
+    result.attributionNote = Text::tr("Ingredient contributions summarise Functional Binding mechanisms (cohesion / "
+                                      "thermal / elasticity). Exact Binding Score points are not allocated per "
+                                      "ingredient.");
 }
 
 void explainHardness(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
@@ -91,27 +95,27 @@ void explainHardness(MetricExplanationResult &result, const RecipeCompositionIns
 {
     setDisplay(result, insight.hardnessScore * 100.0, insight.hardnessText);
     setPreferredRangeText(result, static_cast<qint32>(PropertyMetric::Hardness), result.displayValue);
-    result.interpretation =
-        T::tr("Hardness represents formulation hardness potential\u2014the tendency of the ingredient system to form "
-              "a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and "
-              "storage conditions. Hardness is not the same as Binding \u2014 thermal-set and matrix behaviour are "
-              "assessed separately.");
+    result.interpretation = Text::tr(
+        "Hardness represents formulation hardness potential\u2014the tendency of the ingredient system to form "
+        "a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and "
+        "storage conditions. Hardness is not the same as Binding \u2014 thermal-set and matrix behaviour are "
+        "assessed separately.");
     result.contributors =
         mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, hardnessMechanisms(), kMaxRows);
     if (ledgers.valid) {
-        result.terms << termRow(QStringLiteral("cohesion"), T::tr("Cohesion term"), ledgers.cohesionTerm, false,
-                                T::tr("Dry dough cohesion contribution."))
-                     << termRow(QStringLiteral("thermal"), T::tr("Thermal set term"), ledgers.thermalSetTerm, false,
-                                T::tr("Heat-set contribution."))
-                     << termRow(QStringLiteral("fresh_egg"), T::tr("Fresh egg term"), ledgers.freshEggTerm, true,
-                                T::tr("Fresh eggs as a dedicated Hardness term."));
+        result.terms << termRow(QStringLiteral("cohesion"), Text::tr("Cohesion term"), ledgers.cohesionTerm, false,
+                                Text::tr("Dry dough cohesion contribution."))
+                     << termRow(QStringLiteral("thermal"), Text::tr("Thermal set term"), ledgers.thermalSetTerm, false,
+                                Text::tr("Heat-set contribution."))
+                     << termRow(QStringLiteral("fresh_egg"), Text::tr("Fresh egg term"), ledgers.freshEggTerm, true,
+                                Text::tr("Fresh eggs as a dedicated Hardness term."));
         if (ledgers.liquidSoftening < -1e-9)
-            result.otherInfluences << termRow(QStringLiteral("liquid_modifier"), T::tr("Liquid softening"),
+            result.otherInfluences << termRow(QStringLiteral("liquid_modifier"), Text::tr("Liquid softening"),
                                               ledgers.liquidSoftening, true,
-                                              T::tr("Liquids soften the finished firmness estimate."));
+                                              Text::tr("Liquids soften the finished firmness estimate."));
     }
-    result.attributionNote = T::tr("Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness "
-                                   "points are influence-oriented.");
+    result.attributionNote = Text::tr("Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness "
+                                      "points are influence-oriented.");
 }
 
 void explainStructure(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
@@ -119,10 +123,10 @@ void explainStructure(MetricExplanationResult &result, const RecipeCompositionIn
 {
     setDisplay(result, insight.structureScore, QString());
     setPreferredRangeText(result, static_cast<qint32>(PropertyMetric::Structure), insight.structureScore);
-    result.interpretation =
-        T::tr("Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, "
-              "density and water absorption \u2014 not a direct sum of binder strength labels. A high Structure "
-              "score is already strong intensity; preferred range is a separate target for the bait style.");
+    result.interpretation = Text::tr(
+        "Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, "
+        "density and water absorption \u2014 not a direct sum of binder strength labels. A high Structure "
+        "score is already strong intensity; preferred range is a separate target for the bait style.");
     result.contributors =
         mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, allMechanisms(), kMaxRows);
 
@@ -132,101 +136,107 @@ void explainStructure(MetricExplanationResult &result, const RecipeCompositionIn
     const double s = clamp01(insight.solubilityScore);
     const double d = structureDensityShare(b, h, w, s, insight.structureScore);
 
-    result.terms << termRow(QStringLiteral("binding"), T::tr("Binding contribution"), b, false,
-                            T::tr("Supports cohesion and integrity of the matrix. Structure uses only a partial share "
-                                  "of the Binding score."))
-                 << termRow(QStringLiteral("hardness"), T::tr("Hardness contribution"), h, false,
-                            T::tr("Supports firmness and resistance of the cooked structure. Structure uses only a "
-                                  "partial share of the Hardness score."))
-                 << termRow(QStringLiteral("density"), T::tr("Density contribution"), d, false,
-                            T::tr("Functional density contributes a separate Structure share beyond Binding and "
-                                  "Hardness."))
-                 << termRow(QStringLiteral("water_absorption"), T::tr("Water-absorption contribution"), w, false,
-                            T::tr("Absorption capacity contributes a smaller Structure share."));
+    result.terms << termRow(QStringLiteral("binding"), Text::tr("Binding contribution"), b, false,
+                            Text::tr(
+                                "Supports cohesion and integrity of the matrix. Structure uses only a partial share "
+                                "of the Binding score."))
+                 << termRow(QStringLiteral("hardness"), Text::tr("Hardness contribution"), h, false,
+                            Text::tr("Supports firmness and resistance of the cooked structure. Structure uses only a "
+                                     "partial share of the Hardness score."))
+                 << termRow(QStringLiteral("density"), Text::tr("Density contribution"), d, false,
+                            Text::tr("Functional density contributes a separate Structure share beyond Binding and "
+                                     "Hardness."))
+                 << termRow(QStringLiteral("water_absorption"), Text::tr("Water-absorption contribution"), w, false,
+                            Text::tr("Absorption capacity contributes a smaller Structure share."));
 
-    limitRow(result, QStringLiteral("partial_binding_hardness_weight"), T::tr("Partial Binding / Hardness weighting"),
-             T::tr("Even strong Binding and Hardness contributors only partially drive Structure; density and "
-                   "absorption still share the remaining score."),
+    limitRow(result, QStringLiteral("partial_binding_hardness_weight"),
+             Text::tr("Partial Binding / Hardness weighting"),
+             Text::tr("Even strong Binding and Hardness contributors only partially drive Structure; density and "
+                      "absorption still share the remaining score."),
              2);
     const double densityPoints = 18.0 * d;
     if (densityPoints < 8.0)
-        limitRow(result, QStringLiteral("density_share"), T::tr("Limited density share"),
-                 T::tr("Functional density contributes a modest Structure share in this recipe, so binder support "
-                       "alone cannot lift Structure into the preferred band."),
+        limitRow(result, QStringLiteral("density_share"), Text::tr("Limited density share"),
+                 Text::tr("Functional density contributes a modest Structure share in this recipe, so binder support "
+                          "alone cannot lift Structure into the preferred band."),
                  densityPoints < 4.0 ? 3 : 2);
     if (8.0 * w < 3.5)
-        limitRow(result, QStringLiteral("absorption_share"), T::tr("Limited water-absorption share"),
-                 T::tr("Water-absorption contributes only a small Structure share here."), 1);
+        limitRow(result, QStringLiteral("absorption_share"), Text::tr("Limited water-absorption share"),
+                 Text::tr("Water-absorption contributes only a small Structure share here."), 1);
     if (s >= 0.45)
-        limitRow(result, QStringLiteral("solubility_openness"), T::tr("Higher Solubility / more open matrix"),
-                 T::tr("Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix "
-                       "scores lower on Structure even when binders are strong."),
+        limitRow(result, QStringLiteral("solubility_openness"), Text::tr("Higher Solubility / more open matrix"),
+                 Text::tr("Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix "
+                          "scores lower on Structure even when binders are strong."),
                  s >= 0.6 ? 2 : 1);
     if (ledgers.valid && ledgers.liquidWeakening < -1e-9)
-        limitRow(result, QStringLiteral("liquid_weakening"), T::tr("Liquid weakening (via Binding)"),
-                 T::tr("Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through "
-                       "also limits Structure."),
+        limitRow(result, QStringLiteral("liquid_weakening"), Text::tr("Liquid weakening (via Binding)"),
+                 Text::tr("Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through "
+                          "also limits Structure."),
                  2);
     const RangeJudgement band = judgeAgainstRange(PropertyMetric::Structure, insight.structureScore);
     if (band.range && band.status == PreferredRangeStatus::Below)
-        limitRow(result, QStringLiteral("preferred_band"), T::tr("Below preferred Structure band"),
-                 T::tr("For a normal food boilie, preferred Structure sits higher than this result. Supporting binders "
-                       "can still be strong while the finished Structure assessment remains below that band."),
+        limitRow(result, QStringLiteral("preferred_band"), Text::tr("Below preferred Structure band"),
+                 Text::tr(
+                     "For a normal food boilie, preferred Structure sits higher than this result. Supporting binders "
+                     "can still be strong while the finished Structure assessment remains below that band."),
                  2);
     else if (band.range && band.status == PreferredRangeStatus::Above)
-        limitRow(result, QStringLiteral("preferred_band_above"), T::tr("Above preferred Structure band"),
-                 T::tr("This Structure intensity is already Very High relative to the Normal Food Boilie preferred "
-                       "range. Above preferred means stronger than that target \u2014 not that the bait is "
-                       "structurally weak. Structure is a composite, so it need not approach 100."),
+        limitRow(result, QStringLiteral("preferred_band_above"), Text::tr("Above preferred Structure band"),
+                 Text::tr("This Structure intensity is already Very High relative to the Normal Food Boilie preferred "
+                          "range. Above preferred means stronger than that target \u2014 not that the bait is "
+                          "structurally weak. Structure is a composite, so it need not approach 100."),
                  1);
 
-    result.attributionNote = T::tr("Structure is a composite recipe-level assessment. Ingredient rows show "
-                                   "Binding/Hardness mechanisms that support Structure; exact Structure points are "
-                                   "not allocated to individual ingredients.");
+    result.attributionNote = Text::tr("Structure is a composite recipe-level assessment. Ingredient rows show "
+                                      "Binding/Hardness mechanisms that support Structure; exact Structure points are "
+                                      "not allocated to individual ingredients.");
 }
 
 void explainSolubility(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
                        const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
 {
     setDisplay(result, insight.solubilityScore * 100.0, insight.solubilityText);
-    result.interpretation = T::tr("Higher Solubility is not automatically better; the target depends on bait "
-                                  "objective.");
+    result.interpretation = Text::tr("Higher Solubility is not automatically better; the target depends on bait "
+                                     "objective.");
     result.contributors = solubleContributorRows(recipe, catalog, DiagnosisMetric::Solubility, kMaxRows);
     if (ledgers.valid)
-        result.terms << termRow(QStringLiteral("intelligence"), T::tr("Solubility intelligence"),
-                                ledgers.solubilityIntelligence, false, T::tr("Ingredient solubility intelligence blend."))
-                     << termRow(QStringLiteral("group_soluble"), T::tr("Soluble group share"),
-                                ledgers.solubleGroupShare, false, T::tr("Mass share of soluble functional groups."))
-                     << termRow(QStringLiteral("liquid_powder"), T::tr("Liquid / powder soluble contribution"),
-                                ledgers.liquidPowderSoluble, false, T::tr("Liquid and soluble powder contribution."));
-    result.attributionNote = T::tr("Ingredient influences are directional estimates from soluble/mobile "
-                                   "classification. Exact Solubility Score points are not allocated per ingredient.");
+        result.terms << termRow(QStringLiteral("intelligence"), Text::tr("Solubility intelligence"),
+                                ledgers.solubilityIntelligence, false,
+                                Text::tr("Ingredient solubility intelligence blend."))
+                     << termRow(QStringLiteral("group_soluble"), Text::tr("Soluble group share"),
+                                ledgers.solubleGroupShare, false, Text::tr("Mass share of soluble functional groups."))
+                     << termRow(QStringLiteral("liquid_powder"), Text::tr("Liquid / powder soluble contribution"),
+                                ledgers.liquidPowderSoluble, false,
+                                Text::tr("Liquid and soluble powder contribution."));
+    result.attributionNote =
+        Text::tr("Ingredient influences are directional estimates from soluble/mobile "
+                 "classification. Exact Solubility Score points are not allocated per ingredient.");
 }
 
 void explainLeakage(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
                     const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
 {
     setDisplay(result, insight.leakageScore * 100.0, insight.leakageText);
-    result.interpretation = T::tr("Leakage is washout / release potential. Raising Leakage is directional, not "
-                                  "automatically desirable.");
+    result.interpretation = Text::tr("Leakage is washout / release potential. Raising Leakage is directional, not "
+                                     "automatically desirable.");
     result.contributors = solubleContributorRows(recipe, catalog, DiagnosisMetric::Leakage, kMaxRows);
     if (ledgers.valid) {
-        result.terms << termRow(QStringLiteral("soluble"), T::tr("Soluble component"), ledgers.solubleComponent,
-                                false, T::tr("Soluble material driving release."))
-                     << termRow(QStringLiteral("openness"), T::tr("Matrix openness"), ledgers.matrixOpenness, false,
-                                T::tr("Open matrix increases escape potential."));
+        result.terms << termRow(QStringLiteral("soluble"), Text::tr("Soluble component"), ledgers.solubleComponent,
+                                false, Text::tr("Soluble material driving release."))
+                     << termRow(QStringLiteral("openness"), Text::tr("Matrix openness"), ledgers.matrixOpenness, false,
+                                Text::tr("Open matrix increases escape potential."));
         if (std::abs(ledgers.retention) > 1e-9)
-            result.otherInfluences << termRow(QStringLiteral("retention"), T::tr("Matrix Integrity / retention"),
+            result.otherInfluences << termRow(QStringLiteral("retention"), Text::tr("Matrix Integrity / retention"),
                                               ledgers.retention, true,
-                                              T::tr("Retention reduces washout at recipe level (aggregate "
-                                                    "influence)."));
+                                              Text::tr("Retention reduces washout at recipe level (aggregate "
+                                                       "influence)."));
         if (std::abs(ledgers.oilLoad) > 1e-9)
-            result.otherInfluences << termRow(QStringLiteral("oil"), T::tr("Oil load"), ledgers.oilLoad, true,
-                                              T::tr("Oil modifies leakage behaviour at recipe level (aggregate "
-                                                    "influence)."));
+            result.otherInfluences << termRow(QStringLiteral("oil"), Text::tr("Oil load"), ledgers.oilLoad, true,
+                                              Text::tr("Oil modifies leakage behaviour at recipe level (aggregate "
+                                                       "influence)."));
     }
-    result.attributionNote = T::tr("Ingredient Leakage influences are directional. Matrix retention and oil "
-                                   "adjustments remain recipe-level aggregate effects.");
+    result.attributionNote = Text::tr("Ingredient Leakage influences are directional. Matrix retention and oil "
+                                      "adjustments remain recipe-level aggregate effects.");
 }
 
 void explainDigestibility(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
@@ -234,8 +244,8 @@ void explainDigestibility(MetricExplanationResult &result, const RecipeCompositi
 {
     setDisplay(result, insight.digestibilityScore * 100.0, insight.digestibilityText);
     result.confidence = insight.digestibilityConfidence;
-    result.interpretation = T::tr("Digestibility Index is a relative formulation index, not physical percent "
-                                  "digested.");
+    result.interpretation = Text::tr("Digestibility Index is a relative formulation index, not physical percent "
+                                     "digested.");
     if (ledgers.valid) {
         QList<DigestibilityLedgerRow> rows = ledgers.digestibilityRows;
         std::sort(rows.begin(), rows.end(), [](const DigestibilityLedgerRow &a, const DigestibilityLedgerRow &b) {
@@ -256,11 +266,12 @@ void explainDigestibility(MetricExplanationResult &result, const RecipeCompositi
                                             findRecipeLine(recipe, ledgerRow.ingredientKey));
             result.contributors << row;
         }
-        result.terms << termRow(QStringLiteral("processing"), T::tr("Processing bonus"), ledgers.processingBonus, true,
-                                T::tr("Processing adjustment on the index."));
+        result.terms << termRow(QStringLiteral("processing"), Text::tr("Processing bonus"), ledgers.processingBonus,
+                                true, Text::tr("Processing adjustment on the index."));
     }
-    result.attributionNote = T::tr("Digestibility Index contributions are relative formulation weights, not physical "
-                                   "percent digested.");
+    result.attributionNote =
+        Text::tr("Digestibility Index contributions are relative formulation weights, not physical "
+                 "percent digested.");
 }
 
 void explainFatOil(MetricExplanationResult &result, const RecipeCompositionInsight &insight, const Recipe &recipe,
@@ -270,8 +281,8 @@ void explainFatOil(MetricExplanationResult &result, const RecipeCompositionInsig
     const RangeJudgement band = judgeAgainstRange(PropertyMetric::FatOil, result.displayValue);
     if (band.range)
         result.rangeText = PropertyMetricSemantics::rangeStatusText(band.status, PropertyTarget::NormalFoodBoilie);
-    result.interpretation = T::tr("Fat & Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels "
-                                  "(e.g. Moderate) are separate from preferred-range suitability.");
+    result.interpretation = Text::tr("Fat & Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels "
+                                     "(e.g. Moderate) are separate from preferred-range suitability.");
     if (catalog) {
         PropertyContributionInput input;
         input.recipe = &recipe;
@@ -283,18 +294,19 @@ void explainFatOil(MetricExplanationResult &result, const RecipeCompositionInsig
         result.confidence = fat.coverageSummary.computed ? fat.coverageSummary.coverage01 : 0.0;
         result.contributors = fatOilContributorRows(fat.rows, recipe, catalog, kMaxRows);
     }
-    result.attributionNote = T::tr("Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat "
-                                   "& Oil Load score points are not allocated per ingredient.");
+    result.attributionNote = Text::tr("Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat "
+                                      "& Oil Load score points are not allocated per ingredient.");
 }
 
 void explainRecipeQuality(MetricExplanationResult &result, const RecipeCompositionInsight &insight)
 {
     const double score = ScorePresentation::calibratedQualityScore(insight.recipeQualityScore);
     setDisplay(result, score, RecipeQualityDisplay::bandLabel(score));
-    result.interpretation = T::tr("Recipe Quality is the public QVN score for this recipe. It summarizes formulation "
-                                  "balance from calibrated public metrics.");
-    result.attributionNote = T::tr("This explanation uses public Recipe Quality metrics only. Internal "
-                                   "performance-stage points are not shown.");
+    result.interpretation =
+        Text::tr("Recipe Quality is the public QVN score for this recipe. It summarizes formulation "
+                 "balance from calibrated public metrics.");
+    result.attributionNote = Text::tr("This explanation uses public Recipe Quality metrics only. Internal "
+                                      "performance-stage points are not shown.");
 }
 
 /** Whether the row's detail already says what the excerpt says. */

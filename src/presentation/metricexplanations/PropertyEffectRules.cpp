@@ -12,7 +12,11 @@
 
 namespace {
 
-using T = MetricExplanationText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MetricExplanation)
+};
+
 using namespace MetricExplanation::keywords;
 
 /** The text a rule family searches: two texts joined by one space. */
@@ -50,24 +54,25 @@ QString digestibilityRules(const QString &key, const QString &displayName, const
         amount = amountText(line, 0.0, false);
 
     if (has(text, u"calanus") || has(text, u"plankton hydro") || (has(text, u"plankton") && has(text, u"hydro")))
-        return T::tr("Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative "
-                     "Digestibility Index at %1.")
+        return Text::tr("Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative "
+                        "Digestibility Index at %1.")
             .arg(amount);
     if (hasAny(text, {u"hydrolysate", u"predigest"}))
-        return T::tr("Hydrolysed marine protein/peptide material is more readily available than intact protein and "
-                     "contributes strongly at %1.")
+        return Text::tr("Hydrolysed marine protein/peptide material is more readily available than intact protein and "
+                        "contributes strongly at %1.")
             .arg(amount);
     if (hasAny(text, {u"nectarblend", u"nectar blend"}))
-        return T::tr("Its protein/nutritional profile provides a moderate digestible contribution at %1.").arg(amount);
+        return Text::tr("Its protein/nutritional profile provides a moderate digestible contribution at %1.")
+            .arg(amount);
     if (hasAny(text, {u"krill", u"fishmeal", u"marine"}))
-        return T::tr("High-quality marine protein with strong digestibility support at %1.").arg(amount);
+        return Text::tr("High-quality marine protein with strong digestibility support at %1.").arg(amount);
     if (has(text, u"yeast"))
-        return T::tr("Provides a moderately digestible protein contribution at %1.").arg(amount);
+        return Text::tr("Provides a moderately digestible protein contribution at %1.").arg(amount);
     if (hasAny(text, {u"albumin", u"casein", u"whey", u"lactalbumin"}))
-        return T::tr("Concentrated protein ingredient with strong digestibility support at %1.").arg(amount);
+        return Text::tr("Concentrated protein ingredient with strong digestibility support at %1.").arg(amount);
     if (hasAny(text, {u"flour", u"semolina", u"cereal", u"meal", u"wholemeal"}))
-        return T::tr("Provides a small plant/cereal protein contribution at %1.").arg(amount);
-    return T::tr("Provides a digestible protein/nutritional contribution at %1.").arg(amount);
+        return Text::tr("Provides a small plant/cereal protein contribution at %1.").arg(amount);
+    return Text::tr("Provides a digestible protein/nutritional contribution at %1.").arg(amount);
 }
 
 QString fatOilRules(const QString &key, const QString &displayName, double fatGrams, const RecipeLine *line)
@@ -75,21 +80,21 @@ QString fatOilRules(const QString &key, const QString &displayName, double fatGr
     const QString text = keywordText(key, displayName);
     QString reason;
     if (hasWord(text, u"oil"))
-        reason = T::tr("Added oil contributes directly to Fat & Oil Load.");
+        reason = Text::tr("Added oil contributes directly to Fat & Oil Load.");
     else if ((has(text, u"full") && hasWord(text, u"fat")) || hasAny(text, {u"soya_flour_full", u"full-fat soy"}))
-        reason = T::tr("High intrinsic fat content increases nutritional Fat & Oil Load.");
+        reason = Text::tr("High intrinsic fat content increases nutritional Fat & Oil Load.");
     else if (hasAny(text, {u"birdfood", u"bird food"}))
-        reason = T::tr("This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.");
+        reason = Text::tr("This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.");
     else if (hasAny(text, {u"krill", u"fishmeal", u"marine", u"predigest"}))
-        reason = T::tr("This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.");
+        reason = Text::tr("This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.");
     else if (hasAny(text, {u"soy", u"soya"}))
-        reason = T::tr("This soy / soya ingredient contributes intrinsic lipid at the current inclusion.");
+        reason = Text::tr("This soy / soya ingredient contributes intrinsic lipid at the current inclusion.");
     else
-        reason = T::tr("Intrinsic ingredient fat contributes to Fat & Oil Load.");
+        reason = Text::tr("Intrinsic ingredient fat contributes to Fat & Oil Load.");
 
     if (line && fatGrams > 1e-6 && line->gramsPerKg > 1e-6)
         reason += QLatin1Char(' ')
-                  + T::tr("About %1 g fat from %2.").arg(QString::number(fatGrams, 'f', 1), amountText(line, 0.0));
+                  + Text::tr("About %1 g fat from %2.").arg(QString::number(fatGrams, 'f', 1), amountText(line, 0.0));
     return reason;
 }
 
@@ -99,31 +104,32 @@ QString solubleReleaseRules(const QString &key, const QString &displayName, cons
     const QString text = keywordText(key, displayName);
     const bool leakage = metric == DiagnosisMetric::Leakage;
     if (has(text, u"calanus") || (has(text, u"plankton") && has(text, u"hydro")))
-        return (leakage ? T::tr("Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and "
-                                "therefore raise washout / release potential at %1.")
-                        : T::tr("Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the "
-                                "mix at %1."))
+        return (leakage
+                    ? Text::tr("Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and "
+                               "therefore raise washout / release potential at %1.")
+                    : Text::tr("Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the "
+                               "mix at %1."))
             .arg(amountText);
     if (has(text, u"cpsp") || (has(text, u"predigest") && has(text, u"fish")))
-        return T::tr("Predigested fish protein supplies soluble peptides that increase release potential at %1.")
+        return Text::tr("Predigested fish protein supplies soluble peptides that increase release potential at %1.")
             .arg(amountText);
     if (has(text, u"krill") && has(text, u"hydro"))
-        return T::tr("Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release "
-                     "potential at %1.")
+        return Text::tr("Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release "
+                        "potential at %1.")
             .arg(amountText);
     if (has(text, u"yeast"))
-        return T::tr("Soluble yeast compounds contribute mobile food signals and release-active material at %1.")
+        return Text::tr("Soluble yeast compounds contribute mobile food signals and release-active material at %1.")
             .arg(amountText);
     if (hasAny(text, {u"hydrolysate", u"predigest"}))
-        return T::tr("Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release "
-                     "potential at %1.")
+        return Text::tr("Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release "
+                        "potential at %1.")
             .arg(amountText);
     if (has(text, u"betaine"))
-        return T::tr("Betaine is highly water-soluble, so its inclusion increases the recipe's soluble/mobile "
-                     "fraction at %1.")
+        return Text::tr("Betaine is highly water-soluble, so its inclusion increases the recipe's soluble/mobile "
+                        "fraction at %1.")
             .arg(amountText);
-    return (leakage ? T::tr("Soluble/mobile material increases washout and release potential at %1.")
-                    : T::tr("This ingredient increases the recipe's soluble/mobile fraction at %1."))
+    return (leakage ? Text::tr("Soluble/mobile material increases washout and release potential at %1.")
+                    : Text::tr("This ingredient increases the recipe's soluble/mobile fraction at %1."))
         .arg(amountText);
 }
 
@@ -215,7 +221,8 @@ void overallLineEffects(const QString &key, const QString &displayName,
             QString why = explicitIngredientRules(m.ruleId, key);
             if (why.isEmpty())
                 why = heatSetRules(m.id, m.ruleId, key, displayName);
-            detailLines->append(T::tr("%1 \u2014 %2\n%3").arg(label, adjustmentLabel(level, InfluenceDirection::Up), why));
+            detailLines->append(
+                Text::tr("%1 \u2014 %2\n%3").arg(label, adjustmentLabel(level, InfluenceDirection::Up), why));
         }
     }
 
@@ -226,11 +233,11 @@ void overallLineEffects(const QString &key, const QString &displayName,
                                       });
         if (row != ledgers.digestibilityRows.cend() && std::abs(row->relativeContribution) >= 0.008) {
             const InfluenceLevel level = strengthLevel(row->relativeContribution);
-            const QString label = T::tr("Digestibility");
+            const QString label = Text::tr("Digestibility");
             if (effects->size() < 3)
                 effects->append({label, level});
             // The line's own amount is quoted: no recipe is handed on.
-            detailLines->append(T::tr("%1 \u2014 %2\n%3")
+            detailLines->append(Text::tr("%1 \u2014 %2\n%3")
                                     .arg(label, adjustmentLabel(level, InfluenceDirection::Up),
                                          digestibilityRules(key, displayName, Recipe(), &line)));
         }
@@ -238,16 +245,16 @@ void overallLineEffects(const QString &key, const QString &displayName,
 
     const bool liquid = isLiquidLine(line);
     if (liquid && (hasWord(displayName, u"oil") || hasWord(key, u"oil")) && effects->size() < 3) {
-        effects->append({T::tr("Fat & Oil"), 2});
+        effects->append({Text::tr("Fat & Oil"), 2});
         const QString why = explicitIngredientRules(QString(), key);
-        detailLines->append(why.isEmpty() ? T::tr("Increases Fat & Oil Load.") : why);
+        detailLines->append(why.isEmpty() ? Text::tr("Increases Fat & Oil Load.") : why);
     }
 
     if (liquid && (hasAny(displayName, {u"hydrolysate", u"csl", u"molasses"}) || has(key, u"hydrolysate"))
         && effects->size() < 3) {
-        effects->append({T::tr("Release"), 2});
-        detailLines->append(T::tr("Increases soluble/mobile material and release potential. Direction means raises "
-                                  "Leakage, not that Leakage is desirable."));
+        effects->append({Text::tr("Release"), 2});
+        detailLines->append(Text::tr("Increases soluble/mobile material and release potential. Direction means raises "
+                                     "Leakage, not that Leakage is desirable."));
     }
 }
 

@@ -14,7 +14,10 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("BatchLabelRenderer", text); }
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchLabelRenderer)
+};
 
 QFont labelFont(const QString &family, int pointSize, bool bold)
 {
@@ -138,7 +141,7 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     const int y1 = T + 50 + offset;
     out.text(branding.brandName, QRect(x0, y1, W, out.height(brandFont)), brandFont, textColor, centreTop);
     const int y2 = y1 + out.lineSpacing(brandFont) + 29;
-    out.text(tr("Production Label"), QRect(x0, y2, W, out.height(small)), small, textColor, centreTop);
+    out.text(Text::tr("Production Label"), QRect(x0, y2, W, out.height(small)), small, textColor, centreTop);
     const int r1 = y2 + out.lineSpacing(small) + 25;
     out.rule(x0, x1, r1);
 
@@ -157,36 +160,43 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     const int r2 = d + out.lineSpacing(body) + 25;
     out.rule(x0, x1, r2);
 
-    out.text(dashedHeading(tr(" Batch & Lot ")), QRect(x0, r2 + 14, W, out.height(small)), small, textColor, centreTop);
+    out.text(dashedHeading(Text::tr(" Batch & Lot ")), QRect(x0, r2 + 14, W, out.height(small)), small, textColor,
+             centreTop);
     const int b = r2 + 14 + out.lineSpacing(small) + 10;
-    out.text(tr("Batch ID: %1").arg(label.batchId), QRect(x0, b, W, out.height(idFont)), idFont, textColor, leftTop);
+    out.text(Text::tr("Batch ID: %1").arg(label.batchId), QRect(x0, b, W, out.height(idFont)), idFont, textColor,
+             leftTop);
     const int lotY = b + out.lineSpacing(idFont) + 2;
-    out.text(tr("Lot: %1").arg(label.lotId), QRect(x0, lotY, W, out.height(idFont)), idFont, textColor, leftTop);
+    out.text(Text::tr("Lot: %1").arg(label.lotId), QRect(x0, lotY, W, out.height(idFont)), idFont, textColor, leftTop);
     const int C = lotY + out.lineSpacing(idFont) + 30;
 
     // Production column.
     const int step = out.lineSpacing(body) + 2;
-    out.text(dashedHeading(tr(" Production ")), QRect(x0, C, WL, out.height(small)), small, mutedColor, centreTop);
+    out.text(dashedHeading(Text::tr(" Production ")), QRect(x0, C, WL, out.height(small)), small, mutedColor,
+             centreTop);
     int y = C + out.lineSpacing(small) + 10;
-    out.text(tr("Batch: %1 kg").arg(label.batchKgText), QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
+    out.text(Text::tr("Batch: %1 kg").arg(label.batchKgText), QRect(x0, y, WL, out.height(body)), body, textColor,
+             leftTop);
     y += step;
-    const QString finished = tr("Finished: ");
+    const QString finished = Text::tr("Finished: ");
     const int finishedAdvance = out.advance(body, finished);
     out.text(finished, QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
-    out.text(tr("%1 kg").arg(label.finishedKgText),
+    out.text(Text::tr("%1 kg").arg(label.finishedKgText),
              QRect(x0 + finishedAdvance, y, std::max(WL - finishedAdvance, 1), out.height(bodyBold)), bodyBold,
              textColor, leftTop);
     y += std::max(out.lineSpacing(body), out.lineSpacing(bodyBold)) + 2;
-    out.text(tr("Yield: %1").arg(label.yieldText), QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
+    out.text(Text::tr("Yield: %1").arg(label.yieldText), QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
     y += step;
-    out.text(tr("Drying: %1").arg(label.dryingText), QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
+    out.text(Text::tr("Drying: %1").arg(label.dryingText), QRect(x0, y, WL, out.height(body)), body, textColor,
+             leftTop);
     y += step;
     if (!label.hydrationText.isEmpty()) {
-        out.text(tr("Hydration: %1").arg(label.hydrationText), QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
+        out.text(Text::tr("Hydration: %1").arg(label.hydrationText), QRect(x0, y, WL, out.height(body)), body,
+                 textColor, leftTop);
         y += step;
     }
     if (!label.costPerKgText.isEmpty()) {
-        out.text(tr("Cost / kg: %1").arg(label.costPerKgText), QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
+        out.text(Text::tr("Cost / kg: %1").arg(label.costPerKgText), QRect(x0, y, WL, out.height(body)), body,
+                 textColor, leftTop);
         y += step;
     }
     if (!label.shelfLifeText.isEmpty()) {
@@ -197,8 +207,9 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     const int leftEnd = y + step;
 
     // Composition column.
-    out.text(dashedHeading(tr(" Composition ")), QRect(rightX, C, WR, out.height(small)), small, mutedColor, centreTop);
-    const QStringList names{tr("Protein:"), tr("Fat:"), tr("Fiber:"), tr("Moisture:")};
+    out.text(dashedHeading(Text::tr(" Composition ")), QRect(rightX, C, WR, out.height(small)), small, mutedColor,
+             centreTop);
+    const QStringList names{Text::tr("Protein:"), Text::tr("Fat:"), Text::tr("Fiber:"), Text::tr("Moisture:")};
     int labelWidth = 0;
     for (const QString &name : names)
         labelWidth = std::max(labelWidth, out.advance(body, name));

@@ -17,7 +17,10 @@
 
 namespace {
 
-using T = IngredientReferenceSuggestionText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(IngredientReferenceSuggestionDialog)
+};
 
 QLabel *wrapped(const QString &text, QWidget *parent)
 {
@@ -56,13 +59,13 @@ IngredientReferenceSuggestionDialog::IngredientReferenceSuggestionDialog(const I
     , m_working(ingredient)
     , m_catalog(catalog)
 {
-    setWindowTitle(T::tr("Find matching QVN ingredient or reference profile"));
+    setWindowTitle(Text::tr("Find matching QVN ingredient or reference profile"));
     setModal(true);
     setMinimumSize(560, 480);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
 
-    auto *statusBox = new QGroupBox(T::tr("Current mapping status"), this);
+    auto *statusBox = new QGroupBox(Text::tr("Current mapping status"), this);
     auto *statusLayout = new QVBoxLayout(statusBox);
     m_nameLabel = wrapped(QString(), statusBox);
     m_mappingLabel = wrapped(QString(), statusBox);
@@ -71,21 +74,21 @@ IngredientReferenceSuggestionDialog::IngredientReferenceSuggestionDialog(const I
     for (QLabel *label : {m_nameLabel, m_mappingLabel, m_referenceLabel, m_confirmationLabel})
         statusLayout->addWidget(label);
     auto *statusButtons = new QHBoxLayout;
-    m_changeIdentityButton = new QPushButton(T::tr("Change identity mapping"), statusBox);
-    m_clearIdentityButton = new QPushButton(T::tr("Clear identity mapping"), statusBox);
-    m_changeProfileButton = new QPushButton(T::tr("Change reference profile"), statusBox);
-    m_clearProfileButton = new QPushButton(T::tr("Clear reference profile"), statusBox);
+    m_changeIdentityButton = new QPushButton(Text::tr("Change identity mapping"), statusBox);
+    m_clearIdentityButton = new QPushButton(Text::tr("Clear identity mapping"), statusBox);
+    m_changeProfileButton = new QPushButton(Text::tr("Change reference profile"), statusBox);
+    m_clearProfileButton = new QPushButton(Text::tr("Clear reference profile"), statusBox);
     for (QPushButton *b : {m_changeIdentityButton, m_clearIdentityButton, m_changeProfileButton, m_clearProfileButton})
         statusButtons->addWidget(b);
     statusButtons->addStretch(1);
     statusLayout->addLayout(statusButtons);
     layout->addWidget(statusBox);
 
-    layout->addWidget(wrapped(T::tr("Tip: English ingredient names can be shown in Settings. This only affects "
-                                    "display labels, not matching or rankings."),
+    layout->addWidget(wrapped(Text::tr("Tip: English ingredient names can be shown in Settings. This only affects "
+                                       "display labels, not matching or rankings."),
                               this));
     m_availabilityLabel = wrapped(QString(), this);
-    m_availabilityLabel->setAccessibleName(T::tr("Suggestion availability"));
+    m_availabilityLabel->setAccessibleName(Text::tr("Suggestion availability"));
     layout->addWidget(m_availabilityLabel);
 
     auto *scroll = new QScrollArea(this);
@@ -95,15 +98,15 @@ IngredientReferenceSuggestionDialog::IngredientReferenceSuggestionDialog(const I
     auto *contentLayout = new QVBoxLayout(content);
     QFont headingFont = font();
     headingFont.setWeight(QFont::Bold);
-    auto *identityHeading = wrapped(T::tr("A. Possible standard ingredient matches"), content);
+    auto *identityHeading = wrapped(Text::tr("A. Possible standard ingredient matches"), content);
     identityHeading->setFont(headingFont);
-    identityHeading->setAccessibleName(T::tr("Possible standard ingredient matches"));
+    identityHeading->setAccessibleName(Text::tr("Possible standard ingredient matches"));
     m_identityContainer = new QWidget(content);
     m_identityLayout = new QVBoxLayout(m_identityContainer);
     m_identityLayout->setContentsMargins(0, 0, 0, 0);
-    auto *profileHeading = wrapped(T::tr("B. Possible reference profiles"), content);
+    auto *profileHeading = wrapped(Text::tr("B. Possible reference profiles"), content);
     profileHeading->setFont(headingFont);
-    profileHeading->setAccessibleName(T::tr("Possible reference profiles"));
+    profileHeading->setAccessibleName(Text::tr("Possible reference profiles"));
     m_profileContainer = new QWidget(content);
     m_profileLayout = new QVBoxLayout(m_profileContainer);
     m_profileLayout->setContentsMargins(0, 0, 0, 0);
@@ -121,23 +124,23 @@ IngredientReferenceSuggestionDialog::IngredientReferenceSuggestionDialog(const I
     m_profileGroup->setExclusive(true);
 
     auto *actions = new QHBoxLayout;
-    m_useIdentityButton = new QPushButton(T::tr("Use this standard ingredient"), this);
-    m_useIdentityButton->setAccessibleName(T::tr("Use this standard ingredient"));
-    m_useIdentityButton->setAccessibleDescription(T::tr("Confirms that the custom product represents the same "
-                                                        "standardized QVN ingredient. Does not rename or delete the "
-                                                        "custom record."));
-    m_assignProfileButton = new QPushButton(T::tr("Assign this reference profile"), this);
-    m_assignProfileButton->setAccessibleName(T::tr("Assign this reference profile"));
+    m_useIdentityButton = new QPushButton(Text::tr("Use this standard ingredient"), this);
+    m_useIdentityButton->setAccessibleName(Text::tr("Use this standard ingredient"));
+    m_useIdentityButton->setAccessibleDescription(Text::tr("Confirms that the custom product represents the same "
+                                                           "standardized QVN ingredient. Does not rename or delete the "
+                                                           "custom record."));
+    m_assignProfileButton = new QPushButton(Text::tr("Assign this reference profile"), this);
+    m_assignProfileButton->setAccessibleName(Text::tr("Assign this reference profile"));
     m_assignProfileButton->setAccessibleDescription(
-        T::tr("Assigns a comparable analytical reference. The product is not proven identical."));
+        Text::tr("Assigns a comparable analytical reference. The product is not proven identical."));
     actions->addWidget(m_useIdentityButton);
     actions->addWidget(m_assignProfileButton);
     actions->addStretch(1);
     layout->addLayout(actions);
 
     auto *closing = new QHBoxLayout;
-    m_reviewLaterButton = new QPushButton(T::tr("Review later"), this);
-    m_closeButton = new QPushButton(T::tr("Close"), this);
+    m_reviewLaterButton = new QPushButton(Text::tr("Review later"), this);
+    m_closeButton = new QPushButton(Text::tr("Close"), this);
     closing->addWidget(m_reviewLaterButton);
     closing->addStretch(1);
     closing->addWidget(m_closeButton);
@@ -199,13 +202,15 @@ void IngredientReferenceSuggestionDialog::rebuildSuggestionCards()
                                                          true, m_identityContainer));
     if (m_suggestions.identityCandidates.isEmpty())
         m_identityLayout->addWidget(
-            wrapped(T::tr("No safe standard-ingredient match above the confidence threshold."), m_identityContainer));
+            wrapped(Text::tr("No safe standard-ingredient match above the confidence threshold."),
+                    m_identityContainer));
     for (int i = 0; i < m_suggestions.profileCandidates.size(); ++i)
         m_profileLayout->addWidget(createSuggestionCard(m_suggestions.profileCandidates.at(i), m_profileGroup, i,
                                                         false, m_profileContainer));
     if (m_suggestions.profileCandidates.isEmpty())
         m_profileLayout->addWidget(
-            wrapped(T::tr("No safe comparable reference profile above the confidence threshold."), m_profileContainer));
+            wrapped(Text::tr("No safe comparable reference profile above the confidence threshold."),
+                    m_profileContainer));
 
     const ReferenceSuggestionPreselection pre = referenceSuggestionPreselection(m_suggestions);
     if (QAbstractButton *button = m_identityGroup->button(pre.identityIndex))
@@ -278,18 +283,18 @@ void IngredientReferenceSuggestionDialog::confirmSelectedIdentity()
     if (candidate.matchKind == ReferenceCandidateMatchKind::ReviewRequired
         || candidate.confidenceBand == ReferenceCandidateConfidenceBand::Low
         || candidate.confidenceBand == ReferenceCandidateConfidenceBand::BelowThreshold) {
-        QMessageBox::information(this, T::tr("Review required"),
-                                 T::tr("Low-confidence matches cannot be confirmed as identity. You may assign a "
-                                       "comparable reference profile instead, or keep the ingredient unresolved."));
+        QMessageBox::information(this, Text::tr("Review required"),
+                                 Text::tr("Low-confidence matches cannot be confirmed as identity. You may assign a "
+                                          "comparable reference profile instead, or keep the ingredient unresolved."));
         return;
     }
-    if (!ask(T::tr("Confirm standard ingredient"), referenceConfirmIdentityQuestion(m_working, candidate)))
+    if (!ask(Text::tr("Confirm standard ingredient"), referenceConfirmIdentityQuestion(m_working, candidate)))
         return;
     QString error;
     if (!confirmIdentityMapping(m_working, candidate.catalogIngredientId, candidate.confidence01, candidate.evidence,
                                 m_catalog, Clock::instance().currentUtc(), &error)) {
-        QMessageBox::warning(this, T::tr("Cannot confirm identity"),
-                             error.isEmpty() ? T::tr("Invalid mapping target.") : error);
+        QMessageBox::warning(this, Text::tr("Cannot confirm identity"),
+                             error.isEmpty() ? Text::tr("Invalid mapping target.") : error);
         return;
     }
     m_hasChanges = true;
@@ -304,12 +309,12 @@ void IngredientReferenceSuggestionDialog::assignSelectedProfile()
     if (index < 0 || index >= m_suggestions.profileCandidates.size())
         return;
     const IngredientReferenceCandidate candidate = m_suggestions.profileCandidates.at(index);
-    if (!ask(T::tr("Assign reference profile"), referenceAssignProfileQuestion(m_working, candidate)))
+    if (!ask(Text::tr("Assign reference profile"), referenceAssignProfileQuestion(m_working, candidate)))
         return;
     QString error;
     if (!assignReference(m_working, candidate.catalogIngredientId, m_catalog, Clock::instance().currentUtc(), &error)) {
-        QMessageBox::warning(this, T::tr("Cannot assign reference"),
-                             error.isEmpty() ? T::tr("Invalid reference target.") : error);
+        QMessageBox::warning(this, Text::tr("Cannot assign reference"),
+                             error.isEmpty() ? Text::tr("Invalid reference target.") : error);
         return;
     }
     m_hasChanges = true;
@@ -320,7 +325,7 @@ void IngredientReferenceSuggestionDialog::assignSelectedProfile()
 
 void IngredientReferenceSuggestionDialog::clearIdentityWithConfirmation()
 {
-    if (!ask(T::tr("Clear identity mapping"), referenceClearIdentityQuestion(m_working)))
+    if (!ask(Text::tr("Clear identity mapping"), referenceClearIdentityQuestion(m_working)))
         return;
     const QDateTime now = Clock::instance().currentUtc();
     clearIdentityMapping(m_working, now);
@@ -333,9 +338,9 @@ void IngredientReferenceSuggestionDialog::clearIdentityWithConfirmation()
 
 void IngredientReferenceSuggestionDialog::clearProfileWithConfirmation()
 {
-    if (!ask(T::tr("Clear reference profile"),
-             T::tr("Clear the analytical reference profile assignment?\n\nCustom identity is unchanged. Inherited "
-                   "reference fields will stop applying after save/refresh.")))
+    if (!ask(Text::tr("Clear reference profile"),
+             Text::tr("Clear the analytical reference profile assignment?\n\nCustom identity is unchanged. Inherited "
+                      "reference fields will stop applying after save/refresh.")))
         return;
     clearReferenceAssignment(m_working);
     if (m_beforeChange)

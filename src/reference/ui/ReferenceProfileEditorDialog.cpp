@@ -18,7 +18,10 @@
 
 namespace {
 
-using T = ReferenceProfileLibraryText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
+};
 
 enum Column { PropertyColumn = 0, MinColumn = 1, MaxColumn = 2, PreferredColumn = 3, UnitColumn = 4 };
 
@@ -31,8 +34,9 @@ ReferenceProfileEditorDialog::ReferenceProfileEditorDialog(const ReferenceProfil
     , m_working(profile)
     , m_readOnly(readOnly || !profile.isUserEditable())
 {
-    setWindowTitle(m_readOnly ? T::tr("Edit Profile") + QStringLiteral(" (") + T::tr("Built-in") + QLatin1Char(')')
-                              : T::tr("Edit Profile"));
+    setWindowTitle(m_readOnly
+                       ? Text::tr("Edit Profile") + QStringLiteral(" (") + Text::tr("Built-in") + QLatin1Char(')')
+                       : Text::tr("Edit Profile"));
     setMinimumSize(520, 480);
 
     auto *layout = new QVBoxLayout(this);
@@ -55,17 +59,17 @@ ReferenceProfileEditorDialog::ReferenceProfileEditorDialog(const ReferenceProfil
     m_category->setEnabled(!m_readOnly);
     m_tags = new QLineEdit(profile.tags.join(QStringLiteral(", ")), this);
     m_tags->setReadOnly(m_readOnly);
-    form->addRow(T::tr("Canonical ID"), idLabel);
-    form->addRow(T::tr("Origin"), originLabel);
-    form->addRow(T::tr("Display name"), m_name);
-    form->addRow(T::tr("Description"), m_description);
-    form->addRow(T::tr("Profile category"), m_category);
-    form->addRow(T::tr("Tags"), m_tags);
+    form->addRow(Text::tr("Canonical ID"), idLabel);
+    form->addRow(Text::tr("Origin"), originLabel);
+    form->addRow(Text::tr("Display name"), m_name);
+    form->addRow(Text::tr("Description"), m_description);
+    form->addRow(Text::tr("Profile category"), m_category);
+    form->addRow(Text::tr("Tags"), m_tags);
     layout->addLayout(form);
 
-    layout->addWidget(new QLabel(T::tr("Analytical targets"), this));
+    layout->addWidget(new QLabel(Text::tr("Analytical targets"), this));
     m_targets = new QTableWidget(0, 5, this);
-    m_targets->setHorizontalHeaderLabels({T::tr("Property"), QStringLiteral("min"), QStringLiteral("max"),
+    m_targets->setHorizontalHeaderLabels({Text::tr("Property"), QStringLiteral("min"), QStringLiteral("max"),
                                           QStringLiteral("preferred"), QStringLiteral("unit")});
     m_targets->horizontalHeader()->setStretchLastSection(true);
     m_targets->verticalHeader()->hide();
@@ -142,7 +146,8 @@ bool ReferenceProfileEditorDialog::collectProfile()
                 const bool bad = read.invalidCells.contains(ReferenceTargetCell{r, c - MinColumn});
                 item->setBackground(bad ? palette().brush(QPalette::Highlight) : normal);
                 item->setForeground(bad ? palette().brush(QPalette::HighlightedText) : palette().brush(QPalette::Text));
-                item->setToolTip(bad ? T::tr("Not a number: use digits with \".\" as the decimal point.") : QString());
+                item->setToolTip(bad ? Text::tr("Not a number: use digits with \".\" as the decimal point.")
+                                     : QString());
             }
         }
     }
@@ -164,12 +169,12 @@ void ReferenceProfileEditorDialog::showIssue(const QString &text)
 void ReferenceProfileEditorDialog::onSave()
 {
     if (m_readOnly) {
-        QMessageBox::information(this, T::tr("Edit Profile"), T::tr("Built-in profiles cannot be edited"));
+        QMessageBox::information(this, Text::tr("Edit Profile"), Text::tr("Built-in profiles cannot be edited"));
         return;
     }
     // A bound that is not a number would silently drop the user's limit: refuse instead.
     if (!collectProfile()) {
-        showIssue(T::tr("Invalid target"));
+        showIssue(Text::tr("Invalid target"));
         return;
     }
     const QList<ReferenceProfileIssue> issues = reviewReferenceProfileIssues(m_working);
@@ -182,8 +187,8 @@ void ReferenceProfileEditorDialog::onSave()
         return;
     }
     if (!warnings.isEmpty()) {
-        QMessageBox box(QMessageBox::Question, T::tr("Validation"),
-                        warnings.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + T::tr("Save anyway?"),
+        QMessageBox box(QMessageBox::Question, Text::tr("Validation"),
+                        warnings.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + Text::tr("Save anyway?"),
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)

@@ -23,7 +23,10 @@
 
 namespace {
 
-using T = ReferenceProfileLibraryText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
+};
 
 enum Column { NameColumn = 0, CategoryColumn, OriginColumn, CompletenessColumn, StatusColumn, IdColumn, ColumnCount };
 
@@ -38,32 +41,32 @@ ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(const ReferenceProf
     : QDialog(parent)
     , m_files(files)
 {
-    setWindowTitle(T::tr("Reference Profile Library"));
+    setWindowTitle(Text::tr("Reference Profile Library"));
     setMinimumSize(720, 480);
     auto *layout = new QVBoxLayout(this);
 
     auto *filters = new QHBoxLayout;
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(T::tr("Search"));
+    m_search->setPlaceholderText(Text::tr("Search"));
     m_search->setClearButtonEnabled(true);
     filters->addWidget(m_search, 1);
     m_origin = new QComboBox(this);
-    m_origin->addItem(T::tr("All origins"), QString());
-    m_origin->addItem(T::tr("Built-in"), QStringLiteral("BuiltIn"));
-    m_origin->addItem(T::tr("User-created"), QStringLiteral("UserCreated"));
-    m_origin->addItem(T::tr("Imported"), QStringLiteral("Imported"));
+    m_origin->addItem(Text::tr("All origins"), QString());
+    m_origin->addItem(Text::tr("Built-in"), QStringLiteral("BuiltIn"));
+    m_origin->addItem(Text::tr("User-created"), QStringLiteral("UserCreated"));
+    m_origin->addItem(Text::tr("Imported"), QStringLiteral("Imported"));
     m_status = new QComboBox(this);
-    m_status->addItem(T::tr("Active"), QStringLiteral("active"));
-    m_status->addItem(T::tr("Archived"), QStringLiteral("archived"));
-    m_status->addItem(T::tr("All"), QStringLiteral("all"));
+    m_status->addItem(Text::tr("Active"), QStringLiteral("active"));
+    m_status->addItem(Text::tr("Archived"), QStringLiteral("archived"));
+    m_status->addItem(Text::tr("All"), QStringLiteral("all"));
     m_category = new QComboBox(this);
-    m_category->addItem(T::tr("All categories"), QString());
+    m_category->addItem(Text::tr("All categories"), QString());
     for (const QString &category : referenceProfileCategoryChoices())
         m_category->addItem(category, category);
     m_sort = new QComboBox(this);
-    m_sort->addItem(T::tr("Name"), QStringLiteral("name"));
-    m_sort->addItem(T::tr("Target completeness"), QStringLiteral("completeness"));
-    m_sort->addItem(T::tr("Origin"), QStringLiteral("origin"));
+    m_sort->addItem(Text::tr("Name"), QStringLiteral("name"));
+    m_sort->addItem(Text::tr("Target completeness"), QStringLiteral("completeness"));
+    m_sort->addItem(Text::tr("Origin"), QStringLiteral("origin"));
     for (QComboBox *combo : {m_origin, m_status, m_category, m_sort})
         filters->addWidget(combo);
     layout->addLayout(filters);
@@ -78,8 +81,8 @@ ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(const ReferenceProf
     layout->addWidget(m_notice);
 
     m_table = new QTableWidget(0, ColumnCount, this);
-    m_table->setHorizontalHeaderLabels({T::tr("Name"), T::tr("Profile category"), T::tr("Origin"),
-                                        T::tr("Target completeness"), T::tr("Status"), QStringLiteral("ID")});
+    m_table->setHorizontalHeaderLabels({Text::tr("Name"), Text::tr("Profile category"), Text::tr("Origin"),
+                                        Text::tr("Target completeness"), Text::tr("Status"), QStringLiteral("ID")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -94,15 +97,15 @@ ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(const ReferenceProf
     layout->addWidget(m_details);
 
     auto *buttons = new QHBoxLayout;
-    m_newButton = new QPushButton(T::tr("New Profile"), this);
-    m_editButton = new QPushButton(T::tr("Edit Profile"), this);
-    m_duplicateButton = new QPushButton(T::tr("Duplicate Profile"), this);
-    m_archiveButton = new QPushButton(T::tr("Archive"), this);
-    m_restoreButton = new QPushButton(T::tr("Restore"), this);
-    m_deleteButton = new QPushButton(T::tr("Delete"), this);
-    m_importButton = new QPushButton(T::tr("Import Profiles"), this);
-    m_exportButton = new QPushButton(T::tr("Export Profiles"), this);
-    m_closeButton = new QPushButton(T::tr("Close"), this);
+    m_newButton = new QPushButton(Text::tr("New Profile"), this);
+    m_editButton = new QPushButton(Text::tr("Edit Profile"), this);
+    m_duplicateButton = new QPushButton(Text::tr("Duplicate Profile"), this);
+    m_archiveButton = new QPushButton(Text::tr("Archive"), this);
+    m_restoreButton = new QPushButton(Text::tr("Restore"), this);
+    m_deleteButton = new QPushButton(Text::tr("Delete"), this);
+    m_importButton = new QPushButton(Text::tr("Import Profiles"), this);
+    m_exportButton = new QPushButton(Text::tr("Export Profiles"), this);
+    m_closeButton = new QPushButton(Text::tr("Close"), this);
     for (QPushButton *button : {m_newButton, m_editButton, m_duplicateButton, m_archiveButton, m_restoreButton,
                                 m_deleteButton, m_importButton, m_exportButton, m_closeButton}) {
         button->setAutoDefault(false);
@@ -207,9 +210,9 @@ bool ReferenceProfileLibraryDialog::finishChange(const OperationStatus &status, 
 void ReferenceProfileLibraryDialog::onNewProfile()
 {
     bool ok = false;
-    const QString name =
-        QInputDialog::getText(this, T::tr("New Profile"), T::tr("Display name"), QLineEdit::Normal, QString(), &ok)
-            .trimmed();
+    const QString name = QInputDialog::getText(this, Text::tr("New Profile"), Text::tr("Display name"),
+                                               QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
     if (!ok || name.isEmpty())
         return;
     ReferenceProfileEditorDialog editor(library().createProfile(name), false, this);
@@ -239,7 +242,7 @@ void ReferenceProfileLibraryDialog::onEditProfile()
         return;
     const QString id = profile->profileId;
     if (!profile->isUserEditable()) {
-        QMessageBox::information(this, T::tr("Edit Profile"), T::tr("Built-in profiles cannot be edited"));
+        QMessageBox::information(this, Text::tr("Edit Profile"), Text::tr("Built-in profiles cannot be edited"));
         openEditor(id, true);
         return;
     }
@@ -250,20 +253,20 @@ void ReferenceProfileLibraryDialog::onDuplicateProfile()
 {
     const ReferenceProfileDuplicate copy = library().duplicateProfile(selectedProfileId());
     if (copy.profile.profileId.isEmpty()) {
-        warn(T::tr("Duplicate Profile"), referenceProfileFailureText(copy.status));
+        warn(Text::tr("Duplicate Profile"), referenceProfileFailureText(copy.status));
         return;
     }
-    finishChange(library().updateProfile(copy.profile), T::tr("Duplicate Profile"));
+    finishChange(library().updateProfile(copy.profile), Text::tr("Duplicate Profile"));
 }
 
 void ReferenceProfileLibraryDialog::onArchiveProfile()
 {
-    finishChange(library().archiveProfile(selectedProfileId()), T::tr("Archive"));
+    finishChange(library().archiveProfile(selectedProfileId()), Text::tr("Archive"));
 }
 
 void ReferenceProfileLibraryDialog::onRestoreProfile()
 {
-    finishChange(library().restoreProfile(selectedProfileId()), T::tr("Restore"));
+    finishChange(library().restoreProfile(selectedProfileId()), Text::tr("Restore"));
 }
 
 void ReferenceProfileLibraryDialog::onDeleteProfile()
@@ -275,7 +278,7 @@ void ReferenceProfileLibraryDialog::onDeleteProfile()
     const ReferenceProfileDeleteReport report = buildReferenceProfileDeleteReport(impact, library().findProfile(id));
 
     QMessageBox box(this);
-    box.setWindowTitle(T::tr("Delete impact"));
+    box.setWindowTitle(Text::tr("Delete impact"));
     box.setText(report.text);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report.informativeText);
@@ -284,27 +287,27 @@ void ReferenceProfileLibraryDialog::onDeleteProfile()
     switch (report.deleteCase) {
     case ReferenceProfileDeleteCase::Blocked:
         box.setIcon(QMessageBox::Warning);
-        archive = box.addButton(T::tr("Archive profile"), QMessageBox::AcceptRole);
+        archive = box.addButton(Text::tr("Archive profile"), QMessageBox::AcceptRole);
         break;
     case ReferenceProfileDeleteCase::Unreferenced:
         box.setIcon(QMessageBox::Question);
-        remove = box.addButton(T::tr("Permanently delete"), QMessageBox::DestructiveRole);
+        remove = box.addButton(Text::tr("Permanently delete"), QMessageBox::DestructiveRole);
         break;
     case ReferenceProfileDeleteCase::HistoricalPreserved:
         box.setIcon(QMessageBox::Warning);
-        archive = box.addButton(T::tr("Archive profile"), QMessageBox::AcceptRole);
-        remove = box.addButton(T::tr("Permanently delete"), QMessageBox::DestructiveRole);
+        archive = box.addButton(Text::tr("Archive profile"), QMessageBox::AcceptRole);
+        remove = box.addButton(Text::tr("Permanently delete"), QMessageBox::DestructiveRole);
         break;
     }
-    QPushButton *cancel = box.addButton(T::tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton *cancel = box.addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (clicked && clicked == archive) {
-        finishChange(library().archiveProfile(id), T::tr("Archive"));
+        finishChange(library().archiveProfile(id), Text::tr("Archive"));
     } else if (clicked && clicked == remove) {
         const bool historical = report.deleteCase == ReferenceProfileDeleteCase::HistoricalPreserved;
-        finishChange(library().deleteProfile(id, historical), T::tr("Delete"));
+        finishChange(library().deleteProfile(id, historical), Text::tr("Delete"));
     }
 }
 
@@ -312,14 +315,14 @@ void ReferenceProfileLibraryDialog::onImportProfiles()
 {
     if (!m_files.canImport())
         return;
-    const QString picked =
-        m_files.getImportFilePath(this, T::tr("Import Profiles"), AppDataPaths::importsDir(), T::tr("JSON (*.json)"));
+    const QString picked = m_files.getImportFilePath(this, Text::tr("Import Profiles"), AppDataPaths::importsDir(),
+                                                     Text::tr("JSON (*.json)"));
     if (picked.isEmpty())
         return;
     // Refused before copying: a file over the limit is never brought into the managed folder.
     if (QFileInfo(picked).size() > kReferenceProfileImportLimits.maxBytes) {
         QByteArray unused;
-        warn(T::tr("Import Profiles"),
+        warn(Text::tr("Import Profiles"),
              referenceProfileFailureText(readFileWithinLimit(picked, kReferenceProfileImportLimits.maxBytes, &unused)));
         return;
     }
@@ -334,16 +337,16 @@ void ReferenceProfileLibraryDialog::importProfilesFromFile(const QString &path)
     QByteArray bytes;
     const OperationStatus read = readFileWithinLimit(path, kReferenceProfileImportLimits.maxBytes, &bytes);
     if (!read) {
-        warn(T::tr("Import Profiles"), read.code == QLatin1String("file_too_large") ? read.message
-                                                                                       : T::tr("Unsupported schema"));
+        warn(Text::tr("Import Profiles"),
+             read.code == QLatin1String("file_too_large") ? read.message : Text::tr("Unsupported schema"));
         return;
     }
     const ReferenceProfileImportPreview preview = previewReferenceProfileImport(library(), bytes);
     if (!preview.error.isEmpty() || !preview.ok) {
         const QString text = !preview.errorMessage.isEmpty() ? preview.errorMessage
                              : !preview.error.isEmpty()      ? preview.error
-                                                             : T::tr("Validation");
-        warn(T::tr("Import Profiles"), text);
+                                                             : Text::tr("Validation");
+        warn(Text::tr("Import Profiles"), text);
         return;
     }
 
@@ -356,14 +359,15 @@ void ReferenceProfileLibraryDialog::importProfilesFromFile(const QString &path)
         if (decision.reservedBuiltIn) {
             decision.action = ReferenceProfileImportAction::ImportAsNew;
         } else {
-            QMessageBox box(QMessageBox::Question, T::tr("ID collision"),
-                            T::tr("A profile with the ID \"%1\" is already in your library.").arg(id), QMessageBox::NoButton,
-                            this);
+            QMessageBox box(QMessageBox::Question, Text::tr("ID collision"),
+                            Text::tr("A profile with the ID \"%1\" is already in your library.").arg(id),
+                            QMessageBox::NoButton, this);
             box.setTextFormat(Qt::PlainText);
-            box.setInformativeText(T::tr("Import the file's profile as a new profile, or let it replace your profile?"));
-            QPushButton *asNew = box.addButton(T::tr("Import as new"), QMessageBox::AcceptRole);
-            QPushButton *replace = box.addButton(T::tr("Replace user profile"), QMessageBox::DestructiveRole);
-            QPushButton *cancel = box.addButton(T::tr("Cancel"), QMessageBox::RejectRole);
+            box.setInformativeText(
+                Text::tr("Import the file's profile as a new profile, or let it replace your profile?"));
+            QPushButton *asNew = box.addButton(Text::tr("Import as new"), QMessageBox::AcceptRole);
+            QPushButton *replace = box.addButton(Text::tr("Replace user profile"), QMessageBox::DestructiveRole);
+            QPushButton *cancel = box.addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
             box.setDefaultButton(asNew);
             box.setEscapeButton(cancel);
             box.exec();
@@ -377,8 +381,8 @@ void ReferenceProfileLibraryDialog::importProfilesFromFile(const QString &path)
         decisions << decision;
     }
 
-    if (finishChange(library().commitImport(preview, decisions), T::tr("Import Profiles")))
-        QMessageBox::information(this, T::tr("Import Profiles"), T::tr("Profiles imported successfully"));
+    if (finishChange(library().commitImport(preview, decisions), Text::tr("Import Profiles")))
+        QMessageBox::information(this, Text::tr("Import Profiles"), Text::tr("Profiles imported successfully"));
 }
 
 void ReferenceProfileLibraryDialog::onExportProfiles()
@@ -387,7 +391,7 @@ void ReferenceProfileLibraryDialog::onExportProfiles()
         return;
     const QString id = selectedProfileId();
     const QByteArray content = id.isEmpty() ? library().exportUserProfiles() : library().exportProfiles({id});
-    const QString title = T::tr("Export Profiles");
+    const QString title = Text::tr("Export Profiles");
     const QString path = m_files.getExportFilePath(this, title, AppDataPaths::exportsReferenceProfilesDir(),
                                                    QStringLiteral("profiles"), QStringLiteral("json"));
     if (path.isEmpty())

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 
-using T = ProfileUpdateDialogText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileUpdate)
+};
 
 ReferenceProfileTargetDiffDialog::ReferenceProfileTargetDiffDialog(ProfileUpdateDialogMode mode,
                                                                    const ReferenceProfileSelection &selection,
@@ -24,7 +27,7 @@ ReferenceProfileTargetDiffDialog::ReferenceProfileTargetDiffDialog(ProfileUpdate
     , m_ownerText(ownerText)
 {
     const bool reassign = mode == ProfileUpdateDialogMode::Reassign;
-    setWindowTitle(reassign ? T::tr("Reassign reference profile") : T::tr("Acknowledge profile update"));
+    setWindowTitle(reassign ? Text::tr("Reassign reference profile") : Text::tr("Acknowledge profile update"));
     setMinimumSize(640, 420);
     setModal(true);
 
@@ -37,7 +40,7 @@ ReferenceProfileTargetDiffDialog::ReferenceProfileTargetDiffDialog(ProfileUpdate
 
     m_table = new QTableWidget(0, 5, this);
     m_table->setHorizontalHeaderLabels(
-        {T::tr("Property"), T::tr("Change"), T::tr("Old"), T::tr("New"), T::tr("State")});
+        {Text::tr("Property"), Text::tr("Change"), Text::tr("Old"), Text::tr("New"), Text::tr("State")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,15 +60,15 @@ ReferenceProfileTargetDiffDialog::ReferenceProfileTargetDiffDialog(ProfileUpdate
             reject();
     };
     if (reassign) {
-        QPushButton *apply = buttons->addButton(T::tr("Reassign active selection"), QDialogButtonBox::AcceptRole);
-        QPushButton *cancel = buttons->addButton(T::tr("Cancel"), QDialogButtonBox::RejectRole);
+        QPushButton *apply = buttons->addButton(Text::tr("Reassign active selection"), QDialogButtonBox::AcceptRole);
+        QPushButton *cancel = buttons->addButton(Text::tr("Cancel"), QDialogButtonBox::RejectRole);
         connect(apply, &QPushButton::clicked, this, [decide] { decide(ProfileUpdateDecision::Apply, true); });
         connect(cancel, &QPushButton::clicked, this, [decide] { decide(ProfileUpdateDecision::Cancelled, false); });
     } else {
-        QPushButton *keep = buttons->addButton(T::tr("Keep current stored snapshot"), QDialogButtonBox::RejectRole);
+        QPushButton *keep = buttons->addButton(Text::tr("Keep current stored snapshot"), QDialogButtonBox::RejectRole);
         QPushButton *apply =
-            buttons->addButton(T::tr("Acknowledge and refresh snapshot"), QDialogButtonBox::AcceptRole);
-        QPushButton *cancel = buttons->addButton(T::tr("Cancel"), QDialogButtonBox::DestructiveRole);
+            buttons->addButton(Text::tr("Acknowledge and refresh snapshot"), QDialogButtonBox::AcceptRole);
+        QPushButton *cancel = buttons->addButton(Text::tr("Cancel"), QDialogButtonBox::DestructiveRole);
         connect(keep, &QPushButton::clicked, this,
                 [decide] { decide(ProfileUpdateDecision::KeepStoredSnapshot, false); });
         connect(apply, &QPushButton::clicked, this, [decide] { decide(ProfileUpdateDecision::Apply, true); });

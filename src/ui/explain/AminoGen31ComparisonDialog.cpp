@@ -18,7 +18,10 @@
 
 namespace {
 
-using Dialog = AminoGen31ComparisonDialog;
+struct Dialog
+{
+    Q_DECLARE_TR_FUNCTIONS(AminoGen31ComparisonDialog)
+};
 
 /** The experimental result could be calculated at all (it may still be withheld). */
 bool computed(const AminoGen31::DisplayDiagnostic &d)

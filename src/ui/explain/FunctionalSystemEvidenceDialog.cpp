@@ -66,7 +66,6 @@ QStringList contributorNames(const FunctionalSystemResult &system)
 
 void appendSystemBlock(QStringList &lines, const FunctionalSystemResult &system)
 {
-    using Dialog = FunctionalSystemEvidenceDialog;
     const QString field = QStringLiteral("%1: %2");
     lines << QString(3, kEmDash) << FunctionalSystem::displayName(system.systemId);
 
@@ -76,26 +75,29 @@ void appendSystemBlock(QStringList &lines, const FunctionalSystemResult &system)
 
     const QString state = FunctionalSystem::stateLabel(system.state);
     if (!explanation.contains(state, Qt::CaseInsensitive))
-        lines << field.arg(Dialog::tr("State"), state);
+        lines << field.arg(FunctionalSystemEvidenceDialog::tr("State"), state);
     const QString expression = FunctionalSystem::expressionLabel(system.expressionState);
     if (system.expressionState != FunctionalExpressionState::Unknown
         && !explanation.contains(expression, Qt::CaseInsensitive))
-        lines << field.arg(Dialog::tr("Expression"), expression);
-    lines << field.arg(Dialog::tr("Coverage"), FunctionalSystem::coverageLabel(system.coverage));
-    lines << field.arg(Dialog::tr("Confidence"), confidenceBand(system.confidence01));
+        lines << field.arg(FunctionalSystemEvidenceDialog::tr("Expression"), expression);
+    lines << field.arg(FunctionalSystemEvidenceDialog::tr("Coverage"),
+                       FunctionalSystem::coverageLabel(system.coverage));
+    lines << field.arg(FunctionalSystemEvidenceDialog::tr("Confidence"), confidenceBand(system.confidence01));
     const QString confidenceNote = system.confidenceExplanation.trimmed();
     if (!confidenceNote.isEmpty())
-        lines << field.arg(Dialog::tr("Confidence note"), confidenceNote);
-    lines << field.arg(Dialog::tr("Contributors"), joinedOrDash(contributorNames(system)));
-    lines << field.arg(Dialog::tr("Restricting systems"),
+        lines << field.arg(FunctionalSystemEvidenceDialog::tr("Confidence note"), confidenceNote);
+    lines << field.arg(FunctionalSystemEvidenceDialog::tr("Contributors"), joinedOrDash(contributorNames(system)));
+    lines << field.arg(FunctionalSystemEvidenceDialog::tr("Restricting systems"),
                        joinedOrDash(FunctionalSystem::displayNames(system.restrictingSystems)));
-    lines << field.arg(Dialog::tr("Supporting systems"),
+    lines << field.arg(FunctionalSystemEvidenceDialog::tr("Supporting systems"),
                        joinedOrDash(FunctionalSystem::displayNames(system.supportingSystems)));
     if (!system.limitations.isEmpty())
-        lines << field.arg(Dialog::tr("Limitations"), system.limitations.join(QStringLiteral(", ")));
+        lines << field.arg(FunctionalSystemEvidenceDialog::tr("Limitations"),
+                           system.limitations.join(QStringLiteral(", ")));
     else if (!system.activatedRuleIds.isEmpty() && explanation.isEmpty())
-        lines << field.arg(Dialog::tr("Evidence note"),
-                           Dialog::tr("Additional formulation rules contributed to this system evaluation."));
+        lines << field.arg(FunctionalSystemEvidenceDialog::tr("Evidence note"),
+                           FunctionalSystemEvidenceDialog::tr(
+                               "Additional formulation rules contributed to this system evaluation."));
     lines << QString();
 }
 

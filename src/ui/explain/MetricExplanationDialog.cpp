@@ -15,7 +15,10 @@
 
 namespace {
 
-using Text = MetricExplanationText;
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MetricExplanation)
+};
 
 const QString kDash = QStringLiteral(" — ");
 
@@ -148,9 +151,9 @@ QString contributorLines(const MetricExplanationResult &e)
         const QString knowledge = row.knowledgeText.trimmed();
         if (row.hasKnowledgeNote && !knowledge.isEmpty() && !hasInternalToken(knowledge)) {
             const QString heading =
-                row.knowledgeSectionKey == QLatin1String("watchOut")
-                    ? QCoreApplication::translate("IngredientFunctionalKnowledgePlainPresenter", "Watch out")
-                    : Text::tr("Ingredient knowledge");
+                row.knowledgeSectionKey != QLatin1String("watchOut")
+                    ? Text::tr("Ingredient knowledge")
+                    : QCoreApplication::translate("IngredientFunctionalKnowledgePlainPresenter", "Watch out");
             line += QStringLiteral("\n   ") + heading + QStringLiteral(": ") + knowledge;
         }
         lines << line;

@@ -44,30 +44,33 @@ QString RecipeConfidenceDetailsDialog::detailsText(const RecipeConfidence &c)
 {
     using RC = RecipeConfidence;
     QStringList lines;
-    lines << RC::tr("Recipe Confidence");
-    lines << RC::tr("%1 — %2%").arg(RC::levelLabel(c.level)).arg(c.percent);
+    lines << RecipeConfidence::tr("Recipe Confidence");
+    lines << RecipeConfidence::tr("%1 — %2%").arg(RC::levelLabel(c.level)).arg(c.percent);
     if (!c.summary.isEmpty())
         lines << c.summary;
     lines << QString()
-          << RC::tr("Confidence reflects data completeness and evidence quality, not predicted fishing success.")
-          << RC::tr("Data Confidence is separate from metric confidence (Why evidence) and from amino estimate "
-                    "confidence.")
-          << RC::tr("Methodology: %1").arg(c.methodologyVersion);
+          << RecipeConfidence::tr(
+                 "Confidence reflects data completeness and evidence quality, not predicted fishing success.")
+          << RecipeConfidence::tr(
+                 "Data Confidence is separate from metric confidence (Why evidence) and from amino estimate "
+                 "confidence.")
+          << RecipeConfidence::tr("Methodology: %1").arg(c.methodologyVersion);
 
-    lines << QString() << RC::tr("Analysis reliability");
+    lines << QString() << RecipeConfidence::tr("Analysis reliability");
     for (const RecipeConfidenceFactor &factor : c.factors) {
         if (factor.applicable) {
-            lines << RC::tr("- %1: %2% (%3)")
-                         .arg(factor.label, QString::number(qRound(factor.score * 100.0)), RC::levelLabel(factor.level));
+            lines << RecipeConfidence::tr("- %1: %2% (%3)")
+                         .arg(factor.label, QString::number(qRound(factor.score * 100.0)),
+                              RC::levelLabel(factor.level));
             if (!factor.explanation.isEmpty())
                 lines << QStringLiteral("  %1").arg(factor.explanation);
         } else {
-            lines << RC::tr("- %1: %2").arg(factor.label, RC::levelLabel(factor.level));
+            lines << RecipeConfidence::tr("- %1: %2").arg(factor.label, RC::levelLabel(factor.level));
         }
     }
 
     if (!c.strengths.isEmpty()) {
-        lines << QString() << RC::tr("Data strengths");
+        lines << QString() << RecipeConfidence::tr("Data strengths");
         for (const RecipeConfidenceStrength &strength : c.strengths) {
             lines << QStringLiteral("- %1").arg(strength.title);
             if (!strength.detail.isEmpty())
@@ -76,7 +79,7 @@ QString RecipeConfidenceDetailsDialog::detailsText(const RecipeConfidence &c)
     }
 
     if (!c.issues.isEmpty()) {
-        lines << QString() << RC::tr("Data gaps");
+        lines << QString() << RecipeConfidence::tr("Data gaps");
         for (const RecipeConfidenceIssue &issue : c.issues) {
             lines << QStringLiteral("- %1").arg(issue.title);
             if (!issue.message.isEmpty())
@@ -84,7 +87,7 @@ QString RecipeConfidenceDetailsDialog::detailsText(const RecipeConfidence &c)
             if (!issue.action.isEmpty())
                 lines << QStringLiteral("  → %1").arg(issue.action);
             if (issue.affectedMass > 1e-9)
-                lines << RC::tr("  (%1 g affected)").arg(QString::number(issue.affectedMass, 'f', 1));
+                lines << RecipeConfidence::tr("  (%1 g affected)").arg(QString::number(issue.affectedMass, 'f', 1));
         }
     }
     return lines.join(QLatin1Char('\n'));

@@ -29,7 +29,7 @@ QDialogButtonBox *makeCloseBox(QDialog *dialog)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QPushButton *close = buttons->button(QDialogButtonBox::Close);
-    close->setText(Text::tr("Close"));
+    close->setText(RecipePerformanceBreakdown::tr("Close"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     return buttons;
@@ -84,12 +84,14 @@ RecipePerformanceBreakdownDialog::~RecipePerformanceBreakdownDialog() = default;
 void RecipePerformanceBreakdownDialog::refresh()
 {
     if (!m_breakdown.valid) {
-        m_view->setPlainText(Text::tr("No Recipe Performance Breakdown is available for this recipe."));
+        m_view->setPlainText(
+            RecipePerformanceBreakdown::tr("No Recipe Performance Breakdown is available for this recipe."));
         m_showAllButton->hide();
         return;
     }
     m_showAllButton->setVisible(m_breakdown.ingredientImpacts.size() > Text::defaultImpactLimit());
-    m_showAllButton->setText(m_showAll ? Text::tr("Show fewer") : Text::tr("Show all"));
+    m_showAllButton->setText(m_showAll ? RecipePerformanceBreakdown::tr("Show fewer")
+                                       : RecipePerformanceBreakdown::tr("Show all"));
     QString text = Text::reportText(m_breakdown, m_scores, m_showAll);
     // The change holds the two breakdowns' raw final scores; no display score
     // goes on either side, so both values stay on one scale.
@@ -135,9 +137,11 @@ QString RecipePerformanceBreakdownDialog::compareText(const RecipePerformanceBre
                + QLatin1Char(')');
     };
     QStringList lines;
-    lines << title(Text::tr("Recipe A"), headlineA, a.baitType) << Text::reportText(a, scoresA, false);
+    lines << title(RecipePerformanceBreakdown::tr("Recipe A"), headlineA, a.baitType)
+          << Text::reportText(a, scoresA, false);
     lines << QString() << QStringLiteral("====================") << QString();
-    lines << title(Text::tr("Recipe B"), headlineB, b.baitType) << Text::reportText(b, scoresB, false);
+    lines << title(RecipePerformanceBreakdown::tr("Recipe B"), headlineB, b.baitType)
+          << Text::reportText(b, scoresB, false);
     if (a.valid && b.valid) {
         PerformanceBreakdownDelta change;
         change.valid = true;
@@ -146,7 +150,7 @@ QString RecipePerformanceBreakdownDialog::compareText(const RecipePerformanceBre
         change.delta = headlineB - headlineA;
         lines << Text::changeTable(change, &scoresA, &scoresB);
         if (a.baitType != b.baitType) {
-            lines << QString() << Text::tr("Recipe-type difference");
+            lines << QString() << RecipePerformanceBreakdown::tr("Recipe-type difference");
             for (const QString &note : a.recipeTypeModifierNotes)
                 lines << QStringLiteral("A: ") + note;
             for (const QString &note : b.recipeTypeModifierNotes)
@@ -164,7 +168,7 @@ void RecipePerformanceBreakdownDialog::showCompare(QWidget *parent, const Recipe
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("recipePerformanceCompareDialog"));
-    dialog.setWindowTitle(Text::tr("Recipe Performance Compare"));
+    dialog.setWindowTitle(RecipePerformanceBreakdown::tr("Recipe Performance Compare"));
     dialog.setModal(true);
     dialog.resize(720, 600);
     auto *layout = new QVBoxLayout(&dialog);
@@ -196,7 +200,7 @@ void RecipePerformanceBreakdownDialog::changeEvent(QEvent *event)
 
 void RecipePerformanceBreakdownDialog::retranslateUi()
 {
-    setWindowTitle(Text::tr("Recipe Performance Breakdown"));
+    setWindowTitle(RecipePerformanceBreakdown::tr("Recipe Performance Breakdown"));
     m_impactButton->setText(impactButtonText());
-    m_buttons->button(QDialogButtonBox::Close)->setText(Text::tr("Close"));
+    m_buttons->button(QDialogButtonBox::Close)->setText(RecipePerformanceBreakdown::tr("Close"));
 }

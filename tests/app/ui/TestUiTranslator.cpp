@@ -18,9 +18,17 @@ private slots:
     void pluralFormFollowsTheCount();
     void englishAgainAfterSwitchingBack_data();
     void englishAgainAfterSwitchingBack();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
 };
 
 namespace {
+
+// The text QDialogButtonBox shows on its standard Cancel button.
+QString cancelButton()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
 
 QString andMore(int count)
 {
@@ -85,6 +93,26 @@ void TestUiTranslator::englishAgainAfterSwitchingBack()
     QCOMPARE(andMore(1), QStringLiteral("and 1 more"));
     QCOMPARE(andMore(2), QStringLiteral("and 2 more"));
     QCOMPARE(andMore(22), QStringLiteral("and 22 more"));
+}
+
+void TestUiTranslator::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("de") << "de" << QStringLiteral("Abbrechen");
+    QTest::newRow("pl") << "pl" << QStringLiteral("Anuluj");
+}
+
+void TestUiTranslator::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    installUiTranslator(language);
+    QCOMPARE(cancelButton(), expected);
+    // Qt's translator goes with the language: German buttons must not stay after a switch.
+    installUiTranslator(QStringLiteral("en"));
+    QCOMPARE(cancelButton(), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestUiTranslator)

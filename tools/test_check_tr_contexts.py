@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The translation context check passes on the real tree and fails on sources where
+lupdate cannot give a text the context the code translates it with."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_tr_contexts  # noqa: E402
+
+SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+PLANTED = "production/LotCertificate.cpp"
+HEAD = "#include <QCoreApplication>\n#include <QString>\n\n"
+TEXT_STRUCT = "namespace {\nstruct Text\n{\n    Q_DECLARE_TR_FUNCTIONS(Planted)\n};\n} // namespace\n\n"
+WRAPPER = ("namespace {\nQString tr(const char *text)\n{\n    return QCoreApplication::translate(\"Planted\", text);\n}\n"
+           "} // namespace\n\n")
+
+
+class CheckTrContextsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.lupdate = check_tr_contexts.find_lupdate()
+        if not cls.lupdate:
+            raise RuntimeError("lupdate not found: set QVN_LUPDATE")
+
+    def check_source(self, code):
+        tmp = tempfile.mkdtemp()
+        try:
+            with open(os.path.join(tmp, "Planted.cpp"), "w", encoding="utf-8") as handle:
+                handle.write(HEAD + code)
+            return check_tr_contexts.check(tmp, self.lupdate)
+        finally:
+            shutil.rmtree(tmp)
+
+    def test_real_tree_is_clean(self):
+        self.assertEqual(check_tr_contexts.check(SRC, self.lupdate), [])
+
+    def test_faults_are_found(self):
+        cases = [
+            ("file-local wrapper", WRAPPER + 'QString planted() { return tr("Planted text"); }\n',
+             ["file-local tr() wrapper", "tr() cannot be called without context"]),
+            # Inside a namespace lupdate files the calls under the namespace's name without a word.
+            ("wrapper inside a namespace",
+             "namespace Planted {\n" + WRAPPER + 'QString planted() { return tr("Planted text"); }\n}\n',
+             ["file-local tr() wrapper"]),
+            ("static wrapper", 'static QString tr(const char *text) { return QString::fromUtf8(text); }\n',
+             ["file-local tr() wrapper"]),
+            ("alias hides the context",
+             TEXT_STRUCT + 'using Alias = Text;\nQString planted() { return Alias::tr("Planted text"); }\n',
+             ["Class '' lacks Q_OBJECT macro", '"Planted text" lands in context ""']),
+            ("tr after translate in one expression",
+             TEXT_STRUCT + "QString planted(bool a)\n{\n"
+             '    return a ? QCoreApplication::translate("Other", "First") : Text::tr("Second");\n}\n',
+             ['"Second" lands in context "QCoreApplication::Text"']),
+        ]
+        for name, code, expected in cases:
+            with self.subTest(name):
+                faults = self.check_source(code)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault in faults:
+                    self.assertTrue(fault.startswith("Planted.cpp:"), fault)
+                for text in expected:
+                    self.assertTrue(any(text in fault for fault in faults), (text, faults))
+
+    def test_clean_forms_pass(self):
+        cases = [
+            ("declared context", TEXT_STRUCT + 'QString planted() { return Text::tr("Planted text"); }\n'),
+            ("translate with literals",
+             'QString planted() { return QCoreApplication::translate("Planted", "Planted text"); }\n'),
+            ("marked table translated later",
+             TEXT_STRUCT + 'const char *const kWords[] = {QT_TRANSLATE_NOOP("Planted", "one")};\n'
+             "QString planted(int i) { return Text::tr(kWords[i]); }\n"),
+            ("translate first, then tr",
+             TEXT_STRUCT + "QString planted(bool a)\n{\n"
+             '    return a ? Text::tr("Second") : QCoreApplication::translate("Other", "First");\n}\n'),
+            ("a comment naming the old wrapper", "// QString tr(const char *text) was replaced by Text::tr\n"),
+        ]
+        for name, code in cases:
+            with self.subTest(name):
+                self.assertEqual(self.check_source(code), [])
+
+    def test_fault_in_a_copy_of_the_tree_fails(self):
+        tmp = tempfile.mkdtemp()
+        try:
+            src = os.path.join(tmp, "src")
+            shutil.copytree(SRC, src)
+            with open(os.path.join(src, PLANTED), "a", encoding="utf-8") as handle:
+                handle.write("\n" + WRAPPER + 'QString planted() { return tr("Planted text"); }\n')
+            faults = check_tr_contexts.check(src, self.lupdate)
+            self.assertEqual(len(faults), 2, faults)
+            for fault in faults:
+                self.assertTrue(fault.startswith(PLANTED + ":"), fault)
+        finally:
+            shutil.rmtree(tmp)
+
+
+if __name__ == "__main__":
+    unittest.main()
