@@ -30,6 +30,7 @@
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
 #include "prices/SupplierPriceAdapterRegistry.h"
+#include "production/LabelBranding.h"
 #include "prices/SupplierPriceIntelligence.h"
 #include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
@@ -61,6 +62,7 @@
 #include <QJsonValue>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -833,6 +835,67 @@ QString runWindowState(const QByteArray &bytes)
     return QString();
 }
 
+QString checkBrandingText(const QString &text, const char *what)
+{
+    if (text.isEmpty() || text != text.trimmed())
+        return QStringLiteral("a loaded %1 is blank or untrimmed").arg(QLatin1String(what));
+    if (text.size() > kLabelBrandingTextMaxChars)
+        return QStringLiteral("a loaded %1 is over the cap").arg(QLatin1String(what));
+    return QString();
+}
+
+// The same bytes as the settings store the branding is read from and as a logo file.
+QString runLabelBranding(const QByteArray &bytes)
+{
+    const QString path = inputFile("branding.conf", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    LabelBrandingEdit edit;
+    {
+        const QSettings store(path, QSettings::IniFormat);
+        LabelBranding branding;
+        const OperationStatus status = loadLabelBranding(store, &branding);
+        if (!status && status.message.trimmed().isEmpty())
+            return refusedWithoutMessage(status);
+        for (const QString &fault : {checkBrandingText(branding.name, "brand name"),
+                                     checkBrandingText(branding.footer, "footer")}) {
+            if (!fault.isEmpty())
+                return fault;
+        }
+        if (branding.logoPath != branding.logoPath.trimmed() || branding.logoPath.size() > kLabelBrandingTextMaxChars)
+            return QStringLiteral("a loaded logo path is untrimmed or over the cap");
+        edit = labelBrandingEditValues(store);
+    }
+    const QString copy = scratchPath("branding-again.conf");
+    QFile::remove(copy);
+    {
+        QSettings again(copy, QSettings::IniFormat);
+        const QVariantMap changes = labelBrandingChanges(edit);
+        for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+            if (it.value().isNull())
+                again.remove(it.key());
+            else
+                again.setValue(it.key(), it.value());
+        }
+        again.sync();
+    }
+    const LabelBrandingEdit back = labelBrandingEditValues(QSettings(copy, QSettings::IniFormat));
+    const QString storedLogo = edit.logoPath.trimmed().isEmpty() ? QString() : edit.logoPath;
+    if (back.name != edit.name || back.footer != edit.footer || back.logoPath != storedLogo)
+        return QStringLiteral("stored branding does not read back");
+
+    QByteArray logo;
+    const OperationStatus read = readBrandingLogo(path, &logo);
+    if (!read) {
+        if (!logo.isEmpty())
+            return QStringLiteral("a refused logo left bytes behind");
+        return refusedWithoutMessage(read);
+    }
+    if (logo != bytes)
+        return QStringLiteral("the logo bytes read differ from the file");
+    return QString();
+}
+
 QString runIngredientNames(const QByteArray &bytes)
 {
     const QString path = inputFile("translations.json", bytes);
@@ -1062,6 +1125,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"recovery_marker", runRecoveryMarker},
         {"window_state", runWindowState},
         {"ingredient_names", runIngredientNames},
+        {"label_branding", runLabelBranding},
         {"update_manifest", runUpdateManifest},
         {"backup_archive", runBackupArchive},
         {"backup_manifest", runBackupManifest},

@@ -10,6 +10,9 @@ packages=(
   libxlsxwriter-dev libzip-dev libgl-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   python3-openpyxl
+  # Arial- and Courier New-compatible metrics for the label and certificate
+  # layouts; pdftoppm renders the PDF exports in the tests.
+  fonts-liberation2 poppler-utils
 )
 # Extra packages a make target needs only for itself (clang for `make fuzz`).
 packages+=("$@")

@@ -18,18 +18,6 @@ QString oneDecimal(double value)
     return QLocale().toString(value, 'f', 1);
 }
 
-void appendHtmlRow(QString &html, const QString &label, const QString &value)
-{
-    html += QStringLiteral("<tr><td>") + label.toHtmlEscaped() + QStringLiteral("</td><td>") + value.toHtmlEscaped()
-            + QStringLiteral("</td></tr>");
-}
-
-void appendHtmlRowIfValue(QString &html, const QString &label, const QString &value)
-{
-    if (!value.trimmed().isEmpty())
-        appendHtmlRow(html, label, value);
-}
-
 void appendNoteRow(QString &html, const QString &note)
 {
     if (!note.trimmed().isEmpty())
@@ -73,6 +61,25 @@ QString stripBaitTypeSuffix(const QString &name)
         text = text.left(match.capturedStart()).trimmed();
     }
     return text.isEmpty() ? trimmed : text;
+}
+
+void appendHtmlRow(QString &html, const QString &label, const QString &value)
+{
+    html += QStringLiteral("<tr><td>") + label.toHtmlEscaped() + QStringLiteral("</td><td>") + value.toHtmlEscaped()
+            + QStringLiteral("</td></tr>");
+}
+
+void appendHtmlRowIfValue(QString &html, const QString &label, const QString &value)
+{
+    if (!value.trimmed().isEmpty())
+        appendHtmlRow(html, label, value);
+}
+
+QRectF usablePageRect(const QRectF &pageRect)
+{
+    if (!pageRect.isValid() || pageRect.width() < 100.0 || pageRect.height() < 100.0)
+        return QRectF(0.0, 0.0, 595.0, 842.0);
+    return pageRect;
 }
 
 QString buoyancyPercentText(double ratio)

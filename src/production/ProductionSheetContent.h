@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -79,5 +80,16 @@ QString stripBaitTypeSuffix(const QString &name);
 
 /** "%1%" of a 0..1 ratio × 100 rounded half away from zero. */
 QString buoyancyPercentText(double ratio);
+
+/** Appends `<tr><td>label</td><td>value</td></tr>` to `html`, both escaped. */
+void appendHtmlRow(QString &html, const QString &label, const QString &value);
+/** `appendHtmlRow` when the trimmed value is not empty. */
+void appendHtmlRowIfValue(QString &html, const QString &label, const QString &value);
+
+/**
+ * The page the sheet is laid out on, in points: `pageRect`, or an A4 portrait
+ * page (0, 0, 595, 842) when it is invalid or narrower or lower than 100.
+ */
+QRectF usablePageRect(const QRectF &pageRect);
 
 } // namespace ProductionSheetBuilder

@@ -60,7 +60,7 @@ const QList<DataFileEntry> &table()
          "IngredientRecognizer", "IngredientRecognizer::ensureLearningLoaded", "PersistenceManager::saveLearningFile",
          false, 0},
         {DataFile::PlatformSettings, "QVN.conf", DataFileFolder::PlatformSettings, "QSettings",
-         "QSettings (before the session loads, the settings tab, the name localizer)",
+         "QSettings (before the session loads, the settings tab, the name localizer, the label branding)",
          "PersistenceManager::writePlatformSettings", false, 0},
     };
     return rows;

@@ -85,6 +85,35 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<div class=\"subtitle\">Production Sheet</div>")));
     }
 
+    void usablePageRect_data()
+    {
+        QTest::addColumn<QRectF>("page");
+        QTest::addColumn<QRectF>("expected");
+        const QRectF a4(0.0, 0.0, 595.0, 842.0);
+        QTest::addRow("invalid") << QRectF() << a4;
+        QTest::addRow("negative size") << QRectF(10.0, 10.0, -400.0, 600.0) << a4;
+        QTest::addRow("narrower than 100") << QRectF(0.0, 0.0, 99.9, 600.0) << a4;
+        QTest::addRow("lower than 100") << QRectF(0.0, 0.0, 400.0, 99.0) << a4;
+        QTest::addRow("usable page kept") << QRectF(28.0, 28.0, 539.0, 786.0) << QRectF(28.0, 28.0, 539.0, 786.0);
+        QTest::addRow("just 100") << QRectF(0.0, 0.0, 100.0, 100.0) << QRectF(0.0, 0.0, 100.0, 100.0);
+    }
+
+    void usablePageRect()
+    {
+        QFETCH(QRectF, page);
+        QFETCH(QRectF, expected);
+        QCOMPARE(ProductionSheetBuilder::usablePageRect(page), expected);
+    }
+
+    void htmlRows()
+    {
+        QString html;
+        ProductionSheetBuilder::appendHtmlRow(html, QStringLiteral("A&B"), QString());
+        ProductionSheetBuilder::appendHtmlRowIfValue(html, QStringLiteral("skipped"), QStringLiteral("  "));
+        ProductionSheetBuilder::appendHtmlRowIfValue(html, QStringLiteral("Type"), QStringLiteral("<pop>"));
+        QCOMPARE(html, QStringLiteral("<tr><td>A&amp;B</td><td></td></tr><tr><td>Type</td><td>&lt;pop&gt;</td></tr>"));
+    }
+
     void optionalBlocksOnlyWithValues()
     {
         ProductionSheetContent sheet;

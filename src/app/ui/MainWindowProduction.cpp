@@ -9,6 +9,7 @@
 #include "production/BatchCommitService.h"
 #include "production/BatchLabel.h"
 #include "production/BatchPlanning.h"
+#include "production/LabelBranding.h"
 #include "production/ProductionService.h"
 #include "production/ui/BatchLabelRenderer.h"
 #include "production/ui/BatchLotSelectionDialog.h"
@@ -17,6 +18,7 @@
 #include "production/ui/ProductionLogTab.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
+#include "storage/PersistenceManager.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
@@ -55,6 +57,19 @@ QWidget *MainWindow::createOverviewTab(QWidget *pageParent)
 
 namespace {
 
+// The branding lives in the platform settings store; the editor's changes go
+// through the session's writer like every other platform setting.
+LabelBrandingStore labelBrandingStore(PersistenceManager *persistence)
+{
+    LabelBrandingStore store;
+    store.write = [persistence](const QVariantMap &changes) {
+        persistence->writePlatformSettings(changes);
+        // The next label export reads the store afresh: the change must have landed.
+        persistence->waitForPendingWrites();
+    };
+    return store;
+}
+
 QList<InventorySupplierRow> supplierRows(const AppSession &session)
 {
     QList<InventorySupplierRow> rows;
@@ -80,6 +95,7 @@ void MainWindow::connectProductionTabs()
         m_productionLogTab->setRecords(m_session->productionRecords());
         m_productionLogTab->setBatches(m_session->batchHistory());
         m_productionLogTab->setInventoryRows(supplierRows(*m_session));
+        m_productionLogTab->setLabelBrandingStore(labelBrandingStore(m_session->persistenceManager()));
         connect(m_session, &AppSession::productionLogChanged, m_productionLogTab,
                 [this] { m_productionLogTab->setRecords(m_session->productionRecords()); });
         connect(m_session, &AppSession::batchHistoryChanged, m_productionLogTab,
@@ -343,7 +359,8 @@ void MainWindow::exportBatchLabel(const QString &batchId, bool pdf)
         return;
     // Painted to a side file first, so a failed write never touches an existing label.
     const QString tempPath = target.path + QStringLiteral(".tmp");
-    const LabelBranding branding;
+    // Read afresh at every export: the label editor may have changed it since.
+    const LabelBranding branding = storedLabelBranding(LabelBrandingStore());
     const bool written = pdf ? BatchLabelRenderer::exportPdf(tempPath, label, branding)
                              : BatchLabelRenderer::exportPng(tempPath, label, branding);
     if (!written) {

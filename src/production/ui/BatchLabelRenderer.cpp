@@ -1,7 +1,8 @@
 #include "production/ui/BatchLabelRenderer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -87,21 +88,35 @@ QStringList BatchLabelRenderer::compositionValues(const BatchLabel &label)
     return values;
 }
 
+OperationStatus BatchLabelRenderer::readLogoImage(const QString &path, QImage *image)
+{
+    *image = QImage();
+    QByteArray bytes;
+    const OperationStatus read = readBrandingLogo(path, &bytes);
+    if (!read)
+        return read;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return OperationStatus::failure(QStringLiteral("logo_not_an_image"), buffer.errorString());
+    QImageReader reader(&buffer);
+    // A small file can still declare a huge picture; Qt refuses to allocate past this (MiB).
+    reader.setAllocationLimit(256);
+    QImage decoded = reader.read();
+    if (decoded.isNull()) {
+        return OperationStatus::failure(QStringLiteral("logo_not_an_image"),
+                                        tr("The logo file %1 could not be read as a picture (%2).")
+                                            .arg(QDir::toNativeSeparators(path.trimmed()), reader.errorString()));
+    }
+    *image = std::move(decoded);
+    return OperationStatus::success();
+}
+
 QPixmap BatchLabelRenderer::loadBrandingLogo(const LabelBranding &branding)
 {
-    const QString path = branding.logoPath.trimmed();
-    if (!path.isEmpty()) {
-        const QFileInfo info(path);
-        // The size is checked before any byte is decoded: a logo is outside input.
-        if (info.isFile() && info.size() > 0 && info.size() <= MaxLogoFileBytes) {
-            QImageReader reader(path);
-            reader.setAllocationLimit(256);
-            const QImage image = reader.read();
-            if (!image.isNull())
-                return QPixmap::fromImage(image);
-        }
-    }
-    return QPixmap(QStringLiteral(":/resources/icons/qvn_logo.png"));
+    QImage image;
+    if (readLogoImage(branding.logoPath, &image))
+        return QPixmap::fromImage(image);
+    return QPixmap(builtInLogoPath());
 }
 
 QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const BatchLabel &label, const QRect &rect,
@@ -139,7 +154,7 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     }
 
     const int y1 = T + 50 + offset;
-    out.text(branding.brandName, QRect(x0, y1, W, out.height(brandFont)), brandFont, textColor, centreTop);
+    out.text(branding.name, QRect(x0, y1, W, out.height(brandFont)), brandFont, textColor, centreTop);
     const int y2 = y1 + out.lineSpacing(brandFont) + 29;
     out.text(Text::tr("Production Label"), QRect(x0, y2, W, out.height(small)), small, textColor, centreTop);
     const int r1 = y2 + out.lineSpacing(small) + 25;
@@ -227,7 +242,7 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     }
 
     const int F = std::max(leftEnd, rowY);
-    out.text(branding.footerText, QRect(x0, F + 25, W, std::max(B - F - 65, 1)), small, textColor,
+    out.text(branding.footer, QRect(x0, F + 25, W, std::max(B - F - 65, 1)), small, textColor,
              centreTop | Qt::TextWordWrap);
     return out.items();
 }

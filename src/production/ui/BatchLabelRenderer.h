@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QImage;
 class QPainter;
 class QPaintDevice;
 
@@ -35,7 +36,7 @@ class BatchLabelRenderer
 public:
     static constexpr int ImageWidth = 1000;
     static constexpr int ImageHeight = 1100;
-    static constexpr qint64 MaxLogoFileBytes = 8 * 1024 * 1024;
+    static constexpr qint64 MaxLogoFileBytes = kBrandingLogoMaxBytes;
 
     /** The draw items of `label` in `rect` on `device`; `logo` may be null. */
     static QList<BatchLabelDrawItem> layout(QPaintDevice *device, const BatchLabel &label, const QRect &rect,
@@ -57,4 +58,13 @@ public:
      * MaxLogoFileBytes; else the built-in logo; null when neither loads.
      */
     static QPixmap loadBrandingLogo(const LabelBranding &branding);
+
+    /**
+     * The logo file at `path` decoded into `image`; on failure `image` is null
+     * and the status says why (the label then shows the built-in logo).
+     */
+    [[nodiscard]] static OperationStatus readLogoImage(const QString &path, QImage *image);
+
+    /** The built-in logo, also the fallback for a logo file that cannot be used. */
+    static QString builtInLogoPath() { return QStringLiteral(":/resources/icons/qvn_logo.png"); }
 };

@@ -7,6 +7,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/ProductionLogExport.h"
+#include "production/ui/LabelEditorDialog.h"
 #include "production/ui/LotCertificatePdf.h"
 #include "production/ui/ProductionEvidenceDetailDialog.h"
 #include "production/ui/ProductionIntelligenceDialog.h"
@@ -216,6 +217,10 @@ void ProductionLogTab::buildUi()
     labelMenu->addAction(tr("Export as PNG…"), this, &ProductionLogTab::exportLabelPngForSelection);
     m_exportLabel->setMenu(labelMenu);
     actions->addWidget(m_exportLabel);
+    m_labelEditor = new QPushButton(tr("Label Editor"), inner);
+    m_labelEditor->setObjectName(QStringLiteral("productionLogLabelEditor"));
+    m_labelEditor->setProperty("role", "secondary");
+    actions->addWidget(m_labelEditor);
     m_editObservations = new QPushButton(tr("Edit observations"), inner);
     m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
     m_editObservations->setProperty("role", "secondary");
@@ -273,6 +278,7 @@ void ProductionLogTab::buildUi()
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
+    connect(m_labelEditor, &QPushButton::clicked, this, &ProductionLogTab::openLabelEditor);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, &ProductionLogTab::onTableContextMenu);
     connect(m_frozenSystems, &QPushButton::clicked, this, &ProductionLogTab::openFrozenFunctionalSystemsEvidence);
@@ -529,6 +535,12 @@ void ProductionLogTab::openLabelForSelection()
 {
     if (const QString batchId = currentBatchId(); !batchId.isEmpty())
         emit batchLabelRequested(batchId);
+}
+
+void ProductionLogTab::openLabelEditor()
+{
+    LabelEditorDialog dialog(m_brandingStore, this);
+    dialog.exec();
 }
 
 QMenu *ProductionLogTab::tableContextMenu(const QPoint &pos, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
+#include "production/LabelBranding.h"
 #include "production/LotCertificate.h"
 #include "production/ProductionLogView.h"
 
@@ -34,6 +35,8 @@ public:
     void setRecords(const QList<ProductionRecord> &records);
     void setBatches(const QList<BatchRecord> &batches);
     void setInventoryRows(const QList<InventorySupplierRow> &rows);
+    /** Where the label editor reads the branding and whom it hands the changes to. */
+    void setLabelBrandingStore(const LabelBrandingStore &store) { m_brandingStore = store; }
     /** The records that pass the filters, in record order. */
     QList<ProductionRecord> filteredRecords() const;
     /** The first record whose batch id equals the selected row's (trimmed). */
@@ -51,6 +54,8 @@ public:
     /** Ask for the current run's label as a PDF or PNG file. */
     void exportLabelPdfForSelection();
     void exportLabelPngForSelection();
+    /** The branding editor of every graphic label, run modally. */
+    void openLabelEditor();
     /**
      * The table's menu for the row at `pos` (viewport coordinates), owned by
      * `parent`; nullptr over an empty area or a row without a batch id.
@@ -101,6 +106,7 @@ private:
     QList<ProductionRecord> m_records;
     QList<BatchRecord> m_batches;
     QList<InventorySupplierRow> m_inventoryRows;
+    LabelBrandingStore m_brandingStore;
 
     QLabel *m_title = nullptr;
     QLineEdit *m_search = nullptr;
@@ -124,6 +130,7 @@ private:
     QPushButton *m_export = nullptr;
     QPushButton *m_label = nullptr;
     QPushButton *m_exportLabel = nullptr;
+    QPushButton *m_labelEditor = nullptr;
     QPushButton *m_frozenSystems = nullptr;
     QPushButton *m_frozenReport = nullptr;
 };

@@ -5,14 +5,16 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-void printProductionSheet(QPrinter &printer, const ProductionSheetContent &content)
+namespace ProductionSheetBuilder {
+
+void print(QPrinter &printer, const ProductionSheetContent &content)
 {
-    QRectF page = printer.pageRect(QPrinter::Point);
-    if (!page.isValid() || page.width() < 100.0 || page.height() < 100.0)
-        page = QRectF(0.0, 0.0, 595.0, 842.0);
+    const QRectF page = usablePageRect(printer.pageRect(QPrinter::Point));
     QTextDocument document;
     document.setDocumentMargin(18.0);
-    document.setHtml(ProductionSheetBuilder::buildHtml(content));
+    document.setHtml(buildHtml(content));
     document.setPageSize(page.size());
     document.print(&printer);
 }
+
+} // namespace ProductionSheetBuilder

@@ -3,8 +3,13 @@
 class QPrinter;
 struct ProductionSheetContent;
 
+namespace ProductionSheetBuilder {
+
 /**
  * Lays the sheet's HTML out on `printer`, which the caller has set up (output,
- * page size, orientation). A printer without a usable page gets an A4 layout.
+ * page size, orientation); the document breaks itself into pages. A printer
+ * without a usable page gets an A4 layout (`usablePageRect`).
  */
-void printProductionSheet(QPrinter &printer, const ProductionSheetContent &content);
+void print(QPrinter &printer, const ProductionSheetContent &content);
+
+} // namespace ProductionSheetBuilder

@@ -316,7 +316,7 @@ void RecipesTab::exportProductionSheetPdf()
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setFullPage(false);
-        printProductionSheet(printer, sheet);
+        ProductionSheetBuilder::print(printer, sheet);
     }
     const QFileInfo written(tempPath);
     if (!written.exists() || written.size() == 0) {

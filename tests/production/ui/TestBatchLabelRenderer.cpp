@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -173,8 +174,8 @@ void TestBatchLabelRenderer::identityAndBrandingTexts()
 {
     QImage device = imageOfSize(1000, 1100);
     LabelBranding custom;
-    custom.brandName = QStringLiteral("Night Baits");
-    custom.footerText = QStringLiteral("Rolled by hand");
+    custom.name = QStringLiteral("Night Baits");
+    custom.footer = QStringLiteral("Rolled by hand");
 
     const QList<BatchLabelDrawItem> defaults = layoutOn(&device, sampleLabel(), device.rect(), {});
     const QList<BatchLabelDrawItem> branded = layoutOn(&device, sampleLabel(), device.rect(), {}, custom);

@@ -313,7 +313,7 @@ private slots:
             printer.setOutputFileName(path);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Portrait);
-            printProductionSheet(printer, sheet);
+            ProductionSheetBuilder::print(printer, sheet);
         }
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -1,0 +1,119 @@
+#include "production/ProductionSheetContent.h"
+#include "ui/recipes/ProductionSheetPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ProductionSheetContent markupSheet()
+{
+    ProductionSheetContent sheet;
+    sheet.recipeName = QStringLiteral("Tiger <Nut> & Co (popup) (WAFTER)");
+    sheet.versionLine = QStringLiteral("v2 • Draft");
+    sheet.generatedAt = QStringLiteral("2026-05-01 08:30");
+    sheet.batchKg = 2.5;
+    sheet.totalDryMixG = 2500.0;
+    sheet.notes = QStringLiteral("Salt < 2 % & sugar\nRoll at 16 mm.");
+    for (int i = 0; i < 60; ++i)
+        sheet.lines.append({QStringLiteral("Meal %1 <fine>").arg(i), QStringLiteral("dry"), 10.0, 25.0,
+                            QStringLiteral("g")});
+    return sheet;
+}
+
+// Prints `sheet` into a PDF at `path` on a page of `pageSize`.
+void printTo(const QString &path, const QPageSize &pageSize, const ProductionSheetContent &sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(pageSize);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ProductionSheetBuilder::print(printer, sheet);
+}
+
+QString run(const QString &program, const QStringList &arguments, bool *ok)
+{
+    QProcess process;
+    process.start(program, arguments);
+    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestProductionSheetPrinter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsLiterallyOnSeveralPages();
+    void unusablePageStillPrints();
+};
+
+void TestProductionSheetPrinter::printsLiterallyOnSeveralPages()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftoppm.isEmpty() || pdftotext.isEmpty())
+        QSKIP("poppler-utils (pdftoppm, pdftotext) is not installed here");
+    QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("QVN_SHOTS_DIR");
+    const QString pdf = QDir(shots.isEmpty() ? dir.path() : shots).filePath(QStringLiteral("production_sheet.pdf"));
+    printTo(pdf, QPageSize(QPageSize::A4), markupSheet());
+
+    bool ok = false;
+    const QString text = run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+    QVERIFY(ok);
+    // Markup characters print as themselves, and both bait-type suffixes are gone from the title.
+    QVERIFY2(text.contains(QStringLiteral("Tiger <Nut> & Co")), qPrintable(text.left(400)));
+    QVERIFY(!text.contains(QStringLiteral("(popup)")));
+    QVERIFY(!text.contains(QStringLiteral("&amp;")));
+    QVERIFY(text.contains(QStringLiteral("Meal 59 <fine>")));
+    QVERIFY(text.contains(QStringLiteral("Check all measurements before production.")));
+
+    // Sixty ingredient rows do not fit one page; every page renders.
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf, prefix}, &ok);
+    QVERIFY(ok);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    QVERIFY2(pages.size() >= 2, qPrintable(pages.join(QLatin1Char(' '))));
+    for (const QString &page : pages) {
+        const QImage image(dir.filePath(page));
+        QVERIFY(!image.isNull());
+        // A4 portrait at 40 dpi: 331 x 468 pixels.
+        QVERIFY(qAbs(image.width() - 331) <= 2 && qAbs(image.height() - 468) <= 2);
+    }
+}
+
+void TestProductionSheetPrinter::unusablePageStillPrints()
+{
+    // A page of 60 x 60 points leaves no usable rectangle: the document is laid out as A4.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tiny.pdf"));
+    ProductionSheetContent sheet = markupSheet();
+    sheet.lines.clear();
+    printTo(pdf, QPageSize(QSizeF(60.0, 60.0), QPageSize::Point), sheet);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return;
+    bool ok = false;
+    const QString text = run(pdftotext, {pdf, QStringLiteral("-")}, &ok);
+    QVERIFY(ok);
+    // Laid out A4-wide, the footer sentence stays on one line instead of a word per line.
+    QVERIFY2(text.contains(QStringLiteral("Check all measurements before production.")), qPrintable(text));
+}
+
+QTEST_MAIN(TestProductionSheetPrinter)
+#include "TestProductionSheetPrinter.moc"
