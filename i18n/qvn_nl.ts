@@ -17425,7 +17425,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
         <source>Current result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig resultaat: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
@@ -17455,7 +17455,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
         <source>Confidence not yet evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid nog niet te beoordelen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
@@ -17470,17 +17470,17 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
         <source>Metric evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor de maatstaf</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
         <source>Why this confidence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom deze betrouwbaarheid?</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
         <source>Evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het bewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
@@ -17508,7 +17508,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
         <source>Evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
@@ -17523,160 +17523,160 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig fysisch bewijs betekent niet dat de samenstelling van het recept zelf gebrekkig is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
         <source>Explicit: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
         <source>Heuristic: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristisch: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
         <source>Fallback: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugval: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
         <source>Missing: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekend: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
         <source>Explicit measured metadata%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciete gemeten metadata%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
         <source>Heuristic physics estimates (not measured)%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristische fysische schattingen (niet gemeten)%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
         <source>Generic category or default physical estimates%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene fysische schattingen op basis van categorie of standaardwaarden%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
         <source>No usable physical evidence for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bruikbaar fysisch bewijs voor deze eigenschap.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
         <source>Missing evidence for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekend bewijs voor: %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
         <source>%n ingredient(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ingrediënt</numerusform>
+            <numerusform>%n ingrediënten</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
         <source>Heuristic-only coverage remains for some ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor sommige ingrediënten is de dekking nog alleen heuristisch.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
         <source>Fallback estimates remain for some ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor sommige ingrediënten blijven er terugvalschattingen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
         <source>No explicit measured metadata is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen expliciete gemeten metadata beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
         <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen expliciete of heuristische metadata voor lift/dichtheid beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
         <source>Weaker than explicit measured metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakker dan expliciete gemeten metadata.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
         <source>Explicit catalog evidence for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet catalogusbewijs voor: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
         <source>Heuristic estimates (not measured) for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristische schattingen (niet gemeten) voor: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
         <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten steunen op heuristische fysische schattingen, niet op expliciete meetgegevens.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
         <source>Generic fallback estimates for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene terugvalschattingen voor: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
         <source>Some ingredients use generic category/default physical estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten gebruiken algemene fysische schattingen op basis van categorie of standaardwaarden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
         <source>Several ingredients lack %1 evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij meerdere ingrediënten ontbreekt bewijs voor %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
         <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg geverifieerde dichtheidswaarden toe voor ingrediënten die nu heuristische of terugvalschattingen gebruiken.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
         <source>Improving density evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor beter bewijs over de dichtheid hoef je de hoeveelheden in het recept niet te wijzigen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
         <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg geverifieerde gegevens over drijfvermogen of lift toe voor ingrediënten die voor de lift van belang zijn.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
         <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkende pop-up-/kurk-/airball-kenmerken blijven heuristisch zolang er geen expliciete liftgegevens zijn opgegeven.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
         <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor beter bewijs over het drijfvermogen hoef je de hoeveelheden in het recept niet te wijzigen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
         <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg aparte metadata voor wateropname toe waar nu geen dekking op ingrediëntniveau beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
         <source>Improving absorption evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor beter bewijs over de wateropname hoef je de hoeveelheden in het recept niet te wijzigen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
         <source>%1 physical evidence is not available for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysisch bewijs voor %1 is niet beschikbaar voor dit aastype.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
-        <translation type="unfinished"></translation>
+        <translation>De dekking met fysische gegevens over het hele recept is alleen een ondersteunend signaal (%1%).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
@@ -17691,38 +17691,38 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
         <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apart bewijs voor wateropname op ingrediëntniveau ontbreekt grotendeels; in de weergave telt een ontbrekende dichtheid niet als ontbrekend bewijs voor wateropname.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
         <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ondersteunende bewijs gebruikt de koppeling aan de catalogus en algemene standaardwaarden voor wateropname waar aparte velden ontbreken.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
         <source>Physical prediction trust: not enough physical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwen in de fysische voorspelling: niet genoeg fysisch bewijs.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
         <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwen in de fysische voorspelling: voldoende voor een zinvolle voorspelling.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
         <source>Physical prediction trust: limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwen in de fysische voorspelling: beperkt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
         <source>Buoyancy evidence is the limiting factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bewijs voor het drijfvermogen is de beperkende factor.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
         <source>Density evidence is the limiting factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bewijs voor de dichtheid is de beperkende factor.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
@@ -17730,7 +17730,7 @@ Pad:
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
         <source>No recipe analysis available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen receptanalyse beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
@@ -17755,7 +17755,7 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftesnelheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -17770,170 +17770,170 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
         <source>this fishing metric</source>
-        <translation type="unfinished"></translation>
+        <translation>deze vismaatstaf</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid nog niet te beoordelen — de houdbaarheid gebruikt de conserveringscontext zonder eigen bewijsoverzicht.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
         <source>Confidence not yet evaluable — energy display is informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid nog niet te beoordelen — de energieweergave is alleen ter informatie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende maatstaf.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
         <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid nog niet te beoordelen — geen eigen bewijsoverzicht voor %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
         <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samengestelde maatstaf — de betrouwbaarheid weerspiegelt de dekking met ondersteunende ingrediëntkennis, geen eigen overzicht.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
         <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 expliciete, %2 afgeleide, %3 terugval-ingrediëntregels</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
         <source>Digestibility index ledger with per-ingredient evidence types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht van de verteerbaarheidsindex met bewijstypen per ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
         <source>Digestibility confidence band from formulation ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheidsband voor verteerbaarheid uit het overzicht van de samenstelling.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
         <source>Several digestibility lines rely on class fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere verteerbaarheidsregels steunen op terugval per klasse.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
         <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg verteerbaarheidsmetadata toe voor de belangrijkste droge ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
         <source>Nutrition evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor de voedingswaarde is niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
         <source>%1% recipe mass with complete macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% van de receptmassa met volledige macrovelden</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
         <source>Some ingredients lack fat or related macro fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij sommige ingrediënten ontbreken vet- of verwante macrovelden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
         <source>Complete fat and macro fields for major ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul de velden voor vet en macro&apos;s in voor de belangrijkste ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
         <source>%1 evidence is not available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor %1 is niet beschikbaar voor dit recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
         <source>%1% recipe mass with functional intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% van de receptmassa met functionele ingrediëntkennis</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
         <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Functioneel bindingsprofiel met de assen deegcohesie, elasticiteit en harden door warmte.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
         <source>Fresh egg structural signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structureel signaal van verse eieren gevonden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
         <source>Some structural effects use category or profile inference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige structurele effecten zijn afgeleid uit de categorie of het profiel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
         <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorg dat de belangrijkste bindmiddelen en structurele ingrediënten gedekt zijn door ingrediëntkennis.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
         <source>Hardness evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor de hardheid is niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
         <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% van de droge massa met expliciete metadata over hardheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
         <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht van de hardheid van de samenstelling met termen voor cohesie, harden door warmte en ei.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
         <source>Egg system is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eisysteem is bekend.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
         <source>Thermal-set contributors detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdragers aan harden door warmte gevonden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
         <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata specifiek voor hardheid is voor een deel van de droge matrix onvolledig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
         <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg metadata over hardheid of structuur toe voor de belangrijkste bindmiddelen en melen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
         <source>%1% amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% dekking van het aminoprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
         <source>Amino-profile coverage from protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het aminoprofiel uit de ingrediënten die eiwit bijdragen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
         <source>Amino evidence is not available for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor aminozuren is niet beschikbaar voor dit aastype.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
         <source>%1% recipe mass with amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% van de receptmassa met aminogegevens</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
         <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aminodekking is gedeeltelijk — conclusies over beperkende aminozuren zijn voorlopig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
@@ -17943,27 +17943,27 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
         <source>Amino sources rely on estimates or class fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobronnen steunen op schattingen of terugval per klasse.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
         <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht van de oplosbaarheid gebruikt aandelen van oplosbare groepen en signalen uit de ingrediëntkennis.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht van de afgifte combineert bewijs over oplosbaarheid, openheid, hydratatie en vasthouden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
         <source>Some ingredients use neutral functional defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten gebruiken neutrale functionele standaardwaarden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
         <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorg voor dekking met ingrediëntkennis voor ingrediënten die het afgiftegedrag beïnvloeden.</translation>
     </message>
 </context>
 <context>
@@ -23296,7 +23296,7 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="28"/>
         <source>LOT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIJ: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="29"/>
@@ -23311,12 +23311,12 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Batch weight: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgewicht: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Produced at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geproduceerd op: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="33"/>
@@ -23326,7 +23326,7 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="39"/>
         <source>Authorized Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtekening gemachtigde</translation>
     </message>
 </context>
 <context>
@@ -28065,7 +28065,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
         <source>Recommended action is available. It has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een aanbevolen actie beschikbaar. Deze is niet toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
@@ -28100,12 +28100,12 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
         <source>No recommended adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen aanbevolen aanpassingen</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
         <source>The current analysis has no actionable recommendation to display.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige analyse heeft geen uitvoerbaar advies om te tonen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
@@ -28148,12 +28148,12 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet- en olielading uit de voeding — geen calorische energiewaarde</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
         <source>Fat and oil indicators only — not calories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen indicatoren voor vet en olie — geen calorieën.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
@@ -28171,17 +28171,17 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
         <source>Analysis confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van de analyse beperkt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatieve grootte van de aminodekking — geen goedgekeurd doel voor eiwitkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
         <source>Protein (finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit (afgewerkt aas)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
@@ -28209,67 +28209,67 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg gegevens</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
         <source>Amino coverage informational bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatieve balk voor aminodekking</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>De markering toont de grootte van de aminodekking, geen kwaliteitsoordeel</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>No calibrated target range is available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze maatstaf is geen gekalibreerd doelbereik beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte ligt onder het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte ligt binnen het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer veel afgifte overschrijdt het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
         <source>Nutritional Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet in de voeding</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
         <source>Finished fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet in het afgewerkte aas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
         <source>Predicted hardness is below target.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorspelde hardheid ligt onder het doel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is within target.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorspelde hardheid ligt binnen het doel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorspelde hardheid ligt boven het doel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatief oplosbaar / afgiftepotentieel — geen oplosbaarheid in water zoals in een laboratorium gemeten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
@@ -28325,17 +28325,17 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
         <source>Preferred: %1 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenst: %1 of hoger</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
         <source>Target %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel %1–%2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
         <source>Moisture / Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht / drogen</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
@@ -28345,12 +28345,12 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
         <source>No critical issues detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kritieke problemen gevonden</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit recept is momenteel geen belangrijke diagnosewaarschuwing beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -29477,7 +29477,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteropties voor de binding konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
@@ -29491,7 +29491,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteropties voor oplosbaarheid en hardheid konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -29672,52 +29672,52 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
         <source>Consider varied egg or marine proteins in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg in kleine stappen gevarieerde ei- of mariene eiwitten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
         <source>Consider marine or milk protein variety in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg in kleine stappen meer variatie in mariene eiwitten of melkeiwitten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
         <source>Consider a broader animal protein mix in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg in kleine stappen een bredere mix van dierlijke eiwitten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
         <source>Consider marine, yeast, or varied protein sources in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg in kleine stappen mariene eiwitbronnen, gist of gevarieerde eiwitbronnen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
         <source>Consider broader high-quality protein diversity in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg in kleine stappen een bredere variatie aan hoogwaardige eiwitten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
         <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogwaardiger eiwit toevoegen kan de aminobalans verbeteren, maar kan de kosten verhogen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het amino-/eiwitprofiel hiervan verbetert naar verwachting het bewijs voor beperkende aminozuren, met aanvaardbare bijwerkingen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige eiwit-/aminosamenstelling van het recept biedt niet genoeg ondersteuning voor dit paar beperkende aminozuren.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer catalogusingrediënten met bekende aminoprofielen kunnen de kwaliteit van de analyse verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid van de aminoanalyse is momenteel beperkt, omdat de meeste eiwitbronnen worden geschat op basis van brede ingrediëntklassen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
@@ -29918,107 +29918,107 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
-        <translation type="unfinished"></translation>
+        <translation>De intensiteit van de olielading ligt niet boven de band Matig. De olielading beoordeelt de vetdruk op het niveau van de samenstelling en is niet hetzelfde als het vetpercentage in de voeding van het afgewerkte aas.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading ligt maar iets boven de intensiteitsband Matig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading blijft duidelijk boven de intensiteitsband Matig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading blijft ruim boven de intensiteitsband Matig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading beoordeelt de vetdruk op het niveau van de samenstelling. Ze is niet hetzelfde als het vetpercentage in de voeding van het afgewerkte aas.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder verlagen kan het beoogde mariene/krillkarakter van het recept verzwakken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>optional consideration</source>
-        <translation type="unfinished"></translation>
+        <translation>optionele overweging</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hogere olielading kan de afgifte in kouder water vertragen, maar Hoog is niet automatisch een gebrek — beoordeel het samen met afgifte, verteerbaarheid, structuur en beoogd gebruik.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder olie kan de afgifte in koud water verbeteren, maar kan de energiedichtheid verlagen en het profiel van het aas veranderen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
         <source>Consider reducing fish oil or high-fat meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg minder visolie of vetrijke melen</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
         <source>about %1–%2 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeveer %1–%2 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspeld effectief vet van de olielading: %1% → %2% (intensiteit %3 → %4).</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeveer %1 g/kg %2 vervangen door een droge basis met minder olie brengt de olielading naar verwachting richting Matig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder %1 verandert de olielading naar verwachting niet wezenlijk. Verlaag bij voorkeur oliërijkere melen of toegevoegde oliën als de olielading aandacht nodig heeft.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading blijft Hoog, maar de belangrijkste mariene ingrediënten verder verlagen kan het beoogde karakter van het recept aantasten. Zie dit als een afweging in de samenstelling, niet als een verplichte correctie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 met ongeveer %2 g/kg verlagen (vervangen door een droge basis met minder olie) kan de olielading verlagen, maar brengt die naar verwachting niet uit de band Hoog.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen omdat de bijdrage aan de olielading hoger is dan die van de andere beoordeelde droge bijdragers, terwijl de massa van de droge mix gelijk blijft.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg visolie, zalmolie of hennepolie</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
         <source>+3–8 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>+3–8 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bijdrage van olie lijkt laag voor een energiesignaal bij lange sessies.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie toevoegen kan de energiedichtheid verhogen, maar te veel kan de afgifte in koud water vertragen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
@@ -30054,147 +30054,147 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerichte verbetering — afweging: de receptkwaliteit kan iets dalen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (geen voorspelde wijziging): overweeg harde bindmiddelen te verminderen of een deel te vervangen door oplosbare melk-/gistcomponenten (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (geen voorspelde wijziging): overweeg gistextract, gehydrolyseerd viseiwit of leverpoeder (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (geen voorspelde wijziging): overweeg griesmeel of eiwitpoeder (albumine) om de afbraak te vertragen (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er waren geen geschikte kandidaten om de hardheid te verlagen of te vervangen door melk/gist, dus QVN kon geen exact advies voor de hardheid beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteropties voor de hardheid konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele geteste droge vervanging gaf bij 20–40 g/kg een wezenlijke daling van de hardheid.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>De samenstelling heeft een hoog hardheidspotentieel en neigt sterk naar een stevige matrix.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder harde bindmiddelen kunnen de afgifte verbeteren, maar te veel verlagen kan de duurzaamheid verminderen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaagt de hardheid naar verwachting met %1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was geen geschikte oplosbare kandidaat beschikbaar, dus QVN kon geen exact advies voor de oplosbaarheid beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteropties voor de oplosbaarheid konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele geteste droge vervanging gaf bij 10–25 g/kg een wezenlijke voorspelde stijging van de oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
         <source>Soluble / release potential looks weak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oplosbare / afgiftepotentieel lijkt zwak.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare lokstoffen toevoegen kan het afgiftepotentieel verbeteren, maar kan het aas zachter maken en de afbraak versnellen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde stijging van de oplosbaarheid: +%1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
         <source>Improve early release</source>
-        <translation type="unfinished"></translation>
+        <translation>Vroege afgifte verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een beperkte hoeveelheid oplosbare vloeistof of hydrolysaat als de matrix dat toelaat</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
         <source>+5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>+5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte / het ontsnappen uit de matrix lijkt laag voor vroege aantrekking.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer afgifte kan het vroege signaal versterken, maar kan bij overdrijven de duurzaamheid verlagen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was geen geschikte bindmiddelkandidaat beschikbaar, dus QVN kon geen exact advies voor het beheersen van de afgifte beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteropties voor het beheersen van de afgifte konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele geteste droge vervanging gaf bij de beoordeelde doseringen een wezenlijke voorspelde vermindering van overmatige afgifte.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaagt de oplosbaarheid naar verwachting met %1 (gesimuleerde analyse van het hele recept). De afgifte bleef stabiel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaagt de afgifte naar verwachting met %1 (gesimuleerde analyse van het hele recept). De oplosbaarheid bleef stabiel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliseert de afgifte naar verwachting (oplosbaarheid en afgifte allebei verbeterd; gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
         <source>Breakdown may be too fast for longer sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbraak kan te snel zijn voor langere sessies.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer structuur kan de afbraak vertragen, maar kan de snelle aantrekking verminderen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
@@ -30224,7 +30224,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
         <source>Review amino balance using a protein source that does not increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de aminobalans opnieuw met een eiwitbron die de hardheid niet verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
@@ -30340,34 +30340,34 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was geen geschikte bindmiddelkandidaat beschikbaar, dus QVN kon voor deze waarschuwing geen extra vervangingsadvies voor de binding beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele geteste ingrediëntwijziging gaf bij de huidige voorgestelde dosering een wezenlijke verbetering van de binding.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen geschikt ingrediënt veilig worden verwijderd om de receptmassa bij deze wijziging gelijk te houden.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 met %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Consider adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg toe te voegen</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
@@ -32600,17 +32600,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
         <source>At display total</source>
-        <translation type="unfinished"></translation>
+        <translation>Op het weergavetotaal</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
         <source>Below display total</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder het weergavetotaal</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
         <source>Total Dry Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale droge samenstelling</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
@@ -32620,22 +32620,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
         <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Procentmodus · %1% van de weergegeven droge mix (%2 g van %3 g)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
         <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som van alle droge ingrediënten in de tabel (%1 g). Verschilt van de basismix, waarin de droge stof van het eisysteem niet meetelt als die rekenmodus actief is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
         <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdat het droge totaal is gewijzigd, zijn ook de onderlinge verhoudingen van de overige ingrediënten veranderd.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
         <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatiedoel: %1. De algemene prestatiescore blijft de standaard technische score.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
@@ -32665,7 +32665,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
         <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifiek profiel: %1 krijgt meer nadruk dan het gebalanceerde technische middenbereik.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
@@ -32675,22 +32675,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
         <source>A: %1 g dry · B: %2 g dry</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 g droog · B: %2 g droog</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
         <source>Totals differ by %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen verschillen %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
         <source>Part of any score difference may result from changed ingredient proportions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een deel van een scoreverschil kan komen door gewijzigde verhoudingen van de ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
         <source>Dry totals are equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>De droge totalen zijn gelijkwaardig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
@@ -32725,7 +32725,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
         <source>Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vriezer</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
@@ -33570,101 +33570,101 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
         <source>Process note</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesnotitie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
         <source>Review note</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlenotitie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
         <source>Cooking swelling note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie over zwellen bij het koken</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
         <source>Oil and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie en aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
         <source>Structure and release</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur en afgifte</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
         <source>High egg content</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel ei</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
         <source>High moisture retention factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge factor voor vochtvasthouden</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
         <source>Low drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag droogverlies</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de afbraaktijd in water en pas oplosbare ingrediënten alleen aan als het aas sneller afbreekt dan bedoeld.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer dit bij het testen van een kleine batch en pas bindmiddelen alleen aan als het zwellen problemen bij het verwerken geeft.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer het oliegehalte voor gebruik in koud water; minder olie of olie in balans brengen met oplosbare lokstoffen kan de afgifte verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of de zetmeelbindmiddelen en het oliegehalte passen bij het afgifteprofiel dat je wilt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de hardheid en de afgiftetijd van het afgewerkte aas; verminder harde bindmiddelen alleen als de afgifte te traag is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer het eigehalte alleen als het aas na het testen te rubberachtig of te dicht aanvoelt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer het droogprofiel of de droogtijd als je minder restvocht of harder afgewerkt aas wilt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
         <source>Review this note during recipe testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer deze notitie bij het testen van het recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
         <source>Moisture warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtwaarschuwing</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
         <source>Yield warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengstwaarschuwing</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
         <source>Binding warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingswaarschuwing</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
@@ -34644,37 +34644,37 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
         <source>Step 1 of 4 — Recipe Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap 1 van 4 — Receptdoel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap 2 van 4 — Categorieën basismix</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
         <source>Step 3 of 4 — Functional Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap 3 van 4 — Functionele lagen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap 4 van 4 — Controleren en aanmaken</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiewaarschuwing: het bepaalde droge totaal is %1 g/kg; verwacht is 1000 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het budget is momenteel een richtlijn voor suggesties, geen echte kostenoptimalisatie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Balanced budget is neutral guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gebalanceerd budget is een neutrale richtlijn.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -38926,7 +38926,7 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
     <message>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
         <source>Preservation target support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning voor het conserveringsdoel:</translation>
     </message>
     <message>
         <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
@@ -39063,17 +39063,17 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
         <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele geteste ingrediëntwijziging gaf bij de beoordeelde doseringen een wezenlijke voorspelde verbetering van de binding.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele geteste droge vervanging gaf bij 20–40 g/kg een wezenlijke daling van de hardheid.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
         <source>Same change as recommended under &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde wijziging als aanbevolen onder &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
@@ -39083,7 +39083,7 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Add %1 g %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
@@ -39093,37 +39093,37 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
         <source>Prediction assumes this exact replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorspelling gaat uit van precies deze vervanging.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg %1 toe te voegen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg %1 toe te voegen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg %1 te verhogen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg %1 te verhogen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
         <source>the suggested range</source>
-        <translation type="unfinished"></translation>
+        <translation>het voorgestelde bereik</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
 </context>
 <context>
