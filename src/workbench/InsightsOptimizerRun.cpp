@@ -1,5 +1,7 @@
 #include "workbench/InsightsOptimizerRun.h"
 
+#include "advisor/DecisionExplanationBuilders.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "optimizer/OptimizationResult.h"
 #include "workbench/InsightsLog.h"
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 double nextOptimizeProgress(double progress)
 {
@@ -15,6 +18,18 @@ double nextOptimizeProgress(double progress)
     if (progress >= kCeiling)
         return progress;
     return std::min(kCeiling, progress + std::max((kCeiling - progress) * 0.11, 0.0035));
+}
+
+OptimizationApplyStep optimizationApplyStep(int choice, const OptimizationResult &result, bool labRecipe,
+                                            int runRecipeIndex)
+{
+    if (choice == 2)
+        return OptimizationApplyStep::RequestMissing;
+    if (choice != 1 || !result.canApply || !result.missingIngredients.isEmpty())
+        return OptimizationApplyStep::Nothing;
+    if (labRecipe)
+        return OptimizationApplyStep::RefuseLab;
+    return runRecipeIndex < 0 ? OptimizationApplyStep::RecipeChanged : OptimizationApplyStep::Apply;
 }
 
 int findRunRecipe(const QList<Recipe> &recipes, const InsightsOptimizerRunIdentity &identity)
@@ -66,4 +81,41 @@ bool applyShelfSync(OptimizationResult &result, const ShelfLifeEstimate &before,
             "InsightsTab", "No complete shelf-stable correction found\n\nFree water remains too high for true shelf stability");
     }
     return improved;
+}
+
+void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDecisionExplanationReport &report)
+{
+    result.hasWholeRecipeSimulation = report.applicable && report.simulated;
+    if (!result.hasWholeRecipeSimulation)
+        return;
+    result.evidenceNotes.append(
+        QCoreApplication::translate("OptimizerDecisionExplanation", "Predicted whole-recipe simulation:"));
+    for (const QList<DecisionMetricDelta> *rows : {&report.effects, &report.tradeOffs}) {
+        for (const DecisionMetricDelta &row : *rows) {
+            if (!row.available || (!row.primary && std::abs(row.after - row.before) < 0.35))
+                continue;
+            result.evidenceNotes.append(OptimizerDecisionExplanation::formatPredictedChange(
+                row.metricLabel, row.before, row.after, 1, row.note));
+        }
+    }
+}
+
+void addWholeRecipeSimulation(OptimizationResult &result, const InsightsOptimizerRequest &request)
+{
+    if (!result.hasCandidate)
+        return;
+    InsightConfig config;
+    config.eggLiquidMl = request.eggLiquidMl;
+    config.catalog = &request.catalog;
+    config.auditCallerTag = QStringLiteral("Insights.OptimizerDecisionBaseline");
+    const RecipeCompositionInsight baseline =
+        RecipeInsightsService::analyzeComposition(request.recipe, request.inventoryRows, config, false);
+    DecisionExplanationContext context;
+    context.recipe = &request.recipe;
+    context.insight = &baseline;
+    context.catalog = &request.catalog;
+    context.options = config;
+    context.generation = 1;
+    context.optimizationProfile = request.optimizationProfile;
+    appendWholeRecipeSimulation(result, OptimizerDecisionExplanation::explainOptimizationCandidate(result, context));
 }

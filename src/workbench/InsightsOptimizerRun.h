@@ -49,7 +49,50 @@ enum class OptimizerStartStatus {
 };
 
 struct OptimizationResult;
+struct OptimizerDecisionExplanationReport;
+
+/** What follows the user's choice in the optimization preview. */
+enum class OptimizationApplyStep {
+    /** Closed, cancelled, or a result that cannot be applied. */
+    Nothing = 0,
+    /** "Add Missing Ingredients": the missing list goes to the main window. */
+    RequestMissing = 1,
+    /** A Recipe Lab recipe is never changed from here; the user is told why. */
+    RefuseLab = 2,
+    /** The run's recipe is gone or was edited: nothing is applied and the user is told. */
+    RecipeChanged = 3,
+    /** The candidate replaces the run's recipe at its current index. */
+    Apply = 4,
+};
+
+/**
+ * The step after the preview returned `choice` (0 closed, 1 Apply, 2 Add
+ * Missing Ingredients) for `result`: Apply needs `canApply` and no missing
+ * ingredients, a recipe that is not a Recipe Lab one, and the run's recipe
+ * still in the list (`runRecipeIndex` not negative).
+ */
+OptimizationApplyStep optimizationApplyStep(int choice, const OptimizationResult &result, bool labRecipe,
+                                            int runRecipeIndex);
 struct ShelfLifeEstimate;
+
+/**
+ * Adds the whole-recipe simulation of `report` to the result's notes: the
+ * heading "Predicted whole-recipe simulation:" and one predicted-change text
+ * per available metric row (effects, then trade-offs), leaving out rows other
+ * than the primary one that moved by less than 0.35. Only a report of a
+ * candidate whose simulation ran adds anything; `hasWholeRecipeSimulation`
+ * says whether it did.
+ */
+void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDecisionExplanationReport &report);
+
+/**
+ * The decision evidence of a finished search: analyses the request's recipe
+ * (caller tag "Insights.OptimizerDecisionBaseline"), explains the candidate
+ * against it and adds the simulation to the notes. A result without a
+ * candidate is left as it is and nothing is analysed. Runs on the optimizer's
+ * pool thread with the request's copies.
+ */
+void addWholeRecipeSimulation(OptimizationResult &result, const InsightsOptimizerRequest &request);
 
 /**
  * A shelf-stable run (goal 5) on a boilie whose score did not rise is not

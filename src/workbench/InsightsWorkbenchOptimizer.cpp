@@ -27,6 +27,7 @@ OptimizationResult planWithOptimizer(const InsightsOptimizerRequest &request)
     // Which objectives of the goal the result could be judged on.
     DecisionEvidence::evaluateObjectives(result, OptimizationProfile(request.optimizationProfile), request.recipe,
                                          request.inventoryRows, &request.catalog);
+    addWholeRecipeSimulation(result, request);
     return result;
 }
 

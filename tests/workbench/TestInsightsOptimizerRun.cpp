@@ -1,5 +1,6 @@
 #include "workbench/InsightsWorkbench.h"
 
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "support/LogCapture.h"
 
@@ -9,6 +10,9 @@
 #include <QtTest>
 
 #include <stdexcept>
+
+Q_DECLARE_METATYPE(DecisionMetricDelta)
+Q_DECLARE_METATYPE(OptimizationApplyStep)
 
 namespace {
 
@@ -86,6 +90,12 @@ private slots:
     void shelfSync();
     void postApplyAudit_data();
     void postApplyAudit();
+    void wholeRecipeSimulationNotes_data();
+    void wholeRecipeSimulationNotes();
+    void applyStep_data();
+    void applyStep();
+    void simulationRunsOnlyForACandidate_data();
+    void simulationRunsOnlyForACandidate();
 };
 
 void TestInsightsOptimizerRun::progressFill_data()
@@ -305,6 +315,156 @@ void TestInsightsOptimizerRun::postApplyAudit()
         QCOMPARE(log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT_FRESH] recipeQualityAfter=")).size(), 1);
         QVERIFY(log.linesContaining(QStringLiteral("baitType=popup")).size() == 1);
     }
+}
+
+namespace {
+
+DecisionMetricDelta metricRow(const QString &label, double before, double after, bool primary = false,
+                              bool available = true, const QString &note = QString())
+{
+    DecisionMetricDelta row;
+    row.metricLabel = label;
+    row.before = before;
+    row.after = after;
+    row.delta = after - before;
+    row.primary = primary;
+    row.available = available;
+    row.note = note;
+    return row;
+}
+
+} // namespace
+
+void TestInsightsOptimizerRun::wholeRecipeSimulationNotes_data()
+{
+    QTest::addColumn<bool>("applicable");
+    QTest::addColumn<bool>("simulated");
+    QTest::addColumn<QList<DecisionMetricDelta>>("effects");
+    QTest::addColumn<QList<DecisionMetricDelta>>("tradeOffs");
+    QTest::addColumn<QStringList>("labels");
+
+    const QList<DecisionMetricDelta> none;
+    QTest::addRow("no candidate") << false << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 64, true)}
+                                  << none << QStringList();
+    QTest::addRow("simulation aborted") << true << false
+                                        << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 64, true)}
+                                        << none << QStringList();
+    QTest::addRow("primary row kept however small")
+        << true << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60.0, 60.1, true)} << none
+        << QStringList{"Recipe Quality"};
+    QTest::addRow("0.34 left out, 0.35 kept")
+        << true << true
+        << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true), metricRow("Binding", 50.0, 50.34),
+                                      metricRow("Hardness", 40.0, 40.35)}
+        << none << QStringList{"Recipe Quality", "Hardness"};
+    QTest::addRow("unavailable row left out, trade-offs after effects")
+        << true << true
+        << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true), metricRow("Leakage", 0, 0, false, false)}
+        << QList<DecisionMetricDelta>{metricRow("Solubility", 30, 25)} << QStringList{"Recipe Quality", "Solubility"};
+}
+
+void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
+{
+    QFETCH(bool, applicable);
+    QFETCH(bool, simulated);
+    QFETCH(QList<DecisionMetricDelta>, effects);
+    QFETCH(QList<DecisionMetricDelta>, tradeOffs);
+    QFETCH(QStringList, labels);
+
+    OptimizerDecisionExplanationReport report;
+    report.applicable = applicable;
+    report.simulated = simulated;
+    report.effects = effects;
+    report.tradeOffs = tradeOffs;
+    OptimizationResult result;
+    result.evidenceNotes = {QStringLiteral("Fishmeal share raised for protein.")};
+    appendWholeRecipeSimulation(result, report);
+
+    QCOMPARE(result.hasWholeRecipeSimulation, !labels.isEmpty());
+    QCOMPARE(result.evidenceNotes.first(), QStringLiteral("Fishmeal share raised for protein."));
+    if (labels.isEmpty()) {
+        QCOMPARE(result.evidenceNotes.size(), 1);
+        return;
+    }
+    QCOMPARE(result.evidenceNotes.at(1), QStringLiteral("Predicted whole-recipe simulation:"));
+    QStringList written;
+    for (qsizetype i = 2; i < result.evidenceNotes.size(); ++i)
+        written << result.evidenceNotes.at(i).section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(written, labels);
+}
+
+void TestInsightsOptimizerRun::applyStep_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("canApply");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<int>("runIndex");
+    QTest::addColumn<OptimizationApplyStep>("step");
+
+    QTest::addRow("apply") << 1 << true << false << false << 3 << OptimizationApplyStep::Apply;
+    QTest::addRow("apply at index 0") << 1 << true << false << false << 0 << OptimizationApplyStep::Apply;
+    QTest::addRow("cancel") << 0 << true << false << false << 0 << OptimizationApplyStep::Nothing;
+    QTest::addRow("apply, cannot apply") << 1 << false << false << false << 0 << OptimizationApplyStep::Nothing;
+    QTest::addRow("apply, ingredients missing") << 1 << true << true << false << 0 << OptimizationApplyStep::Nothing;
+    QTest::addRow("add missing") << 2 << false << true << false << 0 << OptimizationApplyStep::RequestMissing;
+    QTest::addRow("lab recipe") << 1 << true << false << true << 0 << OptimizationApplyStep::RefuseLab;
+    QTest::addRow("recipe gone or edited") << 1 << true << false << false << -1 << OptimizationApplyStep::RecipeChanged;
+    QTest::addRow("cancel, recipe gone") << 0 << true << false << false << -1 << OptimizationApplyStep::Nothing;
+}
+
+void TestInsightsOptimizerRun::applyStep()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, canApply);
+    QFETCH(bool, missing);
+    QFETCH(bool, lab);
+    QFETCH(int, runIndex);
+    QFETCH(OptimizationApplyStep, step);
+    OptimizationResult result;
+    result.hasCandidate = true;
+    result.canApply = canApply;
+    if (missing)
+        result.missingIngredients = {QStringLiteral("Krill meal")};
+    QCOMPARE(optimizationApplyStep(choice, result, lab, runIndex), step);
+}
+
+void TestInsightsOptimizerRun::simulationRunsOnlyForACandidate_data()
+{
+    QTest::addColumn<bool>("hasCandidate");
+    QTest::addRow("candidate") << true;
+    QTest::addRow("no candidate") << false;
+}
+
+void TestInsightsOptimizerRun::simulationRunsOnlyForACandidate()
+{
+    QFETCH(bool, hasCandidate);
+    InsightsOptimizerRequest request;
+    request.recipe = makeRecipe(QStringLiteral("A"), QStringLiteral("a"));
+    request.optimizationProfile = 0;
+    OptimizationResult result;
+    result.hasCandidate = hasCandidate;
+    result.optimizedRecipe = request.recipe;
+    result.optimizedRecipe.items.first().gramsPerKg = 900.0;
+    result.optimizedRecipe.items.append(
+        RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 100.0, QStringLiteral("semolina")});
+    result.evidenceNotes = {QStringLiteral("Semolina added for binding.")};
+    addWholeRecipeSimulation(result, request);
+
+    QCOMPARE(result.hasWholeRecipeSimulation, hasCandidate);
+    QCOMPARE(result.evidenceNotes.first(), QStringLiteral("Semolina added for binding."));
+    if (!hasCandidate) {
+        QCOMPARE(result.evidenceNotes.size(), 1);
+        return;
+    }
+    // The heading, then the metric rows; the Recipe Quality row is always among them.
+    QVERIFY2(result.evidenceNotes.size() >= 3, qPrintable(result.evidenceNotes.join(QStringLiteral(" | "))));
+    QCOMPARE(result.evidenceNotes.at(1), QStringLiteral("Predicted whole-recipe simulation:"));
+    QStringList labels;
+    for (qsizetype i = 2; i < result.evidenceNotes.size(); ++i)
+        labels << result.evidenceNotes.at(i).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(labels.contains(OptimizerDecisionExplanation::metricLabel(QStringLiteral("recipe_quality"))),
+             qPrintable(labels.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(TestInsightsOptimizerRun)

@@ -136,6 +136,8 @@ public slots:
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
     void showInsightsHelp();
+    /** Opens the experimental GEN 3.1 amino comparison of the shown recipe (InsightsTabAmino.cpp). */
+    void showAminoComparison();
 
     // Recipe Coach (InsightsTabCoach.cpp)
     /** Rebuilds the coach card from the workbench's coach. */
@@ -207,6 +209,8 @@ private:
     /** A secondary text: `baseStyle` with the theme's text colour dimmed; kept for theme changes. */
     static void setMutedStyle(QLabel *label, const QString &baseStyle);
     void reapplyMutedStyles();
+    /** The amino comparison button follows the refreshes and opens the comparison (InsightsTabAmino.cpp). */
+    void connectAminoComparison();
     void onOptimizeFinished(const OptimizationResult &result, bool failed);
     /** Asks whether to apply `result` to the run's recipe and applies it when it is still the same recipe. */
     void offerOptimizationResult(const OptimizationResult &result);

@@ -876,7 +876,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.limitingAminoDetailsExpanded->setMaximumHeight(qMax(180, 2 * UiScale::largeItemHeight()));
     m_grid.limitingAminoDetailsExpanded->hide();
     amino.bodyLayout->addWidget(m_grid.limitingAminoDetailsExpanded);
-    // The experimental comparison opens with its dialog; until it is wired the button stays disabled.
+    // Usable once a refresh has shown an analysis of the selected recipe.
     m_grid.aminoComparisonButton = new QPushButton(tr("Show experimental comparison…"), amino.frame);
     m_grid.aminoComparisonButton->setObjectName(QStringLiteral("aminoGen31ComparisonButton"));
     m_grid.aminoComparisonButton->setFlat(true);
@@ -886,6 +886,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
         tr("Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores."));
     m_grid.aminoComparisonButton->setEnabled(false);
     amino.bodyLayout->addWidget(m_grid.aminoComparisonButton, 0, Qt::AlignLeft);
+    connectAminoComparison();
 
     const InsightCardParts freeAmino =
         makeInsightCard(host, tr("Free Amino Attraction"), QStringLiteral(":/icons/kpi_composition.svg"));

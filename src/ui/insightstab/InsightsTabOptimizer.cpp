@@ -60,14 +60,20 @@ void InsightsTab::onOptimizeFinished(const OptimizationResult &result, bool fail
         // A direct repaint: processing pending events here could let a pushed list re-enter.
         button->setProgress(1.0);
         button->repaint();
-        button->setProgress(0.0);
         button->setEnabled(m_workbench->inventoryRows() && currentRecipeIndex() >= 0);
     }
+    // The fill stays full while the preview is open and empties when the run is dealt with.
+    const auto emptyFill = [this] {
+        if (OptimizationProgressButton *button = m_grid.optimizeButton)
+            button->setProgress(0.0);
+    };
     if (failed) {
+        emptyFill();
         QMessageBox::warning(this, tr("Optimization preview"), tr("Optimization failed or was cancelled."));
         return;
     }
     if (m_workbench->runRecipeIndex() < 0) {
+        emptyFill();
         QMessageBox::information(this, tr("Optimization preview"),
                                  tr("The recipe changed while the optimizer was running. Nothing was applied; run "
                                     "the optimizer again."));
@@ -76,6 +82,7 @@ void InsightsTab::onOptimizeFinished(const OptimizationResult &result, bool fail
     OptimizationResult prepared = result;
     m_runShelfTexts = m_workbench->prepareOptimizationResult(prepared);
     offerOptimizationResult(prepared);
+    emptyFill();
 }
 
 void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
@@ -92,27 +99,29 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     inputs.shelfLifeBefore = m_runShelfTexts.first;
     inputs.shelfLifeAfter = m_runShelfTexts.second;
     inputs.limitationText = m_workbench->runLimitationText();
+    inputs.catalog = m_workbench->catalog();
     OptimizationPreviewDialog dialog(result, inputs, this);
     const int choice = dialog.choose();
-    if (choice == OptimizationPreviewDialog::AddMissing) {
+    // The dialog let new lists arrive: the recipe is looked up again just before it changes.
+    const int index = m_workbench->runRecipeIndex();
+    switch (optimizationApplyStep(choice, result, inputs.isLab, index)) {
+    case OptimizationApplyStep::Nothing:
+        return;
+    case OptimizationApplyStep::RequestMissing:
         emit addMissingIngredientsRequested(result.missingIngredients);
         return;
-    }
-    if (choice != OptimizationPreviewDialog::Apply || !result.canApply || !result.missingIngredients.isEmpty())
-        return;
-    if (inputs.isLab) {
+    case OptimizationApplyStep::RefuseLab:
         QMessageBox::information(this, tr("Recipe Lab"),
                                  tr("Recipe Lab recipes are test-only. Save as My Recipe before applying production "
                                     "changes."));
         return;
-    }
-    // The dialog let new lists arrive: the recipe is looked up again just before it changes.
-    const int index = m_workbench->runRecipeIndex();
-    if (index < 0) {
+    case OptimizationApplyStep::RecipeChanged:
         QMessageBox::information(this, tr("Optimization preview"),
                                  tr("The recipe changed while the optimizer was running. Nothing was applied; run "
                                     "the optimizer again."));
         return;
+    case OptimizationApplyStep::Apply:
+        break;
     }
     const OptimizationBaseline &baseline = result.baseline;
     qCDebug(lcUi).noquote().nospace() << "[OPT_APPLY_AUDIT] phase=pre recipeQualityBefore=" << baseline.recipeQuality

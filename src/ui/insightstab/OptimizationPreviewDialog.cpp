@@ -1,9 +1,16 @@
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 
+#include "analysis/character/RecipeCharacterDrift.h"
+#include "analysis/character/RecipeCharacterTexts.h"
 #include "optimizer/PreservationSupport.h"
 #include "ui/UiLog.h"
+#include "ui/common/ContextHelpButton.h"
+#include "ui/common/HelpContent.h"
+#include "ui/common/UiScale.h"
 #include "workbench/InsightsOptimizationPreview.h"
+#include "workbench/OptimizationCharacterPreview.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,19 +26,25 @@ QFrame *makePreviewColumnCard(QWidget *parent, const QString &title, const QStri
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("insightCard"));
     card->setProperty("card", true);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(6);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(UiScale::spacing());
     auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), card);
+    heading->setWordWrap(true);
     layout->addWidget(heading);
     if (!subtitle.trimmed().isEmpty()) {
         auto *sub = new QLabel(subtitle, card);
+        sub->setWordWrap(true);
         sub->setProperty("role", QStringLiteral("muted"));
         layout->addWidget(sub);
     }
     auto *text = new QPlainTextEdit(body, card);
     text->setReadOnly(true);
     text->setFrameShape(QFrame::NoFrame);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setMinimumHeight(340);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(text, 1);
     return card;
 }
@@ -46,6 +59,7 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
     setWindowTitle(tr("Optimization preview"));
     setModal(true);
     resize(920, 640);
+    m_baseRecipeName = inputs.baseRecipe.name;
 
     QList<OptimizationSuggestion> goalSuggestions;
     for (const OptimizationSuggestion &suggestion : result.suggestions) {
@@ -97,6 +111,10 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
                        1);
     layout->addLayout(columns, 1);
 
+    m_character = std::make_unique<OptimizationCharacterPreview>(inputs.baseRecipe, summary.recipe,
+                                                                 summary.hasCandidate, inputs.catalog);
+    layout->addWidget(buildCharacterSection());
+
     const bool offered = result.hasCandidate || !result.changes.isEmpty();
     const int missing = int(result.missingIngredients.size());
     const bool enabled = offered && result.canApply && missing == 0 && !inputs.isLab;
@@ -143,6 +161,68 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
                                       << " changes=" << result.changes.size() << " canApply=" << result.canApply
                                       << " missingCount=" << missing << " applyVisible=" << (m_apply != nullptr)
                                       << " applyEnabled=" << enabled << " reason=" << m_applyReason;
+}
+
+OptimizationPreviewDialog::~OptimizationPreviewDialog() = default;
+
+QFrame *OptimizationPreviewDialog::buildCharacterSection()
+{
+    m_characterSection = new QFrame(this);
+    m_characterSection->setObjectName(QStringLiteral("optimizationCharacterImpactSection"));
+    m_characterSection->setProperty("card", true);
+    auto *layout = new QVBoxLayout(m_characterSection);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(6);
+    auto *header = new QHBoxLayout();
+    auto *title = new QLabel(RecipeCharacter::title(), m_characterSection);
+    QFont bold = title->font();
+    bold.setWeight(QFont::Bold);
+    title->setFont(bold);
+    header->addWidget(title, 1);
+    auto *help = new ContextHelpButton(m_characterSection);
+    help->setTopic(HelpContent::topic(QStringLiteral("recipe_character_optimization")));
+    // Setting the topic names the button after it; the preview's own name comes after.
+    help->setObjectName(QStringLiteral("optimizationCharacterImpactHelp"));
+    header->addWidget(help, 0, Qt::AlignRight);
+    layout->addLayout(header);
+    m_preserveCharacter = new QCheckBox(RecipeCharacterDrift::preferPreservingLabel(), m_characterSection);
+    m_preserveCharacter->setObjectName(QStringLiteral("optimizationPreserveCharacterCheck"));
+    m_preserveCharacter->setAccessibleDescription(RecipeCharacterDrift::preferPreservingHelp());
+    layout->addWidget(m_preserveCharacter);
+    m_characterBody = new QLabel(m_characterSection);
+    m_characterBody->setObjectName(QStringLiteral("optimizationCharacterImpactBody"));
+    m_characterBody->setWordWrap(true);
+    m_characterBody->setTextFormat(Qt::PlainText);
+    m_characterBody->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_characterBody);
+    m_characterDisclosure = new QLabel(m_characterSection);
+    m_characterDisclosure->setObjectName(QStringLiteral("optimizationCharacterDisclosure"));
+    m_characterDisclosure->setWordWrap(true);
+    m_characterDisclosure->setTextFormat(Qt::PlainText);
+    m_characterDisclosure->hide();
+    layout->addWidget(m_characterDisclosure);
+    refreshCharacterImpactSection();
+    connect(m_preserveCharacter, &QCheckBox::toggled, this, [this](bool checked) {
+        m_character->setPreferPreserving(checked && m_preserveCharacter->isEnabled());
+        refreshCharacterImpactSection();
+    });
+    return m_characterSection;
+}
+
+void OptimizationPreviewDialog::refreshCharacterImpactSection()
+{
+    const OptimizationCharacterSection &section = m_character->section();
+    {
+        // Showing the state must not count as the user's choice.
+        const QSignalBlocker blocker(m_preserveCharacter);
+        m_preserveCharacter->setEnabled(section.optionEnabled);
+        m_preserveCharacter->setChecked(section.optionChecked);
+    }
+    m_characterBody->setText(section.body);
+    m_characterDisclosure->setText(section.disclosureText);
+    m_characterDisclosure->setVisible(section.showDisclosure);
+    m_characterSection->setAccessibleName(section.accessibleName);
+    m_characterSection->setAccessibleDescription(section.accessibleDescription);
 }
 
 int OptimizationPreviewDialog::choose()

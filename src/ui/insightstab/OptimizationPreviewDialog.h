@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/OptimizationResult.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
+class ContextHelpButton;
+class OptimizationCharacterPreview;
+class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -27,12 +34,15 @@ struct OptimizationPreviewInputs
     QString shelfLifeBefore;
     QString shelfLifeAfter;
     QString limitationText;
+    /** The effective catalog (not owned, may be null: the character impact is then not assessed). */
+    const IngredientCatalog *catalog = nullptr;
 };
 
 /**
  * The optimization preview: why the result cannot be applied yet, the goal
- * profile column and the preservation profile column side by side, and Add
- * Missing Ingredients, Apply and Cancel. Nothing reaches a recipe without it.
+ * profile column and the preservation profile column side by side, how far
+ * the candidate moves the recipe's character, and Add Missing Ingredients,
+ * Apply and Cancel. Nothing reaches a recipe without it.
  */
 class OptimizationPreviewDialog : public QDialog
 {
@@ -43,6 +53,7 @@ public:
 
     OptimizationPreviewDialog(const OptimizationResult &result, const OptimizationPreviewInputs &inputs,
                               QWidget *parent);
+    ~OptimizationPreviewDialog() override;
 
     /** Runs the dialog modally and returns the choice. */
     int choose();
@@ -53,16 +64,32 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
     QLabel *disabledApplyLabel() const { return m_disabledApplyLabel; }
     QString goalColumnText() const { return m_goalText; }
+    /** The unchanged recipe the preview compares with: the run's, whatever is selected now. */
+    QString baseRecipeName() const { return m_baseRecipeName; }
     QString preservationColumnText() const { return m_preservationText; }
     /** "ready", "missing_ingredients", "recipe_lab", "disabled" or "can_apply_false". */
     QString applyReason() const { return m_applyReason; }
+    QCheckBox *preserveCharacterCheck() const { return m_preserveCharacter; }
+    QLabel *characterBodyLabel() const { return m_characterBody; }
+    QLabel *characterDisclosureLabel() const { return m_characterDisclosure; }
+    QFrame *characterSection() const { return m_characterSection; }
 
 private:
+    QFrame *buildCharacterSection();
+    /** Redraws the Recipe Character section from the character preview. */
+    void refreshCharacterImpactSection();
+
+    std::unique_ptr<OptimizationCharacterPreview> m_character;
+    QFrame *m_characterSection = nullptr;
+    QCheckBox *m_preserveCharacter = nullptr;
+    QLabel *m_characterBody = nullptr;
+    QLabel *m_characterDisclosure = nullptr;
     QPushButton *m_apply = nullptr;
     QPushButton *m_addMissing = nullptr;
     QPushButton *m_cancel = nullptr;
     QLabel *m_disabledApplyLabel = nullptr;
     QString m_goalText;
     QString m_preservationText;
+    QString m_baseRecipeName;
     QString m_applyReason;
 };

@@ -1,5 +1,11 @@
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 
+#include "analysis/character/CharacterFixture.h"
+#include "analysis/character/RecipeCharacterDrift.h"
+#include "support/Builders.h"
+
+#include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -30,6 +36,18 @@ OptimizationPreviewInputs inputsFor(bool lab = false)
     return inputs;
 }
 
+/** A fishmeal, birdfood and semolina boilie named by the character catalog. */
+Recipe marineBoilie()
+{
+    Recipe recipe = TestSupport::recipeOf(
+        {TestSupport::recipeLine(QStringLiteral("test_fishmeal"), 400.0, QStringLiteral("dry"), QStringLiteral("test_fishmeal")),
+         TestSupport::recipeLine(QStringLiteral("test_birdfood"), 300.0, QStringLiteral("dry"), QStringLiteral("test_birdfood")),
+         TestSupport::recipeLine(QStringLiteral("test_semolina"), 300.0, QStringLiteral("dry"), QStringLiteral("test_semolina"))});
+    recipe.name = QStringLiteral("Marine");
+    recipe.baitType = QStringLiteral("boilie");
+    return recipe;
+}
+
 } // namespace
 
 class TestOptimizationPreviewDialog : public QObject
@@ -42,6 +60,8 @@ private slots:
     void addMissingReturnsTwo();
     void closingReturnsZero();
     void noCandidateOffersNoApply();
+    void characterSection_data();
+    void characterSection();
 };
 
 void TestOptimizationPreviewDialog::applyState_data()
@@ -120,6 +140,58 @@ void TestOptimizationPreviewDialog::noCandidateOffersNoApply()
     OptimizationPreviewDialog dialog(result, inputsFor(), nullptr);
     QVERIFY(!dialog.applyButton());
     QVERIFY(dialog.cancelButton());
+}
+
+void TestOptimizationPreviewDialog::characterSection_data()
+{
+    QTest::addColumn<bool>("withCatalog");
+    QTest::addColumn<bool>("optionEnabled");
+    QTest::addRow("no catalog: not assessed") << false << false;
+    QTest::addRow("catalog: the option is offered") << true << true;
+}
+
+void TestOptimizationPreviewDialog::characterSection()
+{
+    QFETCH(bool, withCatalog);
+    QFETCH(bool, optionEnabled);
+    CharacterFixture::loadShippedCategories();
+    const IngredientCatalog catalog = CharacterFixture::characterCatalog();
+    OptimizationResult result = candidateResult();
+    result.canApply = true;
+    result.optimizedRecipe = marineBoilie();
+    result.optimizedRecipe.items.append(TestSupport::recipeLine(QStringLiteral("test_krill"), 60.0, QStringLiteral("dry"),
+                                                                QStringLiteral("test_krill")));
+    OptimizationPreviewInputs inputs = inputsFor();
+    inputs.baseRecipe = marineBoilie();
+    inputs.catalog = withCatalog ? &catalog : nullptr;
+    OptimizationPreviewDialog dialog(result, inputs, nullptr);
+
+    QFrame *section = dialog.findChild<QFrame *>(QStringLiteral("optimizationCharacterImpactSection"));
+    QVERIFY(section);
+    QCOMPARE(section, dialog.characterSection());
+    QCheckBox *option = dialog.preserveCharacterCheck();
+    QCOMPARE(option->objectName(), QStringLiteral("optimizationPreserveCharacterCheck"));
+    QCOMPARE(option->isEnabled(), optionEnabled);
+    QCOMPARE(option->isChecked(), optionEnabled);
+    QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("optimizationCharacterImpactHelp")));
+    QLabel *body = dialog.characterBodyLabel();
+    if (!optionEnabled) {
+        QCOMPARE(body->text(), RecipeCharacterDrift::unassessableText());
+        QCOMPARE(section->accessibleDescription(), body->text());
+        QVERIFY(dialog.characterDisclosureLabel()->isHidden());
+        return;
+    }
+    QVERIFY2(body->text().startsWith(QStringLiteral("Current: ")), qPrintable(body->text()));
+    const QString before = body->text();
+    // The option changes the section's state only: the texts of the candidate stay.
+    option->click();
+    QVERIFY(!option->isChecked());
+    QVERIFY(option->isEnabled());
+    QCOMPARE(body->text(), before);
+    QVERIFY(section->accessibleDescription().contains(QStringLiteral("\nunchecked\n")));
+    option->click();
+    QVERIFY(option->isChecked());
+    QVERIFY(section->accessibleDescription().contains(QStringLiteral("\nchecked\n")));
 }
 
 QTEST_MAIN(TestOptimizationPreviewDialog)
