@@ -17449,7 +17449,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
         <source>Current result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
@@ -17479,7 +17479,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
         <source>Confidence not yet evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost se još ne može procijeniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
@@ -17494,17 +17494,17 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
         <source>Metric evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi za pokazatelj</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
         <source>Why this confidence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ova pouzdanost?</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
         <source>Evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
@@ -17532,7 +17532,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
         <source>Evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
@@ -17547,161 +17547,161 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotpuni fizikalni dokazi ne znače da je sama formulacija recepta neispravna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
         <source>Explicit: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričito: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
         <source>Heuristic: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristički: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
         <source>Fallback: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjenski: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
         <source>Missing: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
         <source>Explicit measured metadata%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričiti izmjereni metapodaci%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
         <source>Heuristic physics estimates (not measured)%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heurističke fizikalne procjene (nisu izmjerene)%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
         <source>Generic category or default physical estimates%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opće ili zadane fizikalne procjene prema kategoriji%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
         <source>No usable physical evidence for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema upotrebljivih fizikalnih dokaza za ovo svojstvo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
         <source>Missing evidence for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaju dokazi za: %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
         <source>%n ingredient(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sastojak</numerusform>
+            <numerusform>%n sastojka</numerusform>
+            <numerusform>%n sastojaka</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
         <source>Heuristic-only coverage remains for some ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za neke sastojke i dalje postoji samo heuristička pokrivenost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
         <source>Fallback estimates remain for some ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za neke sastojke i dalje se koriste zamjenske procjene.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
         <source>No explicit measured metadata is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih izričitih izmjerenih metapodataka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
         <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih izričitih ni heurističkih metapodataka o uzgonu/gustoći.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
         <source>Weaker than explicit measured metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabije od izričitih izmjerenih metapodataka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
         <source>Explicit catalog evidence for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričiti dokazi iz kataloga za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
         <source>Heuristic estimates (not measured) for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heurističke procjene (nisu izmjerene) za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
         <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki se sastojci oslanjaju na heurističke fizikalne procjene, a ne na izričite izmjerene podatke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
         <source>Generic fallback estimates for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opće zamjenske procjene za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
         <source>Some ingredients use generic category/default physical estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci koriste opće ili zadane fizikalne procjene prema kategoriji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
         <source>Several ingredients lack %1 evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko sastojaka nema dokaza za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
         <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte provjerene vrijednosti gustoće za sastojke koji trenutno koriste heurističke ili zamjenske procjene.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
         <source>Improving density evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje dokaza o gustoći ne zahtijeva promjenu količina u receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
         <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte provjerene podatke o plovnosti ili uzgonu za sastojke važne za uzgon.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
         <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznate oznake pop-up/pluto/airball ostaju heurističke dok se ne unesu izričiti podaci o uzgonu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
         <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje dokaza o plovnosti ne zahtijeva promjenu količina u receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
         <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte namjenske metapodatke o upijanju vode gdje pokrivenost na razini sastojaka trenutno nije dostupna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
         <source>Improving absorption evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje dokaza o upijanju ne zahtijeva promjenu količina u receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
         <source>%1 physical evidence is not available for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi za svojstvo %1 nisu dostupni za ovu vrstu mamca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost fizikalnim podacima za cijeli recept samo je pomoćni signal (%1%).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
@@ -17716,38 +17716,38 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
         <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjenski dokazi o upijanju vode na razini sastojaka uglavnom nisu dostupni; prikaz ne smatra nedostajuću gustoću nedostajućim dokazom o upijanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
         <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoćni dokazi koriste razrješavanje iz kataloga i opće zadane vrijednosti upijanja gdje namjenska polja nedostaju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
         <source>Physical prediction trust: not enough physical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost fizikalnog predviđanja: nedovoljno fizikalnih dokaza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
         <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost fizikalnog predviđanja: dovoljna za smisleno predviđanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
         <source>Physical prediction trust: limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost fizikalnog predviđanja: ograničena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
         <source>Buoyancy evidence is the limiting factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o plovnosti su ograničavajući čimbenik.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
         <source>Density evidence is the limiting factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o gustoći su ograničavajući čimbenik.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
@@ -17755,7 +17755,7 @@ Putanja:
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
         <source>No recipe analysis available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza recepta nije dostupna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
@@ -17780,7 +17780,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -17795,170 +17795,170 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
         <source>this fishing metric</source>
-        <translation type="unfinished"></translation>
+        <translation>ovaj ribolovni pokazatelj</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost se još ne može procijeniti — rok trajanja koristi kontekst konzerviranja bez namjenske evidencije dokaza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
         <source>Confidence not yet evaluable — energy display is informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost se još ne može procijeniti — prikaz energije samo je informativan.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznat pokazatelj.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
         <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost se još ne može procijeniti — nema namjenske evidencije dokaza za %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
         <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složeni pokazatelj — pouzdanost odražava pokrivenost pomoćnim podacima, a ne namjensku evidenciju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
         <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Retci sastojaka — izričiti: %1, izvedeni: %2, zamjenski: %3</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
         <source>Digestibility index ledger with per-ingredient evidence types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencija indeksa probavljivosti s vrstama dokaza po sastojku.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
         <source>Digestibility confidence band from formulation ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspon pouzdanosti probavljivosti iz evidencije formulacije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
         <source>Several digestibility lines rely on class fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko redaka probavljivosti oslanja se na zamjenske vrijednosti razreda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
         <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte metapodatke o probavljivosti za glavne suhe sastojke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
         <source>Nutrition evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivni dokazi nisu dostupni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
         <source>%1% recipe mass with complete macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% mase recepta s potpunim makronutritivnim poljima</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
         <source>Some ingredients lack fat or related macro fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekim sastojcima nedostaju polja za masti ili srodna makronutritivna polja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
         <source>Complete fat and macro fields for major ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopunite polja za masti i makronutrijente za glavne sastojke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
         <source>%1 evidence is not available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi za svojstvo %1 nisu dostupni u ovom receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
         <source>%1% recipe mass with functional intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% mase recepta s funkcionalnim podacima</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
         <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni profil vezanja s osima kohezije tijesta, elastičnosti i toplinskog stvrdnjavanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
         <source>Fresh egg structural signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven je strukturni signal svježih jaja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
         <source>Some structural effects use category or profile inference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki se strukturni učinci izvode iz kategorije ili profila.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
         <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrinite se da ključna veziva i strukturni sastojci budu pokriveni podacima.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
         <source>Hardness evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o tvrdoći nisu dostupni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
         <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% suhe mase s izričitim metapodacima povezanima s tvrdoćom</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
         <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencija tvrdoće formulacije s članovima kohezije, toplinskog stvrdnjavanja i jaja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
         <source>Egg system is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustav jaja je poznat.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
         <source>Thermal-set contributors detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriveni su sastojci koji doprinose toplinskom stvrdnjavanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
         <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci specifični za tvrdoću nepotpuni su za dio suhe matrice.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
         <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte metapodatke o tvrdoći ili strukturi za glavna veziva i brašna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
         <source>%1% amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% pokrivenosti aminokiselinskim profilom</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
         <source>Amino-profile coverage from protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost aminokiselinskim profilom iz sastojaka koji doprinose proteinima.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
         <source>Amino evidence is not available for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o aminokiselinama nisu dostupni za ovu vrstu mamca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
         <source>%1% recipe mass with amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% mase recepta s podacima o aminokiselinama</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
         <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost aminokiselinama je djelomična — zaključci o ograničavajućim aminokiselinama su privremeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
@@ -17968,27 +17968,27 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
         <source>Amino sources rely on estimates or class fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvori aminokiselina oslanjaju se na procjene ili zamjenske vrijednosti razreda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
         <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencija topljivosti koristi udjele topljivih skupina i signale iz podataka o sastojcima.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidencija otpuštanja kombinira dokaze o topljivosti, otvorenosti, hidrataciji i zadržavanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
         <source>Some ingredients use neutral functional defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci koriste neutralne funkcionalne zadane vrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
         <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte podatke za sastojke koji utječu na ponašanje otpuštanja.</translation>
     </message>
 </context>
 <context>
@@ -23333,7 +23333,7 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="28"/>
         <source>LOT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SERIJA: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="29"/>
@@ -23348,12 +23348,12 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Batch weight: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Težina proizvodne serije: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Produced at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvedeno: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="33"/>
@@ -23363,7 +23363,7 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="39"/>
         <source>Authorized Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovlašteni potpis</translation>
     </message>
 </context>
 <context>
@@ -28105,7 +28105,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
         <source>Recommended action is available. It has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena radnja je dostupna. Nije primijenjena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
@@ -28140,12 +28140,12 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
         <source>No recommended adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema preporučenih prilagodbi</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
         <source>The current analysis has no actionable recommendation to display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna analiza nema primjenjivu preporuku za prikaz.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
@@ -28188,12 +28188,12 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivno opterećenje mastima i uljem — nije kalorijska vrijednost energije</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
         <source>Fat and oil indicators only — not calories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo pokazatelji masti i ulja — nisu kalorije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
@@ -28211,17 +28211,17 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
         <source>Analysis confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost analize</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna veličina pokrivenosti aminokiselinama — nema odobrenog cilja kvalitete proteina.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
         <source>Protein (finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protein (gotov mamac)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
@@ -28249,67 +28249,67 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno podataka</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
         <source>Amino coverage informational bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna traka pokrivenosti aminokiselinama</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka prikazuje veličinu pokrivenosti aminokiselinama, a ne ocjenu kvalitete</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>No calibrated target range is available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj pokazatelj nije dostupan kalibrirani ciljni raspon.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje je ispod preferiranog raspona za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje je unutar preferiranog raspona za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo veliko otpuštanje premašuje preferirani raspon za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
         <source>Nutritional Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivne masti</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
         <source>Finished fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti u gotovom mamcu</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
         <source>Predicted hardness is below target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena tvrdoća je ispod cilja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is within target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena tvrdoća je unutar cilja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena tvrdoća je iznad cilja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni potencijal topljivosti/otpuštanja — nije laboratorijska topljivost u vodi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
@@ -28365,17 +28365,17 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
         <source>Preferred: %1 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferirano: %1 ili više</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
         <source>Target %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj %1–%2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
         <source>Moisture / Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga / sušenje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
@@ -28385,12 +28385,12 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
         <source>No critical issues detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu otkriveni kritični problemi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj recept trenutno nema većih dijagnostičkih upozorenja.</translation>
     </message>
 </context>
 <context>
@@ -29519,7 +29519,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti poboljšanja vezanja nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
@@ -29533,7 +29533,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti poboljšanja topljivosti i tvrdoće nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -29714,52 +29714,52 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
         <source>Consider varied egg or marine proteins in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o raznovrsnim proteinima jaja ili morskog podrijetla, u malim koracima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
         <source>Consider marine or milk protein variety in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o raznovrsnijim morskim ili mliječnim proteinima, u malim koracima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
         <source>Consider a broader animal protein mix in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o široj mješavini životinjskih proteina, u malim koracima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
         <source>Consider marine, yeast, or varied protein sources in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o morskim, kvaščevim ili raznovrsnim izvorima proteina, u malim koracima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
         <source>Consider broader high-quality protein diversity in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o većoj raznovrsnosti visokokvalitetnih proteina, u malim koracima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
         <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje kvalitetnijeg proteina može poboljšati ravnotežu aminokiselina, ali može povećati trošak.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđa se da će njegov aminokiselinski/proteinski profil poboljšati dokaze o ograničavajućim aminokiselinama uz prihvatljive sporedne učinke.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni proteinski/aminokiselinski sastav recepta ne pruža dovoljnu podršku za ovaj par ograničavajućih aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje više sastojaka iz kataloga s poznatim aminokiselinskim profilima može poboljšati kvalitetu analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost analize aminokiselina trenutno je ograničena jer je većina izvora proteina procijenjena iz širokih razreda sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
@@ -29960,107 +29960,107 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet opterećenja uljem nije iznad umjerenog raspona. Opterećenje uljem procjenjuje lipidni pritisak na razini formulacije i nije isto što i nutritivni % masti gotovog mamca.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem tek je malo iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem i dalje je jasno iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem i dalje je znatno iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem procjenjuje lipidni pritisak na razini formulacije. Nije isto što i nutritivni % masti gotovog mamca.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daljnje smanjenje može oslabiti namjeravani morski karakter ili karakter krila u receptu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>optional consideration</source>
-        <translation type="unfinished"></translation>
+        <translation>neobavezan prijedlog</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće opterećenje uljem može usporiti otpuštanje u hladnijoj vodi, ali razina Visoko nije automatski nedostatak — tumačite je zajedno s otpuštanjem topljivih tvari, probavljivošću, strukturom i namjenom.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjenje ulja može poboljšati otpuštanje u hladnoj vodi, ali može smanjiti energetsku gustoću i promijeniti profil mamca.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
         <source>Consider reducing fish oil or high-fat meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju ribljeg ulja ili brašna s visokim udjelom masti</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
         <source>about %1–%2 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>oko %1–%2 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena efektivna mast opterećenja uljem: %1% → %2% (intenzitet %3 → %4).</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđa se da će zamjena oko %1 g/kg sastojka %2 suhom osnovom s manje ulja pomaknuti opterećenje uljem prema umjerenom.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne predviđa se da će smanjenje sastojka %1 značajno promijeniti opterećenje uljem. Ako opterećenje uljem treba korigirati, radije smanjite brašna s više ulja ili sama ulja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem ostaje visoko, ali daljnje smanjenje ključnih morskih sastojaka moglo bi narušiti namjeravani karakter recepta. Smatrajte to kompromisom formulacije, a ne obaveznom korekcijom.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjenje sastojka %1 za oko %2 g/kg (zamjenom suhom osnovom s manje ulja) može smanjiti opterećenje uljem, ali se ne očekuje izlazak iz visokog raspona.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrano jer je njegov doprinos opterećenju uljem veći od doprinosa ostalih procijenjenih suhih sastojaka, uz očuvanje mase suhe smjese.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o ribljem ulju, ulju lososa ili konopljinom ulju</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
         <source>+3–8 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>+3–8 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinos ulja čini se niskim za energetski signal tijekom dugih sesija.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje ulja može povećati energetsku gustoću, ali previše ulja može usporiti otpuštanje u hladnoj vodi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
@@ -30096,147 +30096,147 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljano poboljšanje — kompromis: kvaliteta recepta može se malo smanjiti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o smanjenju tvrdih veziva ili zamjeni dijela topljivim mliječnim/kvaščevim sastojcima (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o ekstraktu kvasca, hidroliziranom ribljem proteinu ili jetri u prahu (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o grizu od tvrde pšenice ili albuminu jajeta za sporije raspadanje (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije bilo prikladnih kandidata za smanjenje tvrdoće ni za zamjenu mliječnim/kvaščevim sastojcima, pa QVN nije mogao procijeniti točnu preporuku za tvrdoću.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti poboljšanja tvrdoće nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna ispitana suha zamjena nije dala značajno smanjenje tvrdoće pri 20–40 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulacija ima visok potencijal tvrdoće i snažno pogoduje čvrstoj matrici.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjenje tvrdih veziva može poboljšati otpuštanje, ali preveliko smanjenje može smanjiti izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeno smanjenje tvrdoće za %1 (simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije bilo prikladnog topljivog kandidata, pa QVN nije mogao procijeniti točnu preporuku za topljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti poboljšanja topljivosti nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna ispitana suha zamjena nije dala značajno predviđeno povećanje topljivosti pri 10–25 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
         <source>Soluble / release potential looks weak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencijal topljivosti / otpuštanja čini se slabim.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje topljivih atraktora može poboljšati potencijal otpuštanja, ali može omekšati mamac i ubrzati raspadanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeno povećanje topljivosti: +%1 (simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
         <source>Improve early release</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj rano otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o umjerenoj količini topljive tekućine ili hidrolizata ako matrica to dopušta</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
         <source>+5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>+5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje / izlazak iz matrice čini se niskim za ranu privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje otpuštanja može pojačati rani signal, ali pretjerano može smanjiti izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije bilo prikladnog kandidata za vezivo, pa QVN nije mogao procijeniti točnu preporuku za kontrolu otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti poboljšanja kontrole otpuštanja nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna ispitana suha zamjena nije dala značajno predviđeno smanjenje prekomjernog otpuštanja pri procijenjenim doziranjima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeno smanjenje topljivosti za %1 (simulirana analiza cijelog recepta). Otpuštanje je ostalo stabilno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeno smanjenje otpuštanja za %1 (simulirana analiza cijelog recepta). Topljivost je ostala stabilna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena stabilizacija otpuštanja (poboljšane su i topljivost i brzina otpuštanja; simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
         <source>Breakdown may be too fast for longer sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspadanje bi moglo biti prebrzo za duže sesije.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jačanje strukture može usporiti raspadanje, ali može smanjiti brzu privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
@@ -30266,7 +30266,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
         <source>Review amino balance using a protein source that does not increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite ravnotežu aminokiselina pomoću izvora proteina koji ne povećava tvrdoću.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
@@ -30382,34 +30382,34 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije bilo prikladnog kandidata za vezivo, pa QVN nije mogao procijeniti dodatnu preporuku zamjene za vezanje za ovo upozorenje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna ispitana promjena sastojka nije dala značajno poboljšanje vezanja pri trenutno predloženom doziranju.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan prikladan sastojak nije se mogao sigurno ukloniti tako da masa recepta pri ovoj promjeni ostane očuvana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ili %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Consider adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
@@ -32642,17 +32642,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
         <source>At display total</source>
-        <translation type="unfinished"></translation>
+        <translation>Na ukupnom iznosu prikaza</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
         <source>Below display total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod ukupnog iznosa prikaza</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
         <source>Total Dry Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna suha formulacija</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
@@ -32662,22 +32662,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
         <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Postotni način · %1% prikaza suhe smjese (%2 g od %3 g)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
         <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbroj svih sastojaka suhe tablice (%1 g). Razlikuje se od baznog mixa, koji isključuje suhu tvar sustava jaja kada je taj način obračuna aktivan.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
         <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budući da se ukupni suhi iznos promijenio, promijenili su se i relativni omjeri preostalih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
         <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj optimizacije: %1. Ukupna ocjena performansi ostaje standardna tehnička ocjena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
@@ -32707,7 +32707,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
         <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poseban profil: %1 je naglašen iznad uravnotežene tehničke sredine raspona.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
@@ -32717,22 +32717,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
         <source>A: %1 g dry · B: %2 g dry</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 g suho · B: %2 g suho</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
         <source>Totals differ by %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni iznosi razlikuju se za %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
         <source>Part of any score difference may result from changed ingredient proportions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dio eventualne razlike u ocjeni može proizlaziti iz promijenjenih omjera sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
         <source>Dry totals are equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni suhi iznosi su jednaki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
@@ -32767,7 +32767,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
         <source>Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrzivač</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
@@ -33612,101 +33612,101 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
         <source>Process note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka o postupku</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
         <source>Review note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka za provjeru</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
         <source>Cooking swelling note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka o bubrenju pri kuhanju</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
         <source>Oil and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje i privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
         <source>Structure and release</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura i otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
         <source>High egg content</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok udio jaja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
         <source>High moisture retention factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok faktor zadržavanja vlage</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
         <source>Low drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak gubitak sušenjem</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispitajte vrijeme raspadanja u vodi i prilagodite topljive sastojke samo ako se mamac raspada brže nego što je predviđeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite ovo tijekom testiranja male serije i prilagodite veziva samo ako bubrenje uzrokuje probleme pri rukovanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite razinu ulja za upotrebu u hladnoj vodi; smanjenje ulja ili uravnoteženje topljivim atraktorima može poboljšati otpuštanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite odgovaraju li škrobna veziva i razina ulja vašem željenom profilu otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispitajte tvrdoću gotovog mamca i vrijeme otpuštanja; smanjite tvrda veziva samo ako je otpuštanje presporo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite udio jaja samo ako se mamac nakon testiranja čini pregumenim ili pregustim.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite profil ili vrijeme sušenja ako vam treba manja preostala vlaga ili tvrđi gotov mamac.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
         <source>Review this note during recipe testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite ovu bilješku tijekom testiranja recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
         <source>Moisture warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje o vlazi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
         <source>Yield warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje o prinosu</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
         <source>Binding warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje o vezanju</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
@@ -34686,37 +34686,37 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
         <source>Step 1 of 4 — Recipe Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 1 od 4 — Cilj recepta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 2 od 4 — Kategorije baznog mixa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
         <source>Step 3 of 4 — Functional Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 3 od 4 — Funkcionalni slojevi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 4 od 4 — Pregled &amp; izrada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje o referenci: razriješeni ukupni suhi iznos je %1 g/kg; očekivano je 1000 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budžet je trenutno samo smjernica za prijedloge, a ne pravi optimizator troškova.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Balanced budget is neutral guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi budžet je neutralna smjernica.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -38973,7 +38973,7 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
     <message>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
         <source>Preservation target support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška cilju konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
@@ -39110,17 +39110,17 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
         <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna ispitana promjena sastojka nije dala značajno predviđeno poboljšanje vezanja pri procijenjenim doziranjima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna ispitana suha zamjena nije dala značajno smanjenje tvrdoće pri 20–40 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
         <source>Same change as recommended under &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista promjena kao ona preporučena pod „%1”.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
@@ -39130,7 +39130,7 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Add %1 g %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
@@ -39140,37 +39140,37 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
         <source>Prediction assumes this exact replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđanje pretpostavlja upravo ovu zamjenu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju sastojka %1 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju sastojka %1 unutar %2 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o povećanju sastojka %1 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o povećanju sastojka %1 unutar %2 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
         <source>the suggested range</source>
-        <translation type="unfinished"></translation>
+        <translation>predloženog raspona</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
 </context>
 <context>
