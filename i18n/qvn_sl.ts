@@ -17473,7 +17473,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
         <source>Current result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
@@ -17503,7 +17503,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
         <source>Confidence not yet evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivosti še ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
@@ -17518,17 +17518,17 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
         <source>Metric evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi merila</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
         <source>Why this confidence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta zanesljivost?</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
         <source>Evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
@@ -17556,7 +17556,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
         <source>Evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
@@ -17571,162 +17571,162 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni fizikalni dokazi ne pomenijo, da je sama receptura recepta pomanjkljiva.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
         <source>Explicit: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecno: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
         <source>Heuristic: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hevristično: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
         <source>Fallback: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestno: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
         <source>Missing: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
         <source>Explicit measured metadata%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecni izmerjeni metapodatki%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
         <source>Heuristic physics estimates (not measured)%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hevristične fizikalne ocene (niso izmerjene)%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
         <source>Generic category or default physical estimates%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošne ocene kategorije ali privzete fizikalne ocene%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
         <source>No usable physical evidence for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to lastnost ni uporabnih fizikalnih dokazov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
         <source>Missing evidence for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajo dokazi za: %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
         <source>%n ingredient(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sestavina</numerusform>
+            <numerusform>%n sestavini</numerusform>
+            <numerusform>%n sestavine</numerusform>
+            <numerusform>%n sestavin</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
         <source>Heuristic-only coverage remains for some ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nekatere sestavine ostaja samo hevristična pokritost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
         <source>Fallback estimates remain for some ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nekatere sestavine ostajajo nadomestne ocene.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
         <source>No explicit measured metadata is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecni izmerjeni metapodatki niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
         <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecni ali hevristični metapodatki o vzgonu/gostoti niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
         <source>Weaker than explicit measured metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibkejše od izrecnih izmerjenih metapodatkov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
         <source>Explicit catalog evidence for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecni dokazi iz kataloga za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
         <source>Heuristic estimates (not measured) for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hevristične ocene (niso izmerjene) za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
         <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine temeljijo na hevrističnih fizikalnih ocenah, ne na izrecnih izmerjenih podatkih.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
         <source>Generic fallback estimates for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošne nadomestne ocene za: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
         <source>Some ingredients use generic category/default physical estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine uporabljajo splošne ali privzete fizikalne ocene kategorije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
         <source>Several ingredients lack %1 evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Več sestavinam manjkajo dokazi (%1)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
         <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte preverjene vrednosti gostote za sestavine, ki trenutno uporabljajo hevristične ali nadomestne ocene.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
         <source>Improving density evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljše dokaze o gostoti ni treba spreminjati količin v receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
         <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte preverjene podatke o plovnosti ali vzgonu za sestavine, pomembne za vzgon.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
         <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznani žetoni pop-up/pluta/airball ostanejo hevristični, dokler niso podani izrecni podatki o vzgonu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
         <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljše dokaze o plovnosti ni treba spreminjati količin v receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
         <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte namenske metapodatke o vpijanju vode, kjer pokritost na ravni sestavin trenutno ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
         <source>Improving absorption evidence does not require changing recipe quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljše dokaze o vpijanju ni treba spreminjati količin v receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
         <source>%1 physical evidence is not available for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to vrsto vabe fizikalni dokazi (%1) niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s fizikalnimi podatki na ravni celotnega recepta je le podporni signal (%1 %).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
@@ -17741,38 +17741,38 @@ Pot:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
         <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenski dokazi o vpijanju vode na ravni sestavin večinoma niso na voljo; prikaz manjkajoče gostote ne obravnava kot manjkajočih dokazov o vpijanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
         <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni dokazi uporabljajo razrešitev iz kataloga in splošne privzete vrednosti vpijanja, kjer namenska polja manjkajo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
         <source>Physical prediction trust: not enough physical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaupanje v fizikalno napoved: premalo fizikalnih dokazov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
         <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaupanje v fizikalno napoved: zadostno za smiselno napoved.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
         <source>Physical prediction trust: limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaupanje v fizikalno napoved: omejeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
         <source>Buoyancy evidence is the limiting factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavnik so dokazi o plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
         <source>Density evidence is the limiting factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavnik so dokazi o gostoti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
@@ -17780,7 +17780,7 @@ Pot:
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
         <source>No recipe analysis available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza recepta ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
@@ -17805,7 +17805,7 @@ Pot:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitrost izločanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -17820,170 +17820,170 @@ Pot:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
         <source>this fishing metric</source>
-        <translation type="unfinished"></translation>
+        <translation>to ribolovno merilo</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivosti še ni mogoče oceniti – obstojnost uporablja kontekst konzerviranja brez namenske evidence dokazov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
         <source>Confidence not yet evaluable — energy display is informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivosti še ni mogoče oceniti – prikaz energije je samo informativen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano merilo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
         <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivosti še ni mogoče oceniti – ni namenske evidence dokazov za: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
         <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavljeno merilo – zanesljivost odraža pokritost s podpornimi vpogledi, ne namenske evidence.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
         <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstice sestavin – izrecne: %1, izpeljane: %2, nadomestne: %3</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
         <source>Digestibility index ledger with per-ingredient evidence types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenca indeksa prebavljivosti z vrstami dokazov za posamezne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
         <source>Digestibility confidence band from formulation ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas zanesljivosti prebavljivosti iz evidence recepture.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
         <source>Several digestibility lines rely on class fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več vrstic prebavljivosti temelji na nadomestnih vrednostih razreda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
         <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte metapodatke o prebavljivosti za glavne suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
         <source>Nutrition evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o prehrani niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
         <source>%1% recipe mass with complete macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % mase recepta s popolnimi makro polji</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
         <source>Some ingredients lack fat or related macro fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterim sestavinam manjkajo polja maščob ali povezana makro polja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
         <source>Complete fat and macro fields for major ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopolnite polja maščob in makro polja za glavne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
         <source>%1 evidence is not available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dokazi za ta recept niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
         <source>%1% recipe mass with functional intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % mase recepta s funkcionalnimi vpogledi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
         <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni profil vezave z osmi kohezije testa, elastičnosti in toplotnega strjevanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
         <source>Fresh egg structural signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan strukturni signal svežih jajc.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
         <source>Some structural effects use category or profile inference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekateri strukturni učinki uporabljajo sklepanje iz kategorije ali profila.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
         <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poskrbite, da imajo ključna veziva in strukturne sestavine pokritost z vpogledi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
         <source>Hardness evidence is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o trdoti niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
         <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % suhe mase z izrecnimi metapodatki, povezanimi s trdoto</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
         <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenca trdote recepture s členi kohezije, toplotnega strjevanja in jajc.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
         <source>Egg system is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni sistem je znan.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
         <source>Thermal-set contributors detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznani so prispevki k toplotnemu strjevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
         <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodatki, specifični za trdoto, so za del suhe matrice nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
         <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte metapodatke o trdoti ali strukturi za glavna veziva in moke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
         <source>%1% amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % pokritost z aminokislinskimi profili</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
         <source>Amino-profile coverage from protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinskimi profili iz sestavin, ki prispevajo beljakovine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
         <source>Amino evidence is not available for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokislinski dokazi za to vrsto vabe niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
         <source>%1% recipe mass with amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % mase recepta z aminokislinskimi podatki</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
         <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami je delna – sklepi o omejujočih aminokislinah so začasni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
@@ -17993,27 +17993,27 @@ Pot:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
         <source>Amino sources rely on estimates or class fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri aminokislin temeljijo na ocenah ali nadomestnih vrednostih razreda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
         <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenca topnosti uporablja deleže topnih skupin in signale vpogledov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenca izločanja združuje dokaze o topnosti, odprtosti, hidraciji in zadrževanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
         <source>Some ingredients use neutral functional defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine uporabljajo nevtralne funkcionalne privzete vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
         <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte pokritost z vpogledi za sestavine, ki vplivajo na sproščanje.</translation>
     </message>
 </context>
 <context>
@@ -23370,7 +23370,7 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="28"/>
         <source>LOT: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SERIJA: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="29"/>
@@ -23385,12 +23385,12 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Batch weight: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Teža proizvodne serije: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Produced at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvedeno: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="33"/>
@@ -23400,7 +23400,7 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="39"/>
         <source>Authorized Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Pooblaščeni podpis</translation>
     </message>
 </context>
 <context>
@@ -28145,7 +28145,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
         <source>Recommended action is available. It has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno dejanje je na voljo, vendar ni bilo uporabljeno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
@@ -28180,12 +28180,12 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
         <source>No recommended adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni priporočenih prilagoditev</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
         <source>The current analysis has no actionable recommendation to display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna analiza nima priporočila za ukrepanje, ki bi ga bilo mogoče prikazati.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
@@ -28228,12 +28228,12 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska obremenitev z maščobami in olji – ni energijska vrednost v kalorijah</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
         <source>Fat and oil indicators only — not calories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kazalniki maščob in olj – ne kalorije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
@@ -28251,17 +28251,17 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
         <source>Analysis confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost analize je omejena</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna velikost pokritosti z aminokislinami – ni odobrenega cilja kakovosti beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
         <source>Protein (finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine (končana vaba)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
@@ -28289,67 +28289,67 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
         <source>Amino coverage informational bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativni stolpec pokritosti z aminokislinami</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka prikazuje velikost pokritosti z aminokislinami, ne ocene kakovosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>No calibrated target range is available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to merilo ni na voljo umerjenega ciljnega razpona.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je pod želenim razponom za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je v želenem razponu za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo veliko izločanje presega želeni razpon za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
         <source>Nutritional Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranske maščobe</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
         <source>Finished fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe končane vabe</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
         <source>Predicted hardness is below target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana trdota je pod ciljem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is within target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana trdota je v okviru cilja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is above target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana trdota je nad ciljem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni potencial topnosti/sproščanja – ne laboratorijska topnost v vodi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
@@ -28405,17 +28405,17 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
         <source>Preferred: %1 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno: %1 ali več</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
         <source>Target %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj %1–%2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
         <source>Moisture / Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga / sušenje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
@@ -28425,12 +28425,12 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
         <source>No critical issues detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih kritičnih težav</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept trenutno ni nobenega večjega diagnostičnega opozorila.</translation>
     </message>
 </context>
 <context>
@@ -29561,7 +29561,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti za izboljšanje vezave za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
@@ -29575,7 +29575,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti za izboljšanje topnosti in trdote za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
@@ -29756,52 +29756,52 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
         <source>Consider varied egg or marine proteins in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o raznolikih jajčnih ali morskih beljakovinah v majhnih korakih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
         <source>Consider marine or milk protein variety in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o raznolikosti morskih ali mlečnih beljakovin v majhnih korakih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
         <source>Consider a broader animal protein mix in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o širši mešanici živalskih beljakovin v majhnih korakih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
         <source>Consider marine, yeast, or varied protein sources in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o morskih, kvasnih ali raznolikih virih beljakovin v majhnih korakih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
         <source>Consider broader high-quality protein diversity in small steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o širši raznolikosti visokokakovostnih beljakovin v majhnih korakih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
         <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje kakovostnejših beljakovin lahko izboljša aminokislinsko ravnovesje, vendar lahko poveča stroške.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved kaže, da bo njen aminokislinski/beljakovinski profil izboljšal dokaze o omejujočih aminokislinah, stranski učinki pa bodo sprejemljivi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna beljakovinska/aminokislinska sestava recepta ne zagotavlja dovolj podpore za ta par omejujočih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje več sestavin iz kataloga z znanimi aminokislinskimi profili lahko izboljša kakovost analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost analize aminokislin je trenutno omejena, ker je večina virov beljakovin ocenjena iz širokih razredov sestavin.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
@@ -30002,107 +30002,107 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivnost obremenitve z olji ni nad pasom zmerne intenzivnosti. Obremenitev z olji vrednoti lipidni pritisk na ravni recepture in ni isto kot prehranski delež maščob v končani vabi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji je le rahlo nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji ostaja očitno nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji ostaja precej nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji vrednoti lipidni pritisk na ravni recepture. Ni isto kot prehranski delež maščob v končani vabi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljnje zmanjšanje lahko oslabi nameravani morski/krilov značaj recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>optional consideration</source>
-        <translation type="unfinished"></translation>
+        <translation>neobvezno, po presoji</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja obremenitev z olji lahko v hladnejši vodi upočasni izločanje, vendar visoka vrednost ni samodejno napaka – razlagajte jo skupaj s sproščanjem, prebavljivostjo, strukturo in nameravano uporabo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manj olja lahko izboljša sproščanje v hladni vodi, vendar lahko zmanjša energijsko gostoto in spremeni profil vabe.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
         <source>Consider reducing fish oil or high-fat meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o zmanjšanju ribjega olja ali mok z veliko maščob</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
         <source>about %1–%2 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>približno %1–%2 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana učinkovita maščoba obremenitve z olji: %1 % → %2 % (intenzivnost %3 → %4).</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjava približno %1 g/kg sestavine %2 s suho osnovo z manj olja po napovedi premakne obremenitev z olji proti zmernemu pasu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšanje sestavine %1 po napovedi ne bo bistveno spremenilo obremenitve z olji. Če obremenitev z olji zahteva pozornost, raje zmanjšajte moke z več olja ali dodana olja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji ostaja visoka, vendar lahko nadaljnje zmanjšanje ključnih morskih sestavin ogrozi nameravani značaj recepta. To obravnavajte kot kompromis v recepturi, ne kot obvezen popravek.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšanje sestavine %1 za približno %2 g/kg (nadomeščeno s suho osnovo z manj olja) lahko zniža obremenitev z olji, vendar ni pričakovati, da bo zapustila visoki pas.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrano, ker je njen prispevek k obremenitvi z olji večji od drugih ocenjenih suhih sestavin, masa suhe mešanice pa se ohrani.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o ribjem olju, olju lososa ali konopljinem olju</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
         <source>+3–8 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>+3–8 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek olja je videti nizek za energijski signal pri dolgih seansah.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje olja lahko poveča energijsko gostoto, preveč pa lahko upočasni izločanje v hladni vodi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
@@ -30138,147 +30138,147 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljno izboljšanje – kompromis: kakovost recepta se lahko rahlo zmanjša.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o zmanjšanju trdih veziv ali zamenjavi dela s topnimi mlečnimi/kvasnimi sestavinami (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o kvasnem izvlečku, hidroliziranih ribjih beljakovinah ali jetrih v prahu (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o zdrobu iz trde pšenice ali jajčnem albuminu, da upočasnite razpad (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo ustreznih kandidatov za zmanjšanje trdote ali zamenjavo z mlečnimi/kvasnimi sestavinami, zato QVN ni mogel oceniti natančnega priporočila za trdoto.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti za izboljšanje trdote za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena preizkušena suha zamenjava pri 20–40 g/kg ni dala bistvenega zmanjšanja trdote.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura ima velik potencial trdote in močno teži k čvrsti matrici.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšanje trdih veziv lahko izboljša izločanje, preveliko zmanjšanje pa lahko zmanjša trpežnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedano zmanjšanje trdote za %1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo ustreznega topnega kandidata, zato QVN ni mogel oceniti natančnega priporočila za topnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti za izboljšanje topnosti za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena preizkušena suha zamenjava pri 10–25 g/kg ni dala bistvenega napovedanega povečanja topnosti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
         <source>Soluble / release potential looks weak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial topnosti/sproščanja je videti šibek.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje topnih atraktantov lahko izboljša potencial sproščanja, vendar lahko zmehča vabo in pospeši razpad.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedano povečanje topnosti: +%1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
         <source>Improve early release</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj zgodnje sproščanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Če matrica dopušča, razmislite o zmerni količini topne tekočine ali hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
         <source>+5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>+5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje / uhajanje iz matrice je videti nizko za zgodnjo privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boljše izločanje lahko okrepi zgodnji signal, vendar lahko ob pretiravanju zmanjša trpežnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo ustreznega kandidata za vezivo, zato QVN ni mogel oceniti natančnega priporočila za nadzor sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti za izboljšanje nadzora sproščanja za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena preizkušena suha zamenjava pri ocenjenih odmerkih ni dala bistvenega napovedanega zmanjšanja prekomernega sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedano zmanjšanje topnosti za %1 (simulirana analiza celotnega recepta). Izločanje je ostalo stabilno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedano zmanjšanje izločanja za %1 (simulirana analiza celotnega recepta). Topnost je ostala stabilna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana stabilizacija sproščanja (topnost in izločanje sta se izboljšala; simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
         <source>Breakdown may be too fast for longer sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpad je za daljše seanse morda prehiter.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje strukture lahko upočasni razpad, vendar lahko zmanjša hitro privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
@@ -30308,7 +30308,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
         <source>Review amino balance using a protein source that does not increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite aminokislinsko ravnovesje z virom beljakovin, ki ne poveča trdote.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
@@ -30424,34 +30424,34 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo ustreznega kandidata za vezivo, zato QVN za to opozorilo ni mogel oceniti dodatnega priporočila za zamenjavo za vezavo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena preizkušena sprememba sestavin pri trenutno predlaganem odmerku ni dala bistvenega izboljšanja vezave.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobene sestavine ni bilo mogoče varno odstraniti, da bi se pri tej spremembi ohranila masa recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ali %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Consider adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodatku:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
@@ -32684,17 +32684,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
         <source>At display total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustreza prikazni vsoti</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
         <source>Below display total</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod prikazno vsoto</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
         <source>Total Dry Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna suha sestava</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
@@ -32704,22 +32704,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
         <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Način z odstotki · %1 % prikazane suhe mešanice (%2 g od %3 g)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
         <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsota vseh suhih sestavin v tabeli (%1 g). Razlikuje se od osnovne mešanice, ki ne vključuje suhih snovi jajčnega sistema, kadar je ta način obračunavanja aktiven.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
         <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ker se je skupna suha snov spremenila, so se spremenili tudi relativni deleži preostalih sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
         <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj optimizacije: %1. Skupna ocena učinkovitosti ostaja standardna tehnična ocena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
@@ -32749,7 +32749,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
         <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specializiran profil: %1 je poudarjen nad uravnoteženim tehničnim srednjim območjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
@@ -32759,22 +32759,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
         <source>A: %1 g dry · B: %2 g dry</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 g suhe snovi · B: %2 g suhe snovi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
         <source>Totals differ by %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni vsoti se razlikujeta za %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
         <source>Part of any score difference may result from changed ingredient proportions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Del razlike v oceni je lahko posledica spremenjenih deležev sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
         <source>Dry totals are equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni suhi snovi sta enakovredni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
@@ -32809,7 +32809,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
         <source>Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrzovalnik</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
@@ -33654,101 +33654,101 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
         <source>Process note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o postopku</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
         <source>Review note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba za pregled</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
         <source>Cooking swelling note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o nabrekanju pri kuhanju</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
         <source>Oil and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje in privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
         <source>Structure and release</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura in sproščanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
         <source>High egg content</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka vsebnost jajc</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
         <source>High moisture retention factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok faktor zadrževanja vlage</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
         <source>Low drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Majhna izguba pri sušenju</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkusite čas razpada v vodi in topne sestavine prilagodite le, če vaba razpade hitreje od načrtovanega.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>To preverite med preizkušanjem majhne proizvodne serije in veziva prilagodite le, če nabrekanje povzroča težave pri ravnanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite raven olja za uporabo v hladni vodi; zmanjšanje olja ali njegovo uravnoteženje s topnimi atraktanti lahko izboljša sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite, ali se škrobna veziva in raven olja ujemajo z nameravanim profilom izločanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkusite trdoto končane vabe in čas izločanja; trda veziva zmanjšajte le, če je sproščanje prepočasno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven jajc preverite le, če se vaba po preizkusu zdi preveč gumijasta ali pregosta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite profil sušenja ali čas sušenja, če potrebujete manj preostale vlage ali tršo končano vabo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
         <source>Review this note during recipe testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>To opombo preverite med preizkušanjem recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
         <source>Moisture warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo o vlagi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
         <source>Yield warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo o izkoristku</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
         <source>Binding warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo o vezavi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
@@ -34728,37 +34728,37 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
         <source>Step 1 of 4 — Recipe Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 1 od 4 – Cilj recepta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 2 od 4 – Kategorije osnovne mešanice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
         <source>Step 3 of 4 — Functional Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 3 od 4 – Funkcionalne plasti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak 4 od 4 – Pregled in ustvarjanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčno opozorilo: razrešena skupna suha snov je %1 g/kg; pričakovano 1000 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proračun je trenutno le smernica za predloge, ne pravi optimizator stroškov.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Balanced budget is neutral guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen proračun je nevtralna smernica.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -39020,7 +39020,7 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
     <message>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
         <source>Preservation target support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora cilju konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
@@ -39157,17 +39157,17 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
         <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena preizkušena sprememba sestavin pri ocenjenih odmerkih ni dala bistvenega napovedanega izboljšanja vezave.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena preizkušena suha zamenjava pri 20–40 g/kg ni dala bistvenega zmanjšanja trdote.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
         <source>Same change as recommended under &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enaka sprememba, kot je priporočena pod »%1«.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
@@ -39177,7 +39177,7 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Add %1 g %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 g: %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
@@ -39187,37 +39187,37 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
         <source>Prediction assumes this exact replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved predpostavlja točno to zamenjavo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodatku sestavine %1 in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodatku sestavine %1 (%2) in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o povečanju sestavine %1 in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o povečanju sestavine %1 (%2) in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
         <source>the suggested range</source>
-        <translation type="unfinished"></translation>
+        <translation>v predlaganem razponu</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
 </context>
 <context>
