@@ -7,6 +7,7 @@
 #include "guided/GuidedCandidateEngine.h"
 #include "guided/GuidedLabCreation.h"
 #include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedSuggestionGroups.h"
 #include "guided/GuidedSuggestionPool.h"
 
 #include <QCoreApplication>
@@ -84,13 +85,43 @@ void BM_GuidedSuggestionPoolToggle(benchmark::State &state)
         toggled = !toggled;
         request.baseCategories = toggled ? QStringList{QStringLiteral("Protein base")} : QStringList{};
         request.catalog = GuidedCatalog::of(&catalog, quint64(state.range(0)));
-        benchmark::DoNotOptimize(guidedSuggestionPool(request).size());
+        benchmark::DoNotOptimize(guidedSuggestionPool(request).entries.size());
     }
     state.counters["ingredients"] = double(catalog.size());
     state.counters["textBuilds"] = benchmark::Counter(double(GuidedCatalogTexts::buildCount() - buildsBefore),
                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GuidedSuggestionPoolToggle)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// Blueprint mode (no reference recipe): the pool with its foundation and
+// blueprint passes, then the titled groups, as one preview refresh builds them.
+void BM_GuidedSuggestionGroupsBlueprint(benchmark::State &state)
+{
+    const IngredientCatalog &catalog = catalogFor(state);
+    GuidedPoolRequest request;
+    request.catalog = GuidedCatalog::of(&catalog, quint64(state.range(0)));
+    request.type = 0;
+    request.styleId = QStringLiteral("boilie_balanced_commercial_feeding");
+    request.usagePurpose = QStringLiteral("Feeding boilie");
+    request.primary = QStringLiteral("High attraction");
+    request.secondary = QStringLiteral("None");
+    request.budget = QStringLiteral("Premium");
+    request.baseCategories = {QStringLiteral("Base / structure"), QStringLiteral("Protein base")};
+    GuidedGroupRequest groups;
+    groups.catalog = request.catalog;
+    groups.type = 0;
+    groups.styleId = request.styleId;
+    groups.usagePurpose = request.usagePurpose;
+    groups.primary = request.primary;
+    groups.secondary = request.secondary;
+    groups.baseCategories = request.baseCategories;
+    for (auto _ : state) {
+        const GuidedSuggestionPoolResult pool = guidedSuggestionPool(request);
+        benchmark::DoNotOptimize(guidedSuggestionGroupRows(groups, pool).size());
+    }
+    state.counters["ingredients"] = double(catalog.size());
+}
+BENCHMARK(BM_GuidedSuggestionGroupsBlueprint)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The review page's scratch fill: a marine boilie from its reference recipe with eggs.
 void BM_GuidedReviewFill(benchmark::State &state)

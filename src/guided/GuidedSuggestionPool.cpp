@@ -1,6 +1,7 @@
 #include "guided/GuidedSuggestionPool.h"
 
 #include "guided/GuidedBaseMixSlots.h"
+#include "guided/GuidedCerealKinds.h"
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
@@ -89,6 +90,9 @@ enum PoolFlag : quint16 {
     ReferenceFamily = 1 << 1,
     StructuralCereal = 1 << 2,
     ShelfItem = 1 << 3,
+    // Boilie-only passes, so the type-dependent filters are taken for a boilie.
+    FoundationCereal = 1 << 4,
+    MarineSlotExcluded = 1 << 5,
     // Bits 8 and up: the key-ingredient rows, in `keyRows` order.
     KeyRowBase = 1 << 8,
 };
@@ -117,6 +121,10 @@ std::shared_ptr<const QList<quint16>> poolFlags(const GuidedCatalog &catalog, co
             value |= StructuralCereal;
         if (guidedShelfIngredientAccepted(catalog.at(i)) != GuidedCoreShelfKind::None)
             value |= ShelfItem;
+        if (guidedHasCerealBaseKind(text) && !guidedExcludedFromFoundation(catalog.at(i), text, 0))
+            value |= FoundationCereal;
+        if (guidedExcludedFromBaseMixSlots(catalog.at(i), text, 0))
+            value |= MarineSlotExcluded;
         for (qsizetype row = 0; row < rows.size(); ++row) {
             if (labGuidedTextContainsAnyKeyword(text, rows.at(row).keywords))
                 value |= quint16(KeyRowBase << row);
@@ -126,6 +134,33 @@ std::shared_ptr<const QList<quint16>> poolFlags(const GuidedCatalog &catalog, co
     cachedTexts = catalog.texts;
     cachedFlags = flags;
     return cachedFlags;
+}
+
+// Catalog indices whose search text holds a keyword of `keywords` and is no
+// buoyancy item; a blueprint's lists are few and fixed, so each is scanned
+// once per catalog revision.
+QList<int> blueprintListMatches(const GuidedCatalog &catalog, const QStringList &keywords)
+{
+    static QMutex mutex;
+    static std::weak_ptr<const GuidedCatalogTexts> cachedTexts;
+    static QHash<QString, QList<int>> cached;
+    const QString key = keywords.join(QChar(0x1f));
+    const QMutexLocker locker(&mutex);
+    if (cachedTexts.lock() != catalog.texts) {
+        cached.clear();
+        cachedTexts = catalog.texts;
+    }
+    if (const auto found = cached.constFind(key); found != cached.cend())
+        return *found;
+    QList<int> matches;
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        const QString &text = catalog.searchText(i);
+        if (!catalog.at(i).name.trimmed().isEmpty() && !labGuidedIsBuoyancyItem(text)
+            && guidedTextContainsAnyKeyword(text, keywords))
+            matches.append(int(i));
+    }
+    cached.insert(key, matches);
+    return matches;
 }
 
 bool anyOf(const QStringList &labels, const QStringList &wanted)
@@ -143,11 +178,12 @@ bool guidedIsNeutralReferencePreview(const GuidedPoolRequest &request)
         && guidedIsNeutralUsagePurpose(request.type, request.usagePurpose);
 }
 
-QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
+GuidedSuggestionPoolResult guidedSuggestionPool(const GuidedPoolRequest &request)
 {
+    GuidedSuggestionPoolResult result;
     const GuidedCatalog &catalog = request.catalog;
     if (catalog.isEmpty())
-        return {};
+        return result;
     const qsizetype size = catalog.size();
     const QList<KeyRow> rows = keyRows();
     const std::shared_ptr<const QList<quint16>> flagsHolder = poolFlags(catalog, rows);
@@ -163,6 +199,45 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
     for (const GuidedKeywordMatch &match : labGuidedMatchIngredientsByKeywords(
              catalog.ingredients, keywords, 80, [&catalog](qsizetype index) { return catalog.searchText(index); }))
         pool.addOrRaise(match.catalogIndex, match.name, match.score);
+
+    if (const GuidedCandidateResult *engine = request.candidates.get()) {
+        QHash<int, int> best;
+        QList<int> order;
+        for (const GuidedCandidate &candidate : engine->candidates) {
+            if (candidate.status == GuidedCandidateStatus::Excluded || candidate.catalogIndex < 0)
+                continue;
+            result.candidateReasons.insert(candidate.catalogIndex, candidate.reasonKeys);
+            const int score = candidate.score + GuidedCandidateScoreBonus;
+            auto found = best.find(candidate.catalogIndex);
+            if (found == best.end()) {
+                best.insert(candidate.catalogIndex, score);
+                order.append(candidate.catalogIndex);
+            } else {
+                *found = std::max(*found, score);
+            }
+        }
+        // The candidates come best first, so the new entries keep the engine's order.
+        for (const int index : std::as_const(order)) {
+            if (index >= size)
+                continue;
+            const QString name = catalog.at(index).name.trimmed();
+            if (!name.isEmpty())
+                pool.addOrRaise(index, name, best.value(index));
+        }
+        for (const GuidedCandidateShelf &shelf : engine->shelves) {
+            const QString title = GuidedCandidateEngine::shelfTitleText(shelf.title);
+            QStringList &reasons = result.shelfReasons[title];
+            for (const QString &key : shelf.descriptionKeys)
+                reasons.append(GuidedCandidateEngine::reasonText(key));
+            for (const int position : shelf.candidatePositions) {
+                if (position < 0 || position >= engine->candidates.size())
+                    continue;
+                const int index = engine->candidates.at(position).catalogIndex;
+                if (index >= 0 && !result.candidateShelf.contains(index))
+                    result.candidateShelf.insert(index, title);
+            }
+        }
+    }
 
     const QStringList &base = request.baseCategories;
     const bool wantsBase =
@@ -234,6 +309,8 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
         for (qsizetype i = 0; i < size; ++i) {
             if (catalog.at(i).name.trimmed().isEmpty())
                 continue;
+            if (flags.at(i) & MarineSlotExcluded)
+                continue;
             const int slot = int(guidedBaseMixSlotOf(catalog.at(i), catalog.searchText(i)));
             if (slot == 0 || slot == 10 || slot == 11)
                 continue;
@@ -253,6 +330,35 @@ QList<GuidedPoolEntry> guidedSuggestionPool(const GuidedPoolRequest &request)
                 pool.addOrRaise(found->first, catalog.at(found->first).name.trimmed(), score);
         }
     }
+    if (request.guided && request.type == 0 && !request.plan.valid) {
+        const QString styleId = guidedStyleIdOf(request.styleId);
+        for (qsizetype i = 0; i < size; ++i) {
+            if (!(flags.at(i) & FoundationCereal))
+                continue;
+            const QString name = catalog.at(i).name.trimmed();
+            if (name.isEmpty())
+                continue;
+            const int score = guidedCerealBasePriority(catalog.searchText(i), styleId) + GuidedFoundationScoreBase;
+            pool.addOrRaise(int(i), name, score);
+            qCDebug(lcGuided).noquote()
+                << "[LAB_GUIDED_FORCE_FOUNDATION]" << "name=" + name << "index=" + QString::number(i)
+                << "kind=" + guidedCerealBaseKindKey(guidedCerealBaseKind(catalog.searchText(i)))
+                << "style=" + styleId << "score=" + QString::number(score);
+        }
+        const GuidedBlueprint blueprint = guidedStyleBlueprint(request.type, request.styleId, request.usagePurpose,
+                                                               request.primary, request.secondary);
+        const std::pair<const QStringList *, int> lists[] = {{&blueprint.requiredDryBase, 950},
+                                                             {&blueprint.preferredDryBase, 700},
+                                                             {&blueprint.preferredDryFunctional, 650},
+                                                             {&blueprint.preferredLiquid, 650}};
+        for (const auto &[keywords, score] : lists) {
+            if (keywords->isEmpty())
+                continue;
+            for (const int index : blueprintListMatches(catalog, *keywords))
+                pool.addOrRaise(index, catalog.at(index).name.trimmed(), score);
+        }
+    }
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_MATCH_COUNTS]" << "refs=" + QString::number(pool.entries().size());
-    return pool.entries();
+    result.entries = pool.entries();
+    return result;
 }

@@ -1,4 +1,6 @@
+#include "guided/GuidedKeywords.h"
 #include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedStyleBlueprints.h"
 #include "guided/GuidedSuggestionPool.h"
 #include "support/BuiltInKnowledge.h"
 
@@ -7,7 +9,8 @@
 /*
  * The scored pool behind the builder's suggestion list: forced reference
  * lines, key ingredients of the base categories, the boilie buoyancy filter,
- * the marine slots without a reference recipe and the neutral preview.
+ * the marine slots without a reference recipe, the foundation cereals and
+ * blueprint lists, the candidate engine's picks and the neutral preview.
  */
 class TestGuidedSuggestionPool : public QObject
 {
@@ -24,6 +27,9 @@ private slots:
     void neutralReferencePreview_data();
     void neutralReferencePreview();
     void emptyCatalogGivesNothing();
+    void engineCandidatesJoinWithReasonsAndShelves();
+    void foundationAndBlueprintOnlyInGuidedBlueprintMode_data();
+    void foundationAndBlueprintOnlyInGuidedBlueprintMode();
 
 private:
     GuidedPoolRequest request(int type) const
@@ -69,7 +75,7 @@ void TestGuidedSuggestionPool::referenceLinesAreForcedOnce()
     input.plan = guidedResolveReferencePlan(guidedSelectReferenceStyle(0, input.styleId, input.usagePurpose),
                                             input.catalog);
     QVERIFY(input.plan.valid);
-    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input);
+    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input).entries;
     for (const GuidedReferencePlanLine &line : std::as_const(input.plan.dryLines)) {
         const auto count = std::count_if(pool.cbegin(), pool.cend(), [&line](const GuidedPoolEntry &entry) {
             return entry.catalogIndex == line.catalogIndex;
@@ -95,7 +101,9 @@ void TestGuidedSuggestionPool::proteinBaseForcesTheThreeFamilies()
     QVERIFY2(index >= 0, qPrintable(name));
     GuidedPoolRequest input = request(0);
     input.baseCategories = {QStringLiteral("Protein base")};
-    const GuidedPoolEntry *entry = find(guidedSuggestionPool(input), index);
+    // The foundation and blueprint passes of Guided Mode outrank these bands; they are covered below.
+    input.guided = false;
+    const GuidedPoolEntry *entry = find(guidedSuggestionPool(input).entries, index);
     QVERIFY(entry);
     QVERIFY(entry->score >= 210);
     // Nothing else raises these above their category band.
@@ -128,7 +136,7 @@ void TestGuidedSuggestionPool::buoyancyLeavesABoiliePool()
     GuidedPoolRequest input = request(type);
     input.catalog = GuidedCatalog::of(&small, 0);
     input.baseCategories = {QStringLiteral("Cereal / carrier")};
-    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input);
+    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input).entries;
     QVERIFY(find(pool, 1));
     QCOMPARE(find(pool, 0) != nullptr, kept);
 }
@@ -137,7 +145,7 @@ void TestGuidedSuggestionPool::marineStyleWithoutPlanForcesTheBestFishmeal()
 {
     GuidedPoolRequest input = request(0);
     input.styleId = QStringLiteral("boilie_marine_fishmeal_feeding");
-    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input);
+    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input).entries;
     const auto top = std::max_element(pool.cbegin(), pool.cend(), [](const GuidedPoolEntry &a, const GuidedPoolEntry &b) {
         return a.score < b.score;
     });
@@ -147,7 +155,7 @@ void TestGuidedSuggestionPool::marineStyleWithoutPlanForcesTheBestFishmeal()
     // With a plan the slots are not forced: the reference lines lead instead.
     input.plan = guidedResolveReferencePlan(guidedSelectReferenceStyle(0, input.styleId, input.usagePurpose),
                                             input.catalog);
-    const QList<GuidedPoolEntry> withPlan = guidedSuggestionPool(input);
+    const QList<GuidedPoolEntry> withPlan = guidedSuggestionPool(input).entries;
     QVERIFY(std::none_of(withPlan.cbegin(), withPlan.cend(),
                          [](const GuidedPoolEntry &entry) { return entry.score == 3500; }));
 }
@@ -188,7 +196,90 @@ void TestGuidedSuggestionPool::emptyCatalogGivesNothing()
     GuidedPoolRequest input = request(0);
     input.catalog = {};
     input.baseCategories = {QStringLiteral("Protein base")};
-    QVERIFY(guidedSuggestionPool(input).isEmpty());
+    QVERIFY(guidedSuggestionPool(input).entries.isEmpty());
+}
+
+void TestGuidedSuggestionPool::engineCandidatesJoinWithReasonsAndShelves()
+{
+    const int semolina = indexOf(QStringLiteral("Semolina"));
+    const int lt94 = indexOf(QStringLiteral("LT94 Fishmeal"));
+    QVERIFY(semolina >= 0 && lt94 >= 0);
+    auto engine = std::make_shared<GuidedCandidateResult>();
+    GuidedCandidate kept;
+    kept.catalogIndex = semolina;
+    kept.score = 37;
+    kept.status = GuidedCandidateStatus::Eligible;
+    kept.reasonKeys = {QStringLiteral("guided.reason.marine_style")};
+    GuidedCandidate excluded = kept;
+    excluded.catalogIndex = lt94;
+    excluded.status = GuidedCandidateStatus::Excluded;
+    GuidedCandidate outside = kept;
+    outside.catalogIndex = int(m_catalog.size()) + 5;
+    engine->candidates = {kept, excluded, outside};
+    GuidedCandidateShelf shelf;
+    shelf.title = QStringLiteral("Core base");
+    shelf.descriptionKeys = {QStringLiteral("guided.reason.marine_style")};
+    shelf.candidatePositions = {0, 1, 7, -1};
+    engine->shelves = {shelf};
+
+    GuidedPoolRequest input = request(0);
+    input.guided = false;
+    input.candidates = engine;
+    const GuidedSuggestionPoolResult pool = guidedSuggestionPool(input);
+    const GuidedPoolEntry *entry = find(pool.entries, semolina);
+    QVERIFY(entry);
+    QVERIFY(entry->score >= 37 + GuidedCandidateScoreBonus);
+    QVERIFY(!find(pool.entries, lt94) || find(pool.entries, lt94)->score < GuidedCandidateScoreBonus);
+    QVERIFY(!find(pool.entries, outside.catalogIndex));
+    QCOMPARE(pool.candidateReasons.value(semolina), kept.reasonKeys);
+    QVERIFY(!pool.candidateReasons.contains(lt94));
+    const QString title = GuidedCandidateEngine::shelfTitleText(shelf.title);
+    QCOMPARE(pool.candidateShelf.value(semolina), title);
+    QCOMPARE(pool.shelfReasons.value(title),
+             QStringList{GuidedCandidateEngine::reasonText(QStringLiteral("guided.reason.marine_style"))});
+    // Without the engine's result the same request has neither reasons nor shelves.
+    input.candidates = nullptr;
+    const GuidedSuggestionPoolResult plain = guidedSuggestionPool(input);
+    QVERIFY(plain.candidateReasons.isEmpty() && plain.candidateShelf.isEmpty());
+}
+
+void TestGuidedSuggestionPool::foundationAndBlueprintOnlyInGuidedBlueprintMode_data()
+{
+    QTest::addColumn<bool>("guided");
+    QTest::addColumn<bool>("withPlan");
+    QTest::addColumn<bool>("forced");
+    QTest::addRow("guided, no plan") << true << false << true;
+    QTest::addRow("not guided") << false << false << false;
+    QTest::addRow("reference plan") << true << true << false;
+}
+
+void TestGuidedSuggestionPool::foundationAndBlueprintOnlyInGuidedBlueprintMode()
+{
+    QFETCH(bool, guided);
+    QFETCH(bool, withPlan);
+    QFETCH(bool, forced);
+    GuidedPoolRequest input = request(0);
+    input.styleId = QStringLiteral("boilie_balanced_commercial_feeding");
+    input.guided = guided;
+    if (withPlan)
+        input.plan = guidedResolveReferencePlan(guidedSelectReferenceStyle(0, input.styleId, input.usagePurpose),
+                                                input.catalog);
+    const QList<GuidedPoolEntry> pool = guidedSuggestionPool(input).entries;
+    // Every cereal of the dry base is a foundation candidate in Guided blueprint mode.
+    const int semolina = indexOf(QStringLiteral("Semolina"));
+    QVERIFY(semolina >= 0);
+    const GuidedPoolEntry *entry = find(pool, semolina);
+    const bool raised = entry && entry->score >= GuidedFoundationScoreBase && entry->score < GuidedReferenceLineScore;
+    QCOMPARE(raised, forced);
+    // The blueprint's required dry base is forced at 950 or more.
+    const GuidedBlueprint blueprint =
+        guidedStyleBlueprint(0, input.styleId, input.usagePurpose, input.primary, input.secondary);
+    QVERIFY(!blueprint.requiredDryBase.isEmpty());
+    const bool anyRequired = std::any_of(pool.cbegin(), pool.cend(), [&](const GuidedPoolEntry &e) {
+        return e.score >= 950 && e.score < GuidedReferenceLineScore
+            && guidedTextContainsAnyKeyword(input.catalog.searchText(e.catalogIndex), blueprint.requiredDryBase);
+    });
+    QCOMPARE(anyRequired, forced);
 }
 
 QTEST_GUILESS_MAIN(TestGuidedSuggestionPool)

@@ -1,6 +1,7 @@
 #include "guided/ui/GuidedBuilderDialog.h"
 
 #include "guided/GuidedBudgetSubstitution.h"
+#include "guided/GuidedBuilderContext.h"
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCreationNotes.h"
 #include "guided/GuidedDialogRules.h"
@@ -8,8 +9,11 @@
 #include "guided/GuidedLog.h"
 #include "guided/GuidedPreservationTexts.h"
 #include "guided/GuidedReferenceStyles.h"
+#include "guided/GuidedReviewPanels.h"
 #include "guided/GuidedSelection.h"
 #include "guided/GuidedSuggestionKeywords.h"
+#include "guided/GuidedCandidateRunner.h"
+#include "guided/GuidedSuggestionGroups.h"
 #include "guided/GuidedSuggestionPool.h"
 #include "guided/GuidedSupportTexts.h"
 
@@ -17,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -35,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -80,6 +88,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     : QDialog(parent)
     , m_host(host)
     , m_metrics(metrics)
+    , m_candidateRunner(new GuidedCandidateRunner(this))
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
     setWindowTitle(trRecipes("Guided Recipe Builder"));
@@ -559,7 +568,20 @@ void GuidedBuilderDialog::connectControls()
     connect(baseIngredientCombo, &QComboBox::currentIndexChanged, this, [this] { showReplacementCandidates(); });
     connect(replaceWithCombo, &QComboBox::activated, this, [this] { selectReplacement(); });
     connect(starterAmountsCheck, &QCheckBox::toggled, this, [this] { refreshReview(); });
+    connect(reviewBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (guidedToggleBalanceFinding(balanceState, url.toString()))
+            refreshReview();
+    });
     connect(suggestionList, &QListWidget::itemChanged, this, [this] { refreshReview(); });
+    // Check boxes flip through the list's own check indicator; a press here only opens or closes a "Why these?" row.
+    connect(suggestionList, &QListWidget::itemPressed, this,
+            [this](QListWidgetItem *item) { toggleSuggestionGroup(item); });
+    connect(suggestionList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { toggleSuggestionGroup(item); });
+    connect(m_candidateRunner, &GuidedCandidateRunner::resultReady, this, [this] {
+        if (guidedModeRadio->isChecked())
+            refreshPreviewKeeping(true);
+    });
     connect(createGuidedButton, &QPushButton::clicked, this, &GuidedBuilderDialog::createGuidedRecipe);
     connect(createFreeButton, &QPushButton::clicked, this, &GuidedBuilderDialog::createFreeExperimentRecipe);
 }
@@ -756,6 +778,11 @@ GuidedReferencePlan GuidedBuilderDialog::currentPlan() const
 
 void GuidedBuilderDialog::refreshPreview()
 {
+    refreshPreviewKeeping(false);
+}
+
+void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
+{
     const bool guided = guidedModeRadio->isChecked();
     QString previewHtml = GuidedSupport::formatFreeExperimentSummary(
         primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(), budgetCombo->currentText(),
@@ -765,6 +792,14 @@ void GuidedBuilderDialog::refreshPreview()
                                                      preservationCombo->currentText());
     previewBrowser->setHtml(previewHtml);
     const QSignalBlocker blocker(suggestionList);
+    QHash<std::pair<int, QString>, Qt::CheckState> keptChecks;
+    if (keepUserChecks) {
+        for (int row = 0; row < suggestionList->count(); ++row) {
+            const QListWidgetItem *item = suggestionList->item(row);
+            if (item->flags() & Qt::ItemIsUserCheckable)
+                keptChecks.insert({item->data(KindRole).toInt(), item->text()}, item->checkState());
+        }
+    }
     suggestionList->clear();
     if (!guided) {
         directionBrowser->clear();
@@ -870,6 +905,8 @@ void GuidedBuilderDialog::refreshPreview()
         if (box->isChecked())
             poolRequest.functionalLayers.append(box->text());
     poolRequest.plan = replacementPlan;
+    poolRequest.guided = true;
+    poolRequest.candidates = currentCandidates(catalog);
     if (guidedIsNeutralReferencePreview(poolRequest)) {
         directionBrowser->setHtml(
             QStringLiteral("<p>%1<br>%2<br>%3<br>%4</p>")
@@ -883,32 +920,117 @@ void GuidedBuilderDialog::refreshPreview()
         note->setFlags(Qt::ItemIsEnabled);
         note->setData(KindRole, InfoRow);
     } else {
-        QList<GuidedPoolEntry> pool = guidedSuggestionPool(poolRequest);
-        // The reference lines are listed above; the additions are the rest, best first.
-        pool.removeIf([](const GuidedPoolEntry &entry) { return entry.score >= GuidedReferenceLineScore; });
-        std::stable_sort(pool.begin(), pool.end(),
-                         [](const GuidedPoolEntry &a, const GuidedPoolEntry &b) { return a.score > b.score; });
-        constexpr int MaxSuggestionRows = 30;
-        if (pool.size() > MaxSuggestionRows)
-            pool.resize(MaxSuggestionRows);
-        addHeader(replacementPlan.valid ? trRecipes("Optional additions") : trRecipes("Suggested ingredients"));
-        if (pool.isEmpty()) {
+        const GuidedSuggestionPoolResult pool = guidedSuggestionPool(poolRequest);
+        GuidedGroupRequest groupRequest;
+        groupRequest.catalog = catalog;
+        groupRequest.type = poolRequest.type;
+        groupRequest.styleId = poolRequest.styleId;
+        groupRequest.usagePurpose = poolRequest.usagePurpose;
+        groupRequest.primary = poolRequest.primary;
+        groupRequest.secondary = poolRequest.secondary;
+        groupRequest.baseCategories = poolRequest.baseCategories;
+        groupRequest.functionalLayers = poolRequest.functionalLayers;
+        groupRequest.referenceMode = replacementPlan.valid;
+        for (const QList<GuidedReferencePlanLine> *lines : {&replacementPlan.dryLines, &replacementPlan.liquidLines})
+            for (const GuidedReferencePlanLine &line : *lines)
+                groupRequest.referenceIndices.insert(line.catalogIndex);
+        const QList<GuidedSuggestionRow> rows = guidedSuggestionGroupRows(groupRequest, pool);
+        if (rows.isEmpty()) {
             auto *info =
                 new QListWidgetItem(trRecipes("No suggested ingredients for this strategy yet."), suggestionList);
             info->setFlags(Qt::ItemIsEnabled);
             info->setData(KindRole, InfoRow);
         }
-        for (const GuidedPoolEntry &entry : std::as_const(pool)) {
-            auto *item = new QListWidgetItem(entry.name, suggestionList);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            // Without a reference recipe the suggestions are the recipe, so the strongest start checked.
-            item->setCheckState(!replacementPlan.valid && entry.score >= 650 ? Qt::Checked : Qt::Unchecked);
-            item->setData(KindRole, SuggestedRow);
-            item->setData(CatalogIndexRole, entry.catalogIndex);
+        for (const GuidedSuggestionRow &row : rows)
+            addSuggestionRow(row);
+    }
+    // A refresh for a late engine result keeps the boxes the user has set meanwhile.
+    if (!keptChecks.isEmpty()) {
+        for (int row = 0; row < suggestionList->count(); ++row) {
+            QListWidgetItem *item = suggestionList->item(row);
+            const auto found = keptChecks.constFind({item->data(KindRole).toInt(), item->text()});
+            if (found != keptChecks.cend() && (item->flags() & Qt::ItemIsUserCheckable))
+                item->setCheckState(*found);
         }
     }
     refreshReplacementPanel();
     refreshReview();
+}
+
+GuidedBuilderContext GuidedBuilderDialog::currentContext(const GuidedCatalog &catalog, const QSet<QString> &stock,
+                                                        const QDateTime &now) const
+{
+    QString availability = QStringLiteral("prefer_owned");
+    if (const QAbstractButton *button = availabilityGroup->checkedButton()) {
+        if (const QString id = button->property("guidedInventoryPrefId").toString(); !id.isEmpty())
+            availability = id;
+    }
+    // The signature keys the engines' memory: another catalog, flag or stock is another state.
+    const quint64 signature = catalog.ingredients ? guidedAvailabilitySignature(m_host.guidedCatalogRevision(),
+                                                                                *catalog.ingredients, stock, now)
+                                                  : 0;
+    const QString primary = primaryStrategyCombo->currentText();
+    const QString usage = purposeCombo->currentText();
+    return guidedBuilderContextFromSelections(currentType(), currentStyleId(), usage, primary,
+                                              secondaryStrategyCombo->currentText(), budgetCombo->currentText(),
+                                              primary + QLatin1Char(' ') + usage,
+                                              preservationCombo->currentData().toInt(), availability, signature);
+}
+
+std::shared_ptr<const GuidedCandidateResult> GuidedBuilderDialog::currentCandidates(const GuidedCatalog &catalog)
+{
+    if (!catalog.ingredients)
+        return nullptr;
+    const QSet<QString> stock = m_host.guidedInStockIds();
+    const QDateTime now = QDateTime::currentDateTime();
+    return m_candidateRunner->resultFor(currentContext(catalog, stock, now), *catalog.ingredients, stock, now);
+}
+
+void GuidedBuilderDialog::addSuggestionRow(const GuidedSuggestionRow &row)
+{
+    auto *item = new QListWidgetItem(row.text, suggestionList);
+    item->setData(KindRole, int(row.kind));
+    item->setData(CatalogIndexRole, row.catalogIndex);
+    if (!row.tooltip.isEmpty())
+        item->setToolTip(row.tooltip);
+    if (!row.details.isEmpty())
+        item->setData(DetailsRole, row.details);
+    switch (row.kind) {
+    case GuidedRowKind::Header: {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        break;
+    }
+    case GuidedRowKind::Explanation:
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(ExpandedRole, false);
+        item->setData(CollapsedTextRole, row.text);
+        item->setForeground(suggestionList->palette().color(QPalette::PlaceholderText));
+        break;
+    case GuidedRowKind::Suggested:
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
+        break;
+    default:
+        item->setFlags(Qt::ItemIsEnabled);
+        break;
+    }
+}
+
+bool GuidedBuilderDialog::toggleSuggestionGroup(QListWidgetItem *item)
+{
+    if (!item || item->data(KindRole).toInt() != ExplanationRow)
+        return false;
+    const QStringList details = item->data(DetailsRole).toStringList();
+    if (details.isEmpty())
+        return true;
+    const bool expand = !item->data(ExpandedRole).toBool();
+    const QSignalBlocker blocker(suggestionList);
+    item->setText(guidedExplanationRowText(item->data(CollapsedTextRole).toString(), details, expand));
+    item->setData(ExpandedRole, expand);
+    return true;
 }
 
 GuidedCreationRequest GuidedBuilderDialog::currentRequest() const
@@ -999,7 +1121,71 @@ void GuidedBuilderDialog::refreshReview()
     if (scratch.extraWaterMlPerKg > 0.0)
         html += QStringLiteral("<p>%1</p>")
                     .arg(trRecipes("Extra water: ~%1 ml/kg").arg(std::round(scratch.extraWaterMlPerKg)));
+
+    const int type = currentType();
+    const int profile = request.preservationProfile;
+    std::optional<Recipe> preserved;
+    double mlPerEgg = 55.0;
+    if (profile != 0 && type >= 0 && type <= 2) {
+        preserved = guidedPreservationApply(scratch, type);
+        mlPerEgg = scratch.mlPerEgg > 0.0 ? scratch.mlPerEgg : (request.eggLiquidMl > 0.0 ? request.eggLiquidMl : 55.0);
+        html += guidedPreservationTargetHtml(profile, *preserved, mlPerEgg);
+        if (catalog.ingredients)
+            html += guidedPreservationPlanHtml(profile, *preserved, mlPerEgg, *catalog.ingredients, type);
+    }
+    refreshPreservationRows(preserved ? &*preserved : nullptr, profile, mlPerEgg);
+
+    if (catalog.ingredients && !catalog.isEmpty()) {
+        // The reference base lines are part of the recipe whatever is checked below them.
+        QList<qint32> selection;
+        for (int row = 0; row < suggestionList->count(); ++row) {
+            const QListWidgetItem *item = suggestionList->item(row);
+            const int kind = item->data(KindRole).toInt();
+            const bool taken = kind == ReferenceBaseRow
+                || ((kind == ReferenceLiquidRow || kind == SuggestedRow) && item->checkState() == Qt::Checked);
+            const int index = item->data(CatalogIndexRole).toInt();
+            if (taken && index >= 0 && index < catalog.size() && !selection.contains(index))
+                selection.append(index);
+        }
+        const QSet<QString> stock = m_host.guidedInStockIds();
+        const QDateTime now = QDateTime::currentDateTime();
+        html += guidedReviewBalanceHtml(balanceState, currentContext(catalog, stock, now), *catalog.ingredients,
+                                        selection, stock, now);
+    }
+    const int scroll = reviewBrowser->verticalScrollBar()->value();
     reviewBrowser->setHtml(html);
+    reviewBrowser->verticalScrollBar()->setValue(scroll);
+}
+
+void GuidedBuilderDialog::refreshPreservationRows(const Recipe *preserved, int profile, double mlPerEgg)
+{
+    const QSignalBlocker blocker(suggestionList);
+    for (int row = suggestionList->count() - 1; row >= 0; --row) {
+        if (suggestionList->item(row)->data(PreservationRowRole).toBool())
+            delete suggestionList->takeItem(row);
+    }
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    if (!preserved || profile == 0 || !catalog.ingredients || catalog.isEmpty())
+        return;
+    const PreservationSupportPlan plan =
+        PreservationSupport::applyTarget(*preserved, profile, *catalog.ingredients, {}, mlPerEgg, {true, true});
+    int position = 0;
+    const auto insert = [&](const QString &text, int kind) {
+        auto *item = new QListWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setData(KindRole, kind);
+        item->setData(CatalogIndexRole, -1);
+        item->setData(PreservationRowRole, true);
+        if (kind == HeaderRow) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        suggestionList->insertItem(position++, item);
+    };
+    insert(trRecipes("Preservation Profile Additions"), HeaderRow);
+    for (const QString &text : guidedPreservationRowTexts(plan, currentType()))
+        insert(text, InfoRow);
 }
 
 void GuidedBuilderDialog::refreshReplacementPanel()
@@ -1012,12 +1198,23 @@ void GuidedBuilderDialog::refreshReplacementPanel()
         const int previous = baseIngredientCombo->currentIndex();
         baseIngredientCombo->clear();
         const GuidedReferencePlan original = currentPlan();
+        QSet<QString> listedKeys;
         for (qsizetype i = 0; i < original.dryLines.size(); ++i) {
             const GuidedReferencePlanLine &line = original.dryLines.at(i);
             if (line.catalogIndex < 0)
                 continue;
+            listedKeys.insert(guidedReferenceLineKey(original.referenceId, int(i), line));
             baseIngredientCombo->addItem(QStringLiteral("%1 — %2 g").arg(line.name, guidedAmountText(line.amount)),
                                          int(i));
+        }
+        // A record for a line that no longer resolves would replace nothing: drop it, saying why.
+        for (qsizetype i = manualReplacements.size() - 1; i >= 0; --i) {
+            const QString key = manualReplacements.at(i).lineKey;
+            if (listedKeys.contains(key))
+                continue;
+            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_CLEARED]" << "lineKey=" + key
+                                        << "reason=reference_line_missing";
+            manualReplacements.removeAt(i);
         }
         if (baseIngredientCombo->count() == 0) {
             replacementHintLabel->setText(trRecipes("No replaceable reference ingredients found."));
@@ -1049,17 +1246,59 @@ void GuidedBuilderDialog::showReplacementCandidates()
         const int role = int(guidedReplacementRoleOf(currentType(), line, ingredient));
         replacementAmountLabel->setText(trRecipes("%1 g/kg").arg(guidedAmountText(line.amount)));
         replacementRoleLabel->setText(guidedReplacementRoleLabel(role));
-        replaceWithCombo->addItem(trRecipes("Keep %1").arg(line.name), -1);
+        replaceWithCombo->addItem(trRecipes("Do not replace"), -1);
         for (const GuidedReplacementCandidate &candidate :
-             guidedReplacementCandidates(currentType(), role, line, catalog, line.catalogIndex))
-            replaceWithCombo->addItem(candidate.name, candidate.catalogIndex);
-        const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
-        for (const GuidedManualReplacementRecord &record : manualReplacements) {
-            if (record.lineKey == key)
-                replaceWithCombo->setCurrentIndex(std::max(0, replaceWithCombo->findData(record.toIndex)));
+             guidedReplacementCandidates(currentType(), role, line, catalog, line.catalogIndex)) {
+            replaceWithCombo->addItem(trRecipes("%1 — score %2").arg(candidate.name).arg(candidate.score),
+                                      candidate.catalogIndex);
+            replaceWithCombo->setItemData(replaceWithCombo->count() - 1, candidate.reason, Qt::ToolTipRole);
         }
+        const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
+        const auto record = std::find_if(manualReplacements.cbegin(), manualReplacements.cend(),
+                                         [&key](const GuidedManualReplacementRecord &r) { return r.lineKey == key; });
+        bool active = false;
+        if (record != manualReplacements.cend()) {
+            const int item = replaceWithCombo->findData(record->toIndex);
+            if (item >= 0) {
+                replaceWithCombo->setCurrentIndex(item);
+                active = record->toIndex < catalog.size();
+                if (active)
+                    replacementHintLabel->setText(replacementStatusText(line.name, catalog.at(record->toIndex).name,
+                                                                        record->amount));
+            } else {
+                // The candidate list no longer offers it (another type or catalog): the line stays as it is.
+                removeManualReplacement(key, QStringLiteral("candidate_unavailable"));
+            }
+        }
+        if (replaceWithCombo->count() <= 1)
+            replacementHintLabel->setText(trRecipes("No compatible replacement candidates found."));
+        else if (!active)
+            replacementHintLabel->setText(
+                trRecipes("Select a compatible replacement. The original base ingredient will be kept."));
     }
     replacementPanelUpdating = false;
+}
+
+QString GuidedBuilderDialog::replacementStatusText(const QString &from, const QString &to, double amount)
+{
+    return trRecipes("Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.")
+        .arg(from, to, QString::number(std::round(amount * 10.0) / 10.0, 'f', 1));
+}
+
+void GuidedBuilderDialog::removeManualReplacement(const QString &lineKey, const QString &reason)
+{
+    const qsizetype removed = manualReplacements.removeIf(
+        [&lineKey](const GuidedManualReplacementRecord &record) { return record.lineKey == lineKey; });
+    if (removed == 0)
+        return;
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_CLEARED]" << "lineKey=" + lineKey << "reason=" + reason;
+    logActiveReplacements();
+}
+
+void GuidedBuilderDialog::logActiveReplacements() const
+{
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_ACTIVE_SUMMARY]"
+                                << "count=" + QString::number(manualReplacements.size());
 }
 
 void GuidedBuilderDialog::selectReplacement()
@@ -1070,27 +1309,46 @@ void GuidedBuilderDialog::selectReplacement()
         return;
     const GuidedReferencePlanLine &line = original.dryLines.at(lineNumber);
     const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
-    manualReplacements.removeIf([&key](const GuidedManualReplacementRecord &record) { return record.lineKey == key; });
     const int toIndex = replaceWithCombo->currentData().toInt();
-    if (toIndex >= 0) {
+    const GuidedCatalog catalog = m_host.guidedCatalog();
+    if (toIndex < 0) {
+        removeManualReplacement(key, QStringLiteral("candidate_none"));
+        replacementHintLabel->setText(
+            trRecipes("Select a compatible replacement. The original base ingredient will be kept."));
+    } else if (toIndex < catalog.size() && line.catalogIndex >= 0 && line.catalogIndex < catalog.size()) {
         GuidedManualReplacementRecord record;
         record.lineKey = key;
         record.fromIndex = line.catalogIndex;
         record.toIndex = toIndex;
         record.amount = line.amount;
-        const GuidedCatalog catalog = m_host.guidedCatalog();
         record.role = int(guidedReplacementRoleOf(currentType(), line, &catalog.at(line.catalogIndex)));
-        manualReplacements.append(record);
+        const auto found = std::find_if(manualReplacements.begin(), manualReplacements.end(),
+                                        [&key](const GuidedManualReplacementRecord &r) { return r.lineKey == key; });
+        if (found != manualReplacements.end())
+            *found = record;
+        else
+            manualReplacements.append(record);
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_SELECTED]" << "lineKey=" + key
+                                    << "fromIndex=" + QString::number(record.fromIndex)
+                                    << "toIndex=" + QString::number(toIndex);
+        logActiveReplacements();
+    } else {
+        removeManualReplacement(key, QStringLiteral("candidate_invalid"));
     }
     refreshPreview();
+    if (toIndex >= 0 && toIndex < catalog.size())
+        replacementHintLabel->setText(replacementStatusText(line.name, catalog.at(toIndex).name, line.amount));
 }
 
 void GuidedBuilderDialog::removeManualReplacements()
 {
+    if (manualReplacements.isEmpty())
+        return;
     for (const GuidedManualReplacementRecord &record : std::as_const(manualReplacements))
-        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_MANUAL_REPLACEMENT_REMOVED]" << "lineKey=" + record.lineKey
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_CLEARED]" << "lineKey=" + record.lineKey
                                     << "reason=customize_unchecked";
     manualReplacements.clear();
+    logActiveReplacements();
 }
 
 void GuidedBuilderDialog::createGuidedRecipe()

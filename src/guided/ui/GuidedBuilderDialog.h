@@ -2,11 +2,18 @@
 
 #include "guided/GuidedReferencePlan.h"
 #include "guided/GuidedReplacementRoles.h"
+#include "guided/GuidedReviewPanels.h"
 
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class GuidedBuilderHost;
+class GuidedCandidateRunner;
+struct GuidedCandidateResult;
+struct GuidedCatalog;
+struct GuidedSuggestionRow;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -40,6 +47,12 @@ public:
     static constexpr int CatalogIndexRole = Qt::UserRole + 11;
     static constexpr int AmountRole = Qt::UserRole + 12;
     static constexpr int BudgetOfferRole = Qt::UserRole + 13;
+    /** Detail lines of an explanation row or of a suggestion with reasons. */
+    static constexpr int DetailsRole = Qt::UserRole + 26;
+    /** Rows of the preservation block, which the review owns and rebuilds. */
+    static constexpr int PreservationRowRole = Qt::UserRole + 25;
+    static constexpr int ExpandedRole = Qt::UserRole + 28;
+    static constexpr int CollapsedTextRole = Qt::UserRole + 29;
 
     /** Margins and spacing of the application's layouts (the dialog does not reach into the shared ui code). */
     struct Metrics
@@ -55,6 +68,10 @@ public:
 
     void refreshPreview();
     void refreshReview();
+    /** Opens or closes an explanation row; false for any other row. */
+    bool toggleSuggestionGroup(QListWidgetItem *item);
+    /** The runner computing the candidate engine's result off the GUI thread. */
+    GuidedCandidateRunner *candidateRunner() const { return m_candidateRunner; }
 
 signals:
     /** The help button was pressed; the owner shows the "How it works" panel beside `anchor`. */
@@ -84,8 +101,17 @@ private:
     void showReplacementCandidates();
     void selectReplacement();
     void removeManualReplacements();
+    void removeManualReplacement(const QString &lineKey, const QString &reason);
+    void logActiveReplacements() const;
+    static QString replacementStatusText(const QString &from, const QString &to, double amount);
     void createGuidedRecipe();
     void createFreeExperimentRecipe();
+    void refreshPreviewKeeping(bool keepUserChecks);
+    std::shared_ptr<const GuidedCandidateResult> currentCandidates(const GuidedCatalog &catalog);
+    GuidedBuilderContext currentContext(const GuidedCatalog &catalog, const QSet<QString> &stock,
+                                        const QDateTime &now) const;
+    void refreshPreservationRows(const Recipe *preserved, int profile, double mlPerEgg);
+    void addSuggestionRow(const GuidedSuggestionRow &row);
 
     int currentType() const;
     QString currentStyleId() const;
@@ -93,6 +119,7 @@ private:
 
     GuidedBuilderHost &m_host;
     Metrics m_metrics;
+    GuidedCandidateRunner *m_candidateRunner = nullptr;
 
     QLabel *introLabel = nullptr;
     QLabel *stepLabel = nullptr;
@@ -145,4 +172,5 @@ private:
     bool replacementPanelUpdating = false;
     GuidedReferencePlan replacementPlan;
     QList<GuidedManualReplacementRecord> manualReplacements;
+    GuidedReviewBalanceState balanceState;
 };

@@ -1296,6 +1296,8 @@ private:
 
     // The guided builder's host: thin calls into the session (RecipesTabGuided.cpp).
     GuidedCatalog guidedCatalog() const override;
+    quint64 guidedCatalogRevision() const override;
+    QSet<QString> guidedInStockIds() const override;
     double guidedEggLiquidMl() const override;
     bool createGuidedLabRecipe(const GuidedCreationRequest &request) override;
     bool createFreeExperimentLabRecipe(const QString &name, int type, const QString &usagePurpose) override;

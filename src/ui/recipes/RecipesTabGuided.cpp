@@ -51,6 +51,23 @@ GuidedCatalog RecipesTab::guidedCatalog() const
     return GuidedCatalog::of(catalogIngredients, catalogRevisionForAnalysis());
 }
 
+quint64 RecipesTab::guidedCatalogRevision() const
+{
+    return catalogRevisionForAnalysis();
+}
+
+QSet<QString> RecipesTab::guidedInStockIds() const
+{
+    QSet<QString> ids;
+    for (const InventoryIngredientRow &row : inventoryIngredients) {
+        if (row.quantity <= 0.0)
+            continue;
+        if (const QString key = ingredientLookupKey(row); !key.isEmpty())
+            ids.insert(key);
+    }
+    return ids;
+}
+
 double RecipesTab::guidedEggLiquidMl() const
 {
     return settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;

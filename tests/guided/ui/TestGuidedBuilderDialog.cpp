@@ -1,14 +1,17 @@
 #include "guided/GuidedBuilderHost.h"
+#include "guided/GuidedCandidateRunner.h"
 #include "guided/ui/GuidedBuilderDialog.h"
 #include "support/BuiltInKnowledge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -23,6 +26,8 @@ public:
     QList<std::tuple<QString, int, QString>> freeCalls;
 
     GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(ingredients, 0); }
+    quint64 guidedCatalogRevision() const override { return 0; }
+    QSet<QString> guidedInStockIds() const override { return {}; }
     double guidedEggLiquidMl() const override { return 55.0; }
     bool createGuidedLabRecipe(const GuidedCreationRequest &request) override
     {
@@ -62,6 +67,9 @@ private slots:
     void replacementsFollowTheCustomizeBox();
     void guidedCreateHandsOverTheChoices();
     void neutralReferenceShowsTheRecipeOnly();
+    void explanationRowOpensAndCloses();
+    void replacementStatusSaysWhatHappens();
+    void lateEngineResultKeepsTheUsersChecks();
 
 private:
     template<typename T>
@@ -310,6 +318,109 @@ void TestGuidedBuilderDialog::neutralReferenceShowsTheRecipeOnly()
     QVERIFY(child<QWidget>("guidedDirectionBrowser")->property("plainText").toString().startsWith(
         QLatin1String("Reference recipe mode.")));
     QVERIFY(m_dialog->currentRequest().selectedIndices.isEmpty());
+}
+
+
+void TestGuidedBuilderDialog::explanationRowOpensAndCloses()
+{
+    auto *list = child<QListWidget>("guidedSuggestionList");
+    QStringList details;
+    for (int i = 1; i <= 7; ++i)
+        details.append(QStringLiteral("reason %1").arg(i));
+    const QString collapsed = QStringLiteral("  Why these? ▸");
+    auto *why = new QListWidgetItem(collapsed, list);
+    why->setData(GuidedBuilderDialog::KindRole, GuidedBuilderDialog::ExplanationRow);
+    why->setData(GuidedBuilderDialog::DetailsRole, details);
+    why->setData(GuidedBuilderDialog::CollapsedTextRole, collapsed);
+    QVERIFY(m_dialog->toggleSuggestionGroup(why));
+    QCOMPARE(why->text().count(QLatin1Char('\n')), 5);
+    QVERIFY(why->text().contains(QLatin1String("reason 5")));
+    QVERIFY(!why->text().contains(QLatin1String("reason 6")));
+    QVERIFY(m_dialog->toggleSuggestionGroup(why));
+    QCOMPARE(why->text(), collapsed);
+    // Without details the row stays as it is; other rows are not explanation rows.
+    auto *empty = new QListWidgetItem(collapsed, list);
+    empty->setData(GuidedBuilderDialog::KindRole, GuidedBuilderDialog::ExplanationRow);
+    QVERIFY(m_dialog->toggleSuggestionGroup(empty));
+    QCOMPARE(empty->text(), collapsed);
+    auto *plain = new QListWidgetItem(QStringLiteral("Semolina"), list);
+    plain->setData(GuidedBuilderDialog::KindRole, GuidedBuilderDialog::SuggestedRow);
+    plain->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    plain->setCheckState(Qt::Unchecked);
+    QVERIFY(!m_dialog->toggleSuggestionGroup(plain));
+    QCOMPARE(plain->checkState(), Qt::Unchecked);
+}
+
+void TestGuidedBuilderDialog::lateEngineResultKeepsTheUsersChecks()
+{
+    // The engine's first result is computed in the pool and arrives through the event loop.
+    QSignalSpy ready(m_dialog->candidateRunner(), &GuidedCandidateRunner::resultReady);
+    child<QComboBox>("guidedBudgetCombo")->setCurrentIndex(3); // Premium: additions are listed
+    QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    // A reference liquid row stays whatever the engine adds to the groups below it.
+    QListWidgetItem *picked = nullptr;
+    for (int row = 0; row < list->count() && !picked; ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(GuidedBuilderDialog::KindRole).toInt() == GuidedBuilderDialog::ReferenceLiquidRow
+            && item->checkState() == Qt::Unchecked)
+            picked = item;
+    }
+    QVERIFY(picked);
+    const QString text = picked->text();
+    picked->setCheckState(Qt::Checked);
+    QVERIFY(ready.count() > 0 || ready.wait(30000));
+    bool found = false;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text) {
+            found = true;
+            QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+        }
+    }
+    QVERIFY(found);
+    // With the engine's result in, its picks carry their reasons in the tooltip.
+    bool explained = false;
+    for (int row = 0; row < list->count(); ++row)
+        explained = explained || list->item(row)->toolTip().contains(QLatin1Char('\n'));
+    QVERIFY(explained);
+}
+
+void TestGuidedBuilderDialog::replacementStatusSaysWhatHappens()
+{
+    goToLastPage();
+    child<QCheckBox>("guidedCustomizeCheck")->setChecked(true);
+    auto *base = child<QComboBox>("guidedBaseIngredientCombo");
+    auto *with = child<QComboBox>("guidedReplaceWithCombo");
+    auto *hint = child<QLabel>("guidedReplacementHintLabel");
+    int line = 0;
+    for (; line < base->count(); ++line) {
+        base->setCurrentIndex(line);
+        if (with->count() > 1)
+            break;
+    }
+    QVERIFY(with->count() > 1);
+    QCOMPARE(with->itemText(0), QStringLiteral("Do not replace"));
+    QVERIFY(with->itemText(1).contains(QLatin1String(" — score ")));
+    QCOMPARE(hint->text(), QStringLiteral("Select a compatible replacement. The original base ingredient will be kept."));
+    with->setCurrentIndex(1);
+    emit with->activated(1);
+    QVERIFY2(hint->text().startsWith(QLatin1String("Will replace: ")), qPrintable(hint->text()));
+    QVERIFY(hint->text().endsWith(QLatin1String("This is a 1:1 base substitution, not an extra ingredient.")));
+    with->setCurrentIndex(0);
+    emit with->activated(0);
+    QVERIFY(m_dialog->currentRequest().manualReplacements.isEmpty());
+    QCOMPARE(hint->text(), QStringLiteral("Select a compatible replacement. The original base ingredient will be kept."));
+
+    // A catalog the reference recipe cannot resolve in: nothing to replace.
+    IngredientCatalog unrelated;
+    Ingredient water;
+    water.id = QStringLiteral("tap_water");
+    water.name = QStringLiteral("Tap Water");
+    unrelated.append(water);
+    m_host.ingredients = &unrelated;
+    GuidedBuilderDialog other(m_host, GuidedBuilderDialog::Metrics{});
+    QCOMPARE(other.findChild<QLabel *>(QStringLiteral("guidedReplacementHintLabel"))->text(),
+             QStringLiteral("No replaceable reference ingredients found."));
+    m_host.ingredients = &m_catalog;
 }
 
 QTEST_MAIN(TestGuidedBuilderDialog)
