@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 constexpr double kShown = 0.5;
 
@@ -36,36 +36,36 @@ QStringList guidedPreservationRowTexts(const PreservationSupportPlan &plan, int 
     const PreservationTargetStatus &target = plan.target;
     const bool glycolMissing = missing(plan, "Missing preservation ingredient: Propylene Glycol");
     if (target.met) {
-        rows.append(tr("Preservation target already met — no additions"));
+        rows.append(Text::tr("Preservation target already met — no additions"));
     } else {
         if (target.propyleneGlycolAdd > kShown)
-            rows.append(glycolMissing ? tr("✗ %1 — not in catalog (needs %2 ml/kg)")
-                                            .arg(tr("Propylene Glycol"), wholeNumber(target.propyleneGlycolAdd))
-                                      : tr("✓ Propylene Glycol — +%1 ml/kg").arg(wholeNumber(target.propyleneGlycolAdd)));
+            rows.append(glycolMissing ? Text::tr("✗ %1 — not in catalog (needs %2 ml/kg)")
+                                            .arg(Text::tr("Propylene Glycol"), wholeNumber(target.propyleneGlycolAdd))
+                                      : Text::tr("✓ Propylene Glycol — +%1 ml/kg").arg(wholeNumber(target.propyleneGlycolAdd)));
         if (target.potassiumSorbateAdd > kShown)
             rows.append(missing(plan, "Missing preservation ingredient: Potassium Sorbate")
-                            ? tr("✗ %1 — not in catalog (needs %2 g/kg)")
-                                  .arg(tr("Potassium sorbate"), guidedFormatAmount(target.potassiumSorbateAdd))
-                            : tr("✓ Potassium sorbate — +%1 g/kg").arg(guidedFormatAmount(target.potassiumSorbateAdd)));
+                            ? Text::tr("✗ %1 — not in catalog (needs %2 g/kg)")
+                                  .arg(Text::tr("Potassium sorbate"), guidedFormatAmount(target.potassiumSorbateAdd))
+                            : Text::tr("✓ Potassium sorbate — +%1 g/kg").arg(guidedFormatAmount(target.potassiumSorbateAdd)));
         if (target.saltAdd > kShown)
-            rows.append(missing(plan, "Missing preservation ingredient: Salt") ? tr("✗ %1 — not in catalog (needs %2 g/kg)")
-                                                    .arg(tr("Salt"), guidedFormatAmount(target.saltAdd))
-                                              : tr("✓ Salt — +%1 g/kg").arg(guidedFormatAmount(target.saltAdd)));
+            rows.append(missing(plan, "Missing preservation ingredient: Salt") ? Text::tr("✗ %1 — not in catalog (needs %2 g/kg)")
+                                                    .arg(Text::tr("Salt"), guidedFormatAmount(target.saltAdd))
+                                              : Text::tr("✓ Salt — +%1 g/kg").arg(guidedFormatAmount(target.saltAdd)));
     }
     if (plan.extraWaterReplaced > kShown)
-        rows.append(tr("Replace extra water: %1 ml/kg").arg(wholeNumber(plan.extraWaterReplaced)));
+        rows.append(Text::tr("Replace extra water: %1 ml/kg").arg(wholeNumber(plan.extraWaterReplaced)));
     if (plan.eggLiquidReplaced > kShown)
-        rows.append(tr("Replace liquid egg contribution: %1 ml/kg").arg(wholeNumber(plan.eggLiquidReplaced)));
+        rows.append(Text::tr("Replace liquid egg contribution: %1 ml/kg").arg(wholeNumber(plan.eggLiquidReplaced)));
     if (plan.eggsReduced > kShown)
-        rows.append(tr("Liquid eggs reduced: %1 eggs/kg").arg(guidedFormatAmount(plan.eggsReduced)));
+        rows.append(Text::tr("Liquid eggs reduced: %1 eggs/kg").arg(guidedFormatAmount(plan.eggsReduced)));
     if (plan.netLiquidIncrease > kShown)
-        rows.append(tr("Net liquid increase: %1 ml/kg").arg(wholeNumber(plan.netLiquidIncrease)));
+        rows.append(Text::tr("Net liquid increase: %1 ml/kg").arg(wholeNumber(plan.netLiquidIncrease)));
     // Only glycol that really goes in changes how the bait floats.
     const bool glycolAdded = !target.met && target.propyleneGlycolAdd > kShown && !glycolMissing;
     if (glycolAdded && baitType == 2)
-        rows.append(tr("PG may affect buoyancy — check Popup Performance in Insights"));
+        rows.append(Text::tr("PG may affect buoyancy — check Popup Performance in Insights"));
     else if (glycolAdded && baitType == 1)
-        rows.append(tr("PG may affect wafter balance — check behaviour in Insights"));
+        rows.append(Text::tr("PG may affect wafter balance — check behaviour in Insights"));
     return rows;
 }
 

@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 struct Sorted
 {
@@ -70,8 +70,8 @@ bool defaultCheck(const GuidedGroupRequest &request, const QString &title, const
                   const QString &text, int poolScore, bool marine, CheckCounts &counts)
 {
     const QStringList &base = request.baseCategories;
-    const bool milkWanted = base.contains(tr("Milk protein")) || base.contains(tr("Protein base"));
-    if (title == tr("Liquid Suggestions")) {
+    const bool milkWanted = base.contains(Text::tr("Milk protein")) || base.contains(Text::tr("Protein base"));
+    if (title == Text::tr("Liquid Suggestions")) {
         const bool pg = has(text, "propylene glycol") || has(text, " pg ");
         if (!marine) {
             if (!pg || counts.propyleneGlycol)
@@ -94,7 +94,7 @@ bool defaultCheck(const GuidedGroupRequest &request, const QString &title, const
         ++counts.liquid;
         return true;
     }
-    if (title == tr("Shelf / Support Suggestions")) {
+    if (title == Text::tr("Shelf / Support Suggestions")) {
         if (marine)
             return false;
         if ((has(text, "potassium sorbate") || (has(text, "sorbate") && !has(text, "caseinate"))) && !counts.sorbate) {
@@ -107,12 +107,12 @@ bool defaultCheck(const GuidedGroupRequest &request, const QString &title, const
         }
         return false;
     }
-    if (title == tr("Dry Base Mix Suggestions")) {
+    if (title == Text::tr("Dry Base Mix Suggestions")) {
         if (marine) {
-            const int limit = base.contains(tr("Birdfood")) ? 9 : 8;
+            const int limit = base.contains(Text::tr("Birdfood")) ? 9 : 8;
             const int slot = int(guidedBaseMixSlotOf(ingredient, text));
             const bool slotWanted = (slot >= 1 && slot <= 7) || (slot == 8 && milkWanted)
-                || (slot == 9 && base.contains(tr("Birdfood")));
+                || (slot == 9 && base.contains(Text::tr("Birdfood")));
             if (counts.dryBase >= limit || !slotWanted || counts.usedSlots.contains(slot))
                 return false;
             counts.usedSlots.insert(slot);
@@ -134,7 +134,7 @@ bool defaultCheck(const GuidedGroupRequest &request, const QString &title, const
         ++counts.dryBase;
         return true;
     }
-    if (marine && title == tr("Dry Functional Suggestions")
+    if (marine && title == Text::tr("Dry Functional Suggestions")
         && guidedBaseMixSlotOf(ingredient, text) == GuidedBaseMixSlot::DryAttractor) {
         if (guidedIsMilkProteinName(ingredient, text, text) || counts.dryAttractors >= 4)
             return false;
@@ -156,17 +156,17 @@ bool defaultCheck(const GuidedGroupRequest &request, const QString &title, const
 
 QList<GuidedGroupSpec> guidedSuggestionGroupSpecs()
 {
-    return {{tr("Shelf / Support Suggestions"), 12}, {tr("Hookbait / Buoyancy Suggestions"), 12},
-            {tr("Dry Base Mix Suggestions"), 30},    {tr("Dry Functional Suggestions"), 14},
-            {tr("Liquid Suggestions"), 12},          {tr("Other Suggestions"), 5}};
+    return {{Text::tr("Shelf / Support Suggestions"), 12}, {Text::tr("Hookbait / Buoyancy Suggestions"), 12},
+            {Text::tr("Dry Base Mix Suggestions"), 30},    {Text::tr("Dry Functional Suggestions"), 14},
+            {Text::tr("Liquid Suggestions"), 12},          {Text::tr("Other Suggestions"), 5}};
 }
 
 bool guidedShowsHookbaitGroup(int type, const QString &usagePurpose, const QString &primary,
                               const QStringList &functionalLayers)
 {
     const bool allowed = guidedHasHookbaitIntent(type, primary, usagePurpose) || type == 1 || type == 2
-        || functionalLayers.contains(tr("Buoyancy / density"));
-    const bool feedingBoilie = type == 0 && usagePurpose == tr("Feeding boilie");
+        || functionalLayers.contains(Text::tr("Buoyancy / density"));
+    const bool feedingBoilie = type == 0 && usagePurpose == Text::tr("Feeding boilie");
     return allowed && !feedingBoilie;
 }
 
@@ -235,10 +235,10 @@ QList<GuidedSuggestionRow> guidedSuggestionGroupRows(const GuidedGroupRequest &r
 
     CheckCounts counts;
     for (const GuidedGroupSpec &spec : guidedSuggestionGroupSpecs()) {
-        if (spec.title == tr("Hookbait / Buoyancy Suggestions") && !showHookbait)
+        if (spec.title == Text::tr("Hookbait / Buoyancy Suggestions") && !showHookbait)
             continue;
         QList<Sorted> sorted;
-        const bool dryBase = spec.title == tr("Dry Base Mix Suggestions");
+        const bool dryBase = spec.title == Text::tr("Dry Base Mix Suggestions");
         for (const GuidedPoolEntry &entry : groups.value(spec.title)) {
             if (request.referenceMode && request.referenceIndices.contains(entry.catalogIndex))
                 continue;
@@ -279,9 +279,9 @@ QList<GuidedSuggestionRow> guidedSuggestionGroupRows(const GuidedGroupRequest &r
         if (!details.isEmpty()) {
             GuidedSuggestionRow why;
             why.kind = GuidedRowKind::Explanation;
-            why.text = QStringLiteral("  %1 ▸").arg(tr("Why these?"));
+            why.text = QStringLiteral("  %1 ▸").arg(Text::tr("Why these?"));
             why.details = details;
-            why.tooltip = tr("Show or hide why these ingredients are suggested.");
+            why.tooltip = Text::tr("Show or hide why these ingredients are suggested.");
             rows.append(why);
         }
         for (const Sorted &item : std::as_const(sorted)) {

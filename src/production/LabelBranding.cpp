@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("LabelBranding", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LabelBranding)
+};
 
 // A stored value the label can use: a text within the cap. A hand-edited store
 // can hold a list ("a, b") or a typed variant under any key.
@@ -32,12 +32,12 @@ StoredText storedText(const QSettings &store, const QString &key)
         return text;
     const QVariant value = store.value(key);
     if (value.metaType().id() != QMetaType::QString) {
-        text.problem = tr("\"%1\" is not a text").arg(key);
+        text.problem = Text::tr("\"%1\" is not a text").arg(key);
         return text;
     }
     const QString stored = value.toString();
     if (stored.size() > kLabelBrandingTextMaxChars) {
-        text.problem = tr("\"%1\" is longer than %2 characters").arg(key).arg(kLabelBrandingTextMaxChars);
+        text.problem = Text::tr("\"%1\" is longer than %2 characters").arg(key).arg(kLabelBrandingTextMaxChars);
         return text;
     }
     text.value = stored;
@@ -52,7 +52,7 @@ OperationStatus loadLabelBranding(const QSettings &store, LabelBranding *brandin
     *branding = LabelBranding();
     if (store.status() != QSettings::NoError) {
         return OperationStatus::failure(QStringLiteral("branding_store_unreadable"),
-                                        tr("The settings store %1 could not be read; the label uses the default "
+                                        Text::tr("The settings store %1 could not be read; the label uses the default "
                                            "branding.")
                                             .arg(QDir::toNativeSeparators(store.fileName())));
     }
@@ -78,7 +78,7 @@ OperationStatus loadLabelBranding(const QSettings &store, LabelBranding *brandin
     if (problems.isEmpty())
         return OperationStatus::success();
     return OperationStatus::failure(QStringLiteral("branding_value_refused"),
-                                    tr("Label branding: %1; the default is used instead.")
+                                    Text::tr("Label branding: %1; the default is used instead.")
                                         .arg(problems.join(QStringLiteral("; "))));
 }
 
@@ -129,15 +129,15 @@ OperationStatus readBrandingLogo(const QString &path, QByteArray *bytes)
     bytes->clear();
     const QString trimmed = path.trimmed();
     if (trimmed.isEmpty())
-        return OperationStatus::failure(QStringLiteral("logo_not_set"), tr("No logo file is chosen."));
+        return OperationStatus::failure(QStringLiteral("logo_not_set"), Text::tr("No logo file is chosen."));
     const QFileInfo info(trimmed);
     const QString shown = QDir::toNativeSeparators(trimmed);
     if (!info.exists())
-        return OperationStatus::failure(QStringLiteral("logo_missing"), tr("The logo file %1 does not exist.").arg(shown));
+        return OperationStatus::failure(QStringLiteral("logo_missing"), Text::tr("The logo file %1 does not exist.").arg(shown));
     if (!info.isFile())
-        return OperationStatus::failure(QStringLiteral("logo_not_a_file"), tr("%1 is not a file.").arg(shown));
+        return OperationStatus::failure(QStringLiteral("logo_not_a_file"), Text::tr("%1 is not a file.").arg(shown));
     if (info.size() == 0)
-        return OperationStatus::failure(QStringLiteral("logo_empty"), tr("The logo file %1 is empty.").arg(shown));
+        return OperationStatus::failure(QStringLiteral("logo_empty"), Text::tr("The logo file %1 is empty.").arg(shown));
     // The size is checked before any byte is read: a logo is outside input.
     return readFileWithinLimit(trimmed, kBrandingLogoMaxBytes, bytes);
 }
