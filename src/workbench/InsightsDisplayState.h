@@ -13,6 +13,12 @@
 #include "workbench/InsightsKnowledgeCards.h"
 #include "workbench/InsightsShelfCards.h"
 #include "workbench/InsightsTextCards.h"
+#include "workbench/InsightsEvidenceAffordances.h"
+#include "workbench/InsightsRecipeMeasures.h"
+#include "analysis/functional/RecipeIngredientKnowledgeView.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
+#include "presentation/hookbait/HookbaitExplanation.h"
+#include "reference/ReferenceProfilePanelState.h"
 
 #include <QMetaType>
 #include <QPair>
@@ -64,6 +70,17 @@ struct InsightsDisplayData
     InsightsShelfCards shelf;
     /** Limiting amino acids and free amino attraction. */
     InsightsAminoCards amino;
+    /** Hydration, shelf support and the cost, protein and fat decompositions the cards read. */
+    InsightsRecipeMeasures measures;
+    /** What the reference panel shows for this recipe. */
+    ReferenceProfilePanelInput reference;
+    /** Metric evidence records by metric key, and the nine affordances read from them. */
+    MetricEvidenceMap metricEvidence;
+    QList<InsightsEvidenceRow> evidenceRows;
+    /** What the knowledge stores know about the lines; the metric explanations read it. */
+    RecipeIngredientKnowledgeView knowledgeView;
+    /** Category change of the breakdown since the last refresh of the same recipe (not valid: none). */
+    PerformanceBreakdownDelta breakdownDrift;
     /** The hook-bait analysis of a wafter or pop-up (not visible for boilies). */
     HookbaitAnalysisPresentation hookbait;
     /** The feeding boilies offered for the comparison, and the one chosen (empty: none). */
@@ -75,6 +92,10 @@ struct InsightsDisplayData
     std::optional<BoilieWafterCandidateAnalysis> wafterCandidate;
     HookbaitAnalysisPresentation wafterCandidatePresentation;
     BoilieToWafterAdvice wafterAdvice;
+    /** How far the density and buoyancy predictions of the boilie can be trusted. */
+    QString wafterCandidateTrustText;
+    /** "Why the candidate behaves like this" of the candidate reading. */
+    HookbaitExplanationSet wafterCandidateExplanations;
 
     /** The selected recipe is a Recipe Lab recipe, and the notice to show for it (empty otherwise). */
     bool labRecipe = false;

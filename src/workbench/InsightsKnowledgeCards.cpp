@@ -102,25 +102,8 @@ QString previewText(const QString &headline, const QStringList &first, bool bull
     return lines.join(QLatin1Char('\n'));
 }
 
-InsightsTextCard limitingFactorsCard(BaitType kind, const RecipeCompositionInsight &insight)
+InsightsTextCard limitingFactorsCard(const LimitingFactorInputs &inputs)
 {
-    LimitingFactorInputs inputs;
-    if (insight.aminoLimiting.valid)
-        inputs.amino = insight.aminoLimiting;
-    ShelfLifeSupportFlags shelf;
-    shelf.evaluated = true;
-    shelf.preservationInShelfState = insight.hasPreservationSupport;
-    shelf.anySupport = insight.hasPreservationSupport;
-    inputs.shelfLifeSupport = shelf;
-    if (kind == BaitType::Popup) {
-        BuoyancyLiftInput lift;
-        lift.evaluated = true;
-        lift.liftExpected = true;
-        lift.liftScore = insight.buoyancyScore;
-        lift.classification = insight.popupBuoyancyClassText;
-        lift.noCredibleLift = insight.buoyancyScore < 30.0;
-        inputs.buoyancy = lift;
-    }
     LimitingFactorPanelOptions options;
     options.showSource = true;
     options.showConfidence = false;
@@ -158,7 +141,8 @@ QStringList performanceBreakdownLines(const RecipeCompositionInsight &insight, c
 InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitType kind,
                                                    const RecipeCompositionInsight &insight,
                                                    const IngredientCatalog *catalog, const QString &fingerprint,
-                                                   InsightsQualityBaseline &baseline)
+                                                   InsightsQualityBaseline &baseline,
+                                                   const InsightsRecipeMeasures *measures)
 {
     InsightsKnowledgeCards cards;
     const QList<Ingredient> empty;
@@ -169,7 +153,8 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     cards.detectedBaitProfile.body = previewText(profile.profileName, profile.shareLines, false, 3, profile.mainSignals);
     cards.detectedBaitProfile.detailsButtonVisible = !cards.detectedBaitProfile.details.trimmed().isEmpty();
 
-    cards.limitingFactors = limitingFactorsCard(kind, insight);
+    cards.limitingFactors =
+        limitingFactorsCard(insightsLimitingFactorInputs(kind, insight, measures ? *measures : InsightsRecipeMeasures()));
 
     const ScoreExplanation explanation = RecipeScoreExplanation::explain(insight, recipe);
     cards.whyThisScore.visible = true;

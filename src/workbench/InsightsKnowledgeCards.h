@@ -4,6 +4,7 @@
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
+#include "workbench/InsightsRecipeMeasures.h"
 #include "workbench/InsightsTextCards.h"
 
 #include <QString>
@@ -64,12 +65,14 @@ QString explainabilityConfidenceWord(double fraction);
 /**
  * The knowledge cards of `insight` for `recipe` (the working copy of a
  * recipe of `kind`); names read through `catalog` (may be null). `baseline`
- * is the last quality shown and becomes this refresh's.
+ * is the last quality shown and becomes this refresh's. `measures` (may be
+ * null: none known) feed what limits the recipe.
  */
 InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitType kind,
                                                    const RecipeCompositionInsight &insight,
                                                    const IngredientCatalog *catalog, const QString &fingerprint,
-                                                   InsightsQualityBaseline &baseline);
+                                                   InsightsQualityBaseline &baseline,
+                                                   const InsightsRecipeMeasures *measures = nullptr);
 
 /**
  * The breakdown lines for a valid breakdown: Recipe Quality, its band, the

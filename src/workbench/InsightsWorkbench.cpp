@@ -2,6 +2,7 @@
 
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -13,6 +14,10 @@
 #include "reference/ReferenceProfileEvaluation.h"
 #include "workbench/InsightsRecipeRules.h"
 #include "workbench/InsightsRecipeList.h"
+#include "analysis/functional/RecipeIngredientKnowledgeView.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "presentation/diagnosis/DiagnosisAnalysis.h"
+#include "presentation/diagnosis/MetricEvidenceLedgers.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -51,6 +56,7 @@ InsightsWorkbench::InsightsWorkbench(QObject *parent)
     , m_analyzer(analyzeWithService)
     , m_adviceBuilder(adviseWithAdvisor)
 {
+    m_eggCostPerUnit = AppSettings().eggCostPerUnit;
     setOptimizationPlanner({});
     connect(m_optimizeWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onOptimizationFinished);
     connect(m_bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onBindingAdviceFinished);
@@ -316,33 +322,22 @@ QList<ReferenceProfileSuggestion> InsightsWorkbench::referenceSuggestions() cons
     if (index < 0)
         return {};
     const Recipe effective = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(index));
-    ReferenceProfileSuggestionContext context;
-    context.baitType = effective.baitType;
-    context.usagePurpose = effective.usagePurpose;
-    return suggestReferenceProfiles(context, m_referenceProfiles);
+    return suggestReferenceProfiles(insightsSuggestionContext(effective), m_referenceProfiles);
 }
 
 ReferenceProfilePanelInput InsightsWorkbench::referencePanelInput() const
 {
-    ReferenceProfilePanelInput input;
     const int index = currentRecipeIndex();
     if (index < 0)
-        return input;
+        return ReferenceProfilePanelInput();
     const Recipe &recipe = m_recipes.at(index);
-    input.suggestions = referenceSuggestions();
-    const EffectiveReferenceProfile effective = effectiveReferenceProfile(recipe, m_referenceProfiles, false);
-    input.selection = effective.selection;
-    if (!effective.profile)
-        return input;
-    input.profile = *effective.profile;
     // Only the shown analysis of this very recipe is compared; a stale one would show another recipe's values.
-    if (m_state->sessionId == recipe.runtimeSessionId && m_state->hasLines) {
-        const ReferenceProfileActuals actuals =
-            collectReferenceProfileActuals(m_state->insight, 0.0, false, 0.0, false, 0.0, false);
-        const ReferenceProfileEvaluation evaluation = evaluateRecipeAgainstReferenceProfile(*effective.profile, actuals);
-        input.content = buildReferenceProfilePanelText(*effective.profile, evaluation, effective.selection);
-    }
-    return input;
+    if (m_state->hasRecipe && m_state->sessionId == recipe.runtimeSessionId)
+        return m_state->reference;
+    const Recipe effective = InsightsRecipeRules::recipeWithEffectiveBaitType(recipe);
+    return buildInsightsReference(effective, RecipeCompositionInsight(), InsightsRecipeMeasures(), m_referenceProfiles,
+                                  false, {})
+        .panel;
 }
 
 void InsightsWorkbench::resetScoreBaselines()
@@ -469,8 +464,26 @@ void InsightsWorkbench::updateInsights()
         ++m_adviceCount;
     }
 
+    const bool hasLines = !working.items.isEmpty();
+    {
+        InsightsMeasureRequest request;
+        request.recipe = &working;
+        request.insight = &data->insight;
+        request.config = &config;
+        request.inventoryRows = m_inventoryRows;
+        request.catalog = m_catalog;
+        request.eggLiquidMl = m_eggLiquidMl;
+        request.eggCostPerUnit = m_eggCostPerUnit;
+        data->measures = measureInsightsRecipe(request);
+    }
+    const InsightsReferenceResult reference = buildInsightsReference(
+        working, data->insight, data->measures, m_referenceProfiles, hasLines,
+        [this, &working, &config]() { return referenceShelfLifeDays(working, config); });
+    data->reference = reference.panel;
+
     {
         InsightsMetricInput input;
+        input.referenceHardnessTarget = reference.hardnessTarget;
         input.workingCopy = &working;
         input.baitKind = baitTypeFromInt(code);
         input.hasLines = !working.items.isEmpty();
@@ -520,11 +533,40 @@ void InsightsWorkbench::updateInsights()
                                              : std::nullopt;
     }
 
+    {
+        const DiagnosisAnalysis diagnosis = diagnosisAnalysisOf(data->insight);
+        MetricEvidenceContext context;
+        context.recipe = &working;
+        context.analysis = &diagnosis;
+        context.confidence = &data->cards.confidence;
+        context.catalog = m_catalog;
+        context.analysisAvailable = hasLines;
+        data->metricEvidence = buildMetricEvidenceMap(context);
+        data->evidenceRows = insightsEvidenceRows(data->insight, &data->metricEvidence);
+    }
+    {
+        RecipeIngredientKnowledgeRequest request;
+        request.recipe = working;
+        if (m_catalog) {
+            for (const Ingredient &ingredient : *m_catalog) {
+                const QString id = ingredient.id.trimmed();
+                if (!id.isEmpty())
+                    request.catalogIngredientIds.insert(id);
+            }
+        }
+        for (const InventoryIngredientRow &row : *m_inventoryRows) {
+            const QString id = row.id.trimmed();
+            if (!id.isEmpty())
+                request.inventoryIngredientIds.insert(id);
+        }
+        data->knowledgeView = buildIngredientKnowledgeView(request);
+    }
+    data->breakdownDrift = nextBreakdownDrift(m_recipes.at(index).runtimeSessionId, data->insight);
     data->ledgers = captureAnalysisAttributions(data->insight);
     data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
-                                                  m_qualityBaseline);
+                                                  m_qualityBaseline, &data->measures);
     data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal);
 
     data->hasRecipe = true;
@@ -534,7 +576,7 @@ void InsightsWorkbench::updateInsights()
     data->workingCopy = working;
     data->baitKind = baitTypeFromInt(code);
     data->displayPurpose = displayPurpose;
-    data->hasLines = !working.items.isEmpty();
+    data->hasLines = hasLines;
     data->fingerprint = InsightsRecipeRules::recipeDisplayFingerprint(working);
     data->selectionMoved = selectionMoved;
     data->preservationProfile = m_preservationProfile;
@@ -553,6 +595,46 @@ void InsightsWorkbench::updateInsights()
     emit displayStateChanged(m_state);
     emit coachChanged();
     launchPendingAdvice(working, config);
+}
+
+std::optional<double> InsightsWorkbench::referenceShelfLifeDays(const Recipe &working, const InsightConfig &config)
+{
+    if (!m_inventoryRows)
+        return std::nullopt;
+    // The estimate runs an analysis of its own; unchanged content and inputs reuse the last one.
+    const QString key = m_catalogRevision && m_inventoryRevision
+                            ? QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                  .arg(InsightsRecipeRules::recipeDisplayFingerprint(working))
+                                  .arg(m_eggLiquidMl, 0, 'f', 3)
+                                  .arg(m_catalogRevision)
+                                  .arg(m_inventoryRevision)
+                                  .arg(quintptr(m_catalog))
+                                  .arg(SharedAnalysisDataSnapshot::currentGeneration())
+                            : QString();
+    if (!key.isEmpty() && key == m_referenceShelfKey)
+        return m_referenceShelfDays;
+    const ShelfLifeEstimate estimate = ShelfLifeEstimator::estimate(working, *m_inventoryRows, config, 1);
+    const double days = estimate.finalDays > 0.0 ? estimate.finalDays : double(estimate.maxDays);
+    m_referenceShelfDays = estimate.valid && days > 0.0 ? std::optional<double>(days) : std::nullopt;
+    m_referenceShelfKey = key;
+    return m_referenceShelfDays;
+}
+
+PerformanceBreakdownDelta InsightsWorkbench::nextBreakdownDrift(const QString &sessionId,
+                                                                const RecipeCompositionInsight &insight)
+{
+    PerformanceBreakdownDelta drift;
+    // Only a change of the same recipe is a change; another recipe's breakdown is no baseline.
+    if (m_lastBreakdownValid && m_lastBreakdown.valid && insight.performanceBreakdown.valid
+        && m_lastBreakdownSessionId == sessionId) {
+        drift = RecipePerformanceBreakdown::categoryDelta(m_lastBreakdown, insight.performanceBreakdown);
+        drift.baselineSource = QStringLiteral("InsightsRefresh");
+        drift.baselineGeneratedAtUtc = m_lastBreakdown.generatedAtUtc;
+    }
+    m_lastBreakdown = insight.performanceBreakdown;
+    m_lastBreakdownSessionId = sessionId;
+    m_lastBreakdownValid = true;
+    return drift;
 }
 
 // ---------------------------------------------------------------------------

@@ -87,6 +87,9 @@ public:
     /** Revisions of the catalog and the rows as their owner counts them (0: unversioned), and the language. */
     void setRevisions(quint64 catalogRevision, quint64 inventoryRevision);
     void setLanguage(const QString &language) { m_language = language; }
+    /** Cost of one egg in the recipe currency (the cost decomposition's egg term); negative stores 0. */
+    void setEggCostPerUnit(double cost) { m_eggCostPerUnit = cost > 0.0 ? cost : 0.0; }
+    double eggCostPerUnit() const { return m_eggCostPerUnit; }
     /** Millilitres per egg; 0 or less stores 55. */
     void setEggLiquidMl(double ml);
     double eggLiquidMl() const { return m_eggLiquidMl; }
@@ -301,6 +304,10 @@ signals:
 private:
     Recipe workingCopyOf(int index, int *baitTypeCode) const;
     void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
+    /** Shelf life in days (drying profile 1) the reference panel compares; none when not estimable. */
+    std::optional<double> referenceShelfLifeDays(const Recipe &working, const InsightConfig &config);
+    /** The breakdown change since the last refresh of the recipe `sessionId`; remembers this breakdown. */
+    PerformanceBreakdownDelta nextBreakdownDrift(const QString &sessionId, const RecipeCompositionInsight &insight);
     /** The hook-bait presentation of `data` with the chosen feed's comparison (InsightsWorkbenchHookbait.cpp). */
     void buildHookbaitPresentation(InsightsDisplayData &data, const InsightConfig &config);
     /** The wafter-candidate reading of a boilie when the user opted in (InsightsWorkbenchHookbait.cpp). */
@@ -322,6 +329,7 @@ private:
     quint64 m_inventoryRevision = 0;
     QString m_language;
     double m_eggLiquidMl = 55.0;
+    double m_eggCostPerUnit = 0.0;
     bool m_percentAmountDisplay = false;
     int m_preservationProfile = 0;
 
@@ -350,6 +358,13 @@ private:
     /** The shelf cards of the last refresh and what they were computed from (versioned inputs only). */
     QString m_shelfCacheKey;
     InsightsShelfCards m_shelfCache;
+    /** The reference panel's shelf-life days and what they were computed from. */
+    QString m_referenceShelfKey;
+    std::optional<double> m_referenceShelfDays;
+    /** The breakdown of the last refresh and its recipe's session id, the baseline of the next change. */
+    RecipePerformanceBreakdown m_lastBreakdown;
+    QString m_lastBreakdownSessionId;
+    bool m_lastBreakdownValid = false;
     // Score-change baseline of the breakdown card.
     InsightsQualityBaseline m_qualityBaseline;
     int m_baselineResetCount = 0;

@@ -3,6 +3,8 @@
 #include "workbench/InsightsWorkbench.h"
 
 #include "advisor/wafter/BoilieToWafterAdvisor.h"
+#include "advisor/wafter/HookbaitExplanationEntries.h"
+#include "presentation/diagnosis/PhysicalEvidence.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
 #include "analysis/hookbait/RecipeIdentity.h"
@@ -171,6 +173,23 @@ void InsightsWorkbench::buildWafterCandidate(InsightsDisplayData &data, const In
     input.dualPerformance = candidate.dualPerformance ? &*candidate.dualPerformance : nullptr;
     input.timeModel = candidate.timeModel ? &*candidate.timeModel : nullptr;
     data.wafterCandidatePresentation = HookbaitAnalysisPresentation::build(input);
+
+    // The candidate's buoyancy rests on the boilie's density and buoyancy evidence.
+    data.wafterCandidateTrustText = physicalPredictionTrustText(data.metricEvidence.value(QStringLiteral("density")),
+                                                                data.metricEvidence.value(QStringLiteral("buoyancy")));
+    HookbaitExplanationInput why;
+    why.context = HookbaitExplanationContext::BoilieWafterCandidateCurrent;
+    why.baitType = 1;
+    if (candidate.dualPerformance) {
+        why.mechanical = &candidate.dualPerformance->mechanical;
+        why.biological = &candidate.dualPerformance->biological;
+    }
+    why.releaseEvidence = input.releaseEvidence;
+    why.balancedProfile = input.balancedTarget;
+    why.hnvProfile = input.hnvTarget;
+    why.timeModel = input.timeModel;
+    why.candidateAnalysis = &candidate;
+    data.wafterCandidateExplanations = buildHookbaitExplanations(why);
 
     BoilieToWafterAdviceRequest advice;
     advice.recipe = &data.workingCopy;

@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/GoalProfile.h"
 #include "workbench/InsightsRecipeList.h"
+#include "core/ReferenceProfile.h"
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
@@ -79,6 +80,8 @@ private slots:
     void choosingGoalAnnouncesAndRefreshes();
     void selectionMoveResetsBaselinesOnce();
     void selectByKey();
+    void breakdownDriftFollowsTheSameRecipe();
+    void referencePanelFollowsTheLibrary();
 };
 
 void TestInsightsWorkbench::hiddenListsRefreshOnceWhenShown()
@@ -459,6 +462,76 @@ void TestInsightsWorkbench::selectByKey()
     const int refreshes = fixture.workbench.refreshCount();
     QVERIFY(fixture.workbench.selectRecipeByKey(QStringLiteral("Alpha")));
     QCOMPARE(fixture.workbench.refreshCount(), refreshes);
+}
+
+void TestInsightsWorkbench::breakdownDriftFollowsTheSameRecipe()
+{
+    CountingWorkbench fixture;
+    // The nutrition category carries a hundredth of the first line's amount.
+    fixture.workbench.setAnalyzer([](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                     const InsightConfig &) {
+        RecipeCompositionInsight insight;
+        insight.performanceBreakdown.valid = true;
+        insight.performanceBreakdown.generatedAtUtc = QStringLiteral("2026-01-01T00:00:00Z");
+        PerformanceContribution row;
+        row.categoryId = QStringLiteral("nutrition");
+        row.category = QStringLiteral("Nutrition");
+        row.contribution = recipe.items.first().gramsPerKg / 100.0;
+        insight.performanceBreakdown.contributions = {row};
+        return insight;
+    });
+    fixture.workbench.setViewVisible(true);
+    Recipe a = makeRecipe(QStringLiteral("A"), QStringLiteral("boilie"), QStringLiteral("s-a"));
+    const Recipe b = makeRecipe(QStringLiteral("B"), QStringLiteral("boilie"), QStringLiteral("s-b"));
+    fixture.workbench.setRecipes({a, b});
+    QVERIFY2(!fixture.workbench.displayState()->breakdownDrift.valid, "the first refresh has no baseline");
+
+    a.items.first().gramsPerKg = 800.0;
+    fixture.workbench.setRecipes({a, b});
+    const PerformanceBreakdownDelta drift = fixture.workbench.displayState()->breakdownDrift;
+    QVERIFY(drift.valid);
+    QCOMPARE(drift.baselineSource, QStringLiteral("InsightsRefresh"));
+    QCOMPARE(drift.baselineGeneratedAtUtc, QStringLiteral("2026-01-01T00:00:00Z"));
+    QCOMPARE(drift.rows.size(), 1);
+    QCOMPARE(drift.rows.first().contribution, -2.0);
+
+    // Another recipe's breakdown is no baseline.
+    fixture.workbench.selectRecipe(1);
+    QVERIFY(!fixture.workbench.displayState()->breakdownDrift.valid);
+    fixture.workbench.selectRecipe(0);
+    QVERIFY(!fixture.workbench.displayState()->breakdownDrift.valid);
+}
+
+void TestInsightsWorkbench::referencePanelFollowsTheLibrary()
+{
+    ReferenceProfile profile;
+    profile.profileId = QStringLiteral("firm");
+    profile.displayName = QStringLiteral("Firm");
+    profile.version = 1;
+    ReferenceTargetProperty hardness;
+    hardness.propertyId = QStringLiteral("hardness");
+    hardness.min = 0.2;
+    hardness.max = 0.9;
+    profile.targetProperties = {hardness};
+
+    CountingWorkbench fixture;
+    fixture.workbench.setReferenceProfiles({profile});
+    fixture.workbench.setViewVisible(true);
+    Recipe recipe = makeRecipe(QStringLiteral("A"), QStringLiteral("boilie"), QStringLiteral("s-a"));
+    recipe.referenceProfileSelection = makeReferenceProfileSelection(profile, ReferenceSelectionSource::UserSelected);
+    fixture.workbench.setRecipes({recipe});
+    ReferenceProfilePanelInput panel = fixture.workbench.referencePanelInput();
+    QCOMPARE(panel.selection.status, ReferenceSelectionStatus::Active);
+    QVERIFY(!panel.content.rows.isEmpty());
+    QVERIFY(!panel.contributions.isEmpty());
+
+    // Removed from the library: the panel says the profile is missing and evaluates nothing.
+    fixture.workbench.setReferenceProfiles({});
+    fixture.workbench.updateInsights();
+    panel = fixture.workbench.referencePanelInput();
+    QCOMPARE(panel.selection.status, ReferenceSelectionStatus::MissingProfile);
+    QVERIFY(panel.content.rows.isEmpty());
+    QVERIFY(!panel.profile);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsWorkbench)

@@ -52,6 +52,7 @@ void MainWindow::pushRecipesToInsights()
     m_insightsTab->setAnalysisInputs(m_session->catalogRevision(), m_session->inventoryRevision(),
                                      m_session->interfaceLanguage());
     m_insightsTab->setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
+    m_insightsTab->setEggCostPerUnit(m_session->settings().eggCostPerUnit);
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
     m_insightsTab->setRecipes(m_recipesTab->getRecipesForInsights());
 }

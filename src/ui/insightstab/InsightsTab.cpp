@@ -104,6 +104,9 @@ InsightsTab::InsightsTab(QWidget *parent)
                 selector->resetSelection();
         });
     }
+    if (m_grid.characterDetailsWidget)
+        connect(m_grid.characterDetailsWidget, &RecipeCharacterDetailsWidget::characterDetailsRequested, this,
+                &InsightsTab::showRecipeCharacterDetailsDialog);
     if (m_grid.soakHoursSlider)
         connect(m_grid.soakHoursSlider, &QSlider::valueChanged, this, &InsightsTab::refreshPhysicsTimePreview);
     refreshPhysicsTimePreview();
@@ -331,6 +334,11 @@ void InsightsTab::setEggLiquidMl(double ml)
     m_workbench->setEggLiquidMl(ml);
 }
 
+void InsightsTab::setEggCostPerUnit(double cost)
+{
+    m_workbench->setEggCostPerUnit(cost);
+}
+
 void InsightsTab::setAmountDisplayMode(bool percent)
 {
     m_workbench->setAmountDisplayMode(percent);
@@ -418,6 +426,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
         m_scrollArea->verticalScrollBar()->setValue(0);
     refreshGoalProfileSelector();
     applyMetricCards(*state);
+    refreshMetricEvidenceAffordances(*state);
     renderReferenceProfilePanel();
     applyTextCards(state->texts);
     applyKnowledgeCards(state->knowledge);

@@ -6,6 +6,7 @@
 #include "core/ReferenceProfileSelection.h"
 #include "advisor/ControlledImpact.h"
 #include "advisor/RecipeCoach.h"
+#include "analysis/character/RecipeCharacterDescription.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "workbench/InsightsDisplayState.h"
 
@@ -60,6 +61,8 @@ public:
     void setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language);
     /** Millilitres per egg; 0 or less stores 55. */
     void setEggLiquidMl(double ml);
+    /** Cost of one egg, for the cost the reference panel and the limiting factors read. */
+    void setEggCostPerUnit(double cost);
     void setAmountDisplayMode(bool percent);
     /** The character cache shared with the recipes tab (not owned; null uses the tab's own). */
     void setRecipeCharacterStore(RecipeCharacterCache *store);
@@ -132,6 +135,8 @@ public slots:
     void refreshPhysicsTimePreview();
     /** Describes the selected recipe's character on the Recipe Character card (InsightsTabCards.cpp). */
     void refreshRecipeCharacterUi();
+    /** "Recipe Character details": the card's last description in a larger window, modal. */
+    void showRecipeCharacterDetailsDialog();
     /** Moves the progress fill of "Apply Optimization" while a run lasts. */
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
@@ -201,6 +206,8 @@ private:
     void applyEmptyRefresh();
     /** The headline and metric cards of one refresh (InsightsTabCards.cpp). */
     void applyMetricCards(const InsightsDisplayData &data);
+    /** The nine evidence affordances beside the metric bars. */
+    void refreshMetricEvidenceAffordances(const InsightsDisplayData &data);
     void refreshGoalProfileSelector();
     void fillGoalSelector();
     void onGoalProfileActivated(int position);
@@ -233,6 +240,8 @@ private:
     ControlledImpactRunner m_controlledImpactRunner;
     RecipeCharacterCache *m_sharedCharacterStore = nullptr;
     std::unique_ptr<RecipeCharacterCache> m_ownCharacterStore;
+    /** What the Recipe Character card shows now; the details dialog shows the same. */
+    RecipeCharacterDescription m_recipeCharacterDescription;
 
     QWidget *m_rootContainer = nullptr;
     QWidget *m_pageWidget = nullptr;

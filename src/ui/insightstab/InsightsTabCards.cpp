@@ -20,6 +20,7 @@
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
 #include "ui/explain/ContextualHelp.h"
+#include "ui/explain/MetricEvidenceCompactAffordance.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/InsightsWorkbench.h"
 #include "workbench/InsightsAminoCards.h"
@@ -33,6 +34,10 @@
 #include <QToolButton>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -435,6 +440,11 @@ void InsightsTab::applyWafterCandidateSection(const InsightsDisplayData &data)
         return;
     }
     section->setCandidateAnalysis(data.wafterCandidatePresentation, data.wafterCandidate);
+    section->setPhysicsTrustText(data.wafterCandidateTrustText);
+    if (HookbaitAnalysisV2Section *analysis = section->analysisSection()) {
+        analysis->setExplanationText(QStringLiteral("why_candidate_behaves"));
+        analysis->setExplanationResult(data.wafterCandidateExplanations);
+    }
     section->setAdvice(data.wafterAdvice);
 }
 
@@ -544,7 +554,8 @@ void InsightsTab::connectDetailActions()
             if (!state->insight.breakdownValid())
                 return;
             RecipePerformanceBreakdownDialog::showBreakdown(
-                this, state->insight.performanceBreakdown, std::nullopt,
+                this, state->insight.performanceBreakdown,
+                state->breakdownDrift.valid ? std::optional(state->breakdownDrift) : std::nullopt,
                 [this] { openControlledIngredientImpact(QString(), ControlledImpactMode::Remove); },
                 makeDisplayScores(&state->insight, &state->workingCopy));
         });
@@ -560,7 +571,7 @@ void InsightsTab::showMetricExplanation(int property)
     const QList<InventoryIngredientRow> *rows = m_workbench->inventoryRows();
     const MetricExplanationResult explanation =
         MetricExplanation::explainMetric(DiagnosisMetric(property), state->insight, state->ledgers, state->workingCopy,
-                                         rows ? *rows : noRows, m_workbench->catalog(), nullptr);
+                                         rows ? *rows : noRows, m_workbench->catalog(), &state->knowledgeView);
     MetricExplanationDialog dialog(this);
     dialog.setExplanation(explanation);
     dialog.exec();
@@ -575,7 +586,8 @@ void InsightsTab::refreshRecipeCharacterUi()
     const int index = currentRecipeIndex();
     const IngredientCatalog *catalog = m_workbench->catalog();
     if (index < 0) {
-        card->setDescription(RecipeCharacter::describe(request));
+        m_recipeCharacterDescription = RecipeCharacter::describe(request);
+        card->setDescription(m_recipeCharacterDescription);
         return;
     }
     Recipe copy = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
@@ -598,7 +610,47 @@ void InsightsTab::refreshRecipeCharacterUi()
         request.metadataPending = true;
     else if (profile.profile)
         request.profile = &*profile.profile;
-    card->setDescription(RecipeCharacter::describe(request));
+    m_recipeCharacterDescription = RecipeCharacter::describe(request);
+    card->setDescription(m_recipeCharacterDescription);
+}
+
+void InsightsTab::showRecipeCharacterDetailsDialog()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Recipe Character details"));
+    dialog.resize(640, 620);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *scroll = new QScrollArea(&dialog);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *details = new RecipeCharacterDetailsWidget(scroll);
+    details->setCompact(false);
+    details->setDescription(m_recipeCharacterDescription);
+    scroll->setWidget(details);
+    layout->addWidget(scroll, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+void InsightsTab::refreshMetricEvidenceAffordances(const InsightsDisplayData &data)
+{
+    const InsightsGridWidgets &g = m_grid;
+    MetricEvidenceCompactAffordance *const affordances[] = {
+        g.bindingEvidence,  g.solubilityEvidence, g.digestibilityEvidence, g.fatOilEvidence, g.hardnessEvidence,
+        g.leakageEvidence,  g.buoyancyEvidence,   g.liftEvidence,          g.densityEvidence,
+    };
+    for (const InsightsEvidenceRow &row : data.evidenceRows) {
+        MetricEvidenceCompactAffordance *affordance = affordances[int(row.slot)];
+        if (!affordance)
+            continue;
+        if (row.evidence)
+            affordance->setEvidence(*row.evidence, row.label, row.valueText);
+        else
+            affordance->clear();
+    }
 }
 
 void InsightsTab::renderImprovementSuggestions(const InsightsDisplayState &state)

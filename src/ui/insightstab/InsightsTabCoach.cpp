@@ -208,7 +208,8 @@ void InsightsTab::executeCoachAction(const RecipeCoachAction &action, const QStr
             return;
         setCoachStatus(opportunityId, int(RecipeCoachStatus::Previewed));
         RecipePerformanceBreakdownDialog::showBreakdown(
-            this, state->insight.performanceBreakdown, std::nullopt,
+            this, state->insight.performanceBreakdown,
+            state->breakdownDrift.valid ? std::optional(state->breakdownDrift) : std::nullopt,
             [this] { openControlledIngredientImpact(QString(), ControlledImpactMode::Remove); },
             makeDisplayScores(&state->insight, &state->workingCopy));
         return;

@@ -48,9 +48,13 @@ void InsightsTab::buildReferenceProfilePanel()
     connect(m_referencePanel, &ReferenceProfilePanel::acceptSuggestionRequested, this,
             &InsightsTab::acceptSuggestedReferenceProfile);
     // Editor, import and archive reach the view through the library's signal, without another disk read.
+    // A changed profile changes the panel's evaluation and the hardness target: the view refreshes.
     connect(&ReferenceProfileLibrary::instance(), &ReferenceProfileLibrary::libraryChanged, this, [this]() {
         m_workbench->setReferenceProfiles(ReferenceProfileLibrary::instance().activeProfiles());
-        renderReferenceProfilePanel();
+        if (m_workbench->viewVisible())
+            m_workbench->updateInsights();
+        else
+            m_workbench->markDirty();
     });
     syncReferenceProfiles();
 }
