@@ -352,9 +352,9 @@ void MainWindow::ensurePage(int index)
     default:
         break;
     }
-    // Until start-up ends the first downstream push is still to come; afterwards the
+    // Before the first downstream push there is nothing to hand on; afterwards the
     // new page gets now what the last push gave the others.
-    if (startupHydrationInProgress())
+    if (startupHydrationInProgress() || m_downstreamPushCount == 0)
         return;
     if (index == BatchesTab && m_recipesTab)
         m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
