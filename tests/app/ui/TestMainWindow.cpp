@@ -446,6 +446,8 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
         const QMetaObject *page = tabs->widget(index)->metaObject();
         QVERIFY2(page == &QWidget::staticMetaObject, page->className());
     }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     // After start-up's push a page built later gets what the push gave the others.
     w->updateBatchesRecipes();
     QSignalSpy switches(tabs, &QTabWidget::currentChanged);
@@ -459,7 +461,8 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QCOMPARE(tabs->tabText(MainWindow::BatchesTab), QStringLiteral("Batches"));
     QCOMPARE(tabs->tabToolTip(MainWindow::BatchesTab),
              QStringLiteral("Prepare, scale and review batches before they are recorded as production."));
-    QVERIFY(batches->presentationPending());
+    // It shows the pushed recipes and plans from the recipes tab's versions.
+    QVERIFY(batches->selectedRecipeEntry().has_value());
     // Built once: leaving and coming back keeps the page.
     tabs->setCurrentIndex(MainWindow::SettingsTabIndex);
     tabs->setCurrentIndex(MainWindow::BatchesTab);
