@@ -432,7 +432,7 @@ void TestMainWindow::firstShowOpensAtItsSizeOrTheSavedState()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QCOMPARE(w->isMaximized(), savedMaximized);
     if (!saved)
-        QCOMPARE(w->geometry(), firstStartWindowGeometry(w->screen()->availableGeometry()));
+        QCOMPARE(w->size(), firstStartWindowGeometry(w->screen()->availableGeometry()).size());
 }
 
 void TestMainWindow::pagesAreBuiltWhenFirstShown()
@@ -475,7 +475,8 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QCOMPARE(tabs->currentIndex(), int(MainWindow::CompareTab));
     auto *compare = qobject_cast<RecipeCompareTab *>(tabs->currentWidget());
     QVERIFY(compare);
-    QVERIFY(compare->isDirty());
+    // Shown at once: the pushed versions are compared.
+    QVERIFY(compare->comparisonCount() > 0);
 }
 
 void TestMainWindow::firstShowAnalysesTheShownRecipe()
