@@ -69,3 +69,10 @@ QRect clampWindowGeometry(const QRect &geometry, const QRect &available)
                              std::min(geometry.top(), std::max(available.top(), available.bottom() + 1 - height)));
     return QRect(left, top, width, height);
 }
+
+QRect firstStartWindowGeometry(const QRect &available)
+{
+    QRect wanted(QPoint(0, 0), QSize(1500, 900));
+    wanted.moveCenter(available.center());
+    return clampWindowGeometry(wanted, available);
+}

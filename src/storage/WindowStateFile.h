@@ -41,3 +41,9 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
  * available top-left corner.
  */
 QRect clampWindowGeometry(const QRect &geometry, const QRect &available);
+
+/**
+ * Where the window opens when no state was saved: 1500 × 900 centred in the
+ * available area, clamped to it as a saved normal window is.
+ */
+QRect firstStartWindowGeometry(const QRect &available);

@@ -9,6 +9,7 @@
 #include "storage/WindowStateFile.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientUserMetaController.h"
+#include "compare/ui/RecipeCompareTab.h"
 #include "inventory/InventoryFingerprint.h"
 #include "inventory/ui/InventoryTab.h"
 #include "prices/ui/PriceIntelligenceDashboardTab.h"
@@ -51,6 +52,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,6 +60,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -225,6 +228,34 @@ void MainWindow::buildWindow()
     QTimer::singleShot(0, this, &MainWindow::retintIcons);
 }
 
+namespace {
+
+/** Pages the first window does not show: built when first shown, so start-up does not pay for them. */
+bool builtOnFirstShow(int index)
+{
+    switch (index) {
+    case MainWindow::InsightsTab:
+    case MainWindow::CompareTab:
+    case MainWindow::BatchesTab:
+    case MainWindow::ProductionLogTab:
+    case MainWindow::OverviewTab:
+    case MainWindow::AboutTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/** Pages may shrink with the window; each scrolls or wraps its own content. */
+void makeShrinkable(QWidget *page)
+{
+    page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    if (page->minimumWidth() > 0 || page->minimumHeight() > 0)
+        page->setMinimumSize(0, 0);
+}
+
+} // namespace
+
 void MainWindow::buildTabs()
 {
     // Pages are born inside the tab widget's page stack: adding a finished page from
@@ -232,48 +263,154 @@ void MainWindow::buildTabs()
     QWidget *pageParent = m_tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
     if (!pageParent)
         pageParent = this;
+    // The batch commit and deletion work on it whether or not the batches page was built.
+    m_batchInventory = std::make_unique<SessionBatchInventory>(*m_session);
     for (int index = 0; index < TabCount; ++index) {
         QWidget *page = nullptr;
-        if (index == SettingsTabIndex) {
-            m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), pageParent);
-            page = m_settingsTab;
-        } else if (index == RecipesTab) {
-            page = createRecipesTab(pageParent);
-        } else if (index == AboutTab) {
-            m_aboutTab = new ::AboutTab(pageParent);
-            m_aboutTab->setObjectName(QStringLiteral("aboutTab"));
-            // The verified installer has started: close as the user would, saving first.
-            connect(m_aboutTab, &::AboutTab::quitForUpdateInstallRequested, this, &QWidget::close);
-            page = m_aboutTab;
-        } else if (index == InventoryTab) {
-            page = createInventoryTab(pageParent);
-        } else if (index == BatchesTab) {
-            page = createBatchesTab(pageParent);
-        } else if (index == ProductionLogTab) {
-            page = createProductionLogTab(pageParent);
-        } else if (index == OverviewTab) {
-            page = createOverviewTab(pageParent);
-        } else if (index == CompareTab) {
-            page = createCompareTab(pageParent);
-        } else if (index == InsightsTab) {
-            page = createInsightsTab(pageParent);
-        } else if (index == CatalogTab) {
-            m_catalogTab = new ::CatalogTab(m_session, pageParent);
-            m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
-            page = m_catalogTab;
+        if (builtOnFirstShow(index)) {
+            page = new QWidget(pageParent);
+            m_pendingPages[index] = page;
         } else {
-            page = makeUnavailablePage(pageParent);
+            page = createPage(index, pageParent);
         }
         m_tabs->addTab(page, tabTitle(index));
         m_tabs->setTabToolTip(index, tabToolTip(index));
-        // Pages may shrink with the window; each scrolls or wraps its own content.
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        if (page->minimumWidth() > 0 || page->minimumHeight() > 0)
-            page->setMinimumSize(0, 0);
+        makeShrinkable(page);
     }
+    // First, so that every other handler of the switch already sees the real page.
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::ensurePage);
     connectSettingsTab();
     connectCatalogTab();
-    connectProductionTabs();
+    connectRecipesRequests();
+}
+
+QWidget *MainWindow::createPage(int index, QWidget *pageParent)
+{
+    switch (index) {
+    case SettingsTabIndex:
+        m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), pageParent);
+        return m_settingsTab;
+    case RecipesTab:
+        return createRecipesTab(pageParent);
+    case AboutTab:
+        m_aboutTab = new ::AboutTab(pageParent);
+        m_aboutTab->setObjectName(QStringLiteral("aboutTab"));
+        // The verified installer has started: close as the user would, saving first.
+        connect(m_aboutTab, &::AboutTab::quitForUpdateInstallRequested, this, &QWidget::close);
+        return m_aboutTab;
+    case InventoryTab:
+        return createInventoryTab(pageParent);
+    case BatchesTab:
+        return createBatchesTab(pageParent);
+    case ProductionLogTab:
+        return createProductionLogTab(pageParent);
+    case OverviewTab:
+        return createOverviewTab(pageParent);
+    case CompareTab:
+        return createCompareTab(pageParent);
+    case InsightsTab:
+        return createInsightsTab(pageParent);
+    case CatalogTab:
+        m_catalogTab = new ::CatalogTab(m_session, pageParent);
+        m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
+        return m_catalogTab;
+    default:
+        return makeUnavailablePage(pageParent);
+    }
+}
+
+void MainWindow::ensurePage(int index)
+{
+    if (index < 0 || index >= TabCount || !m_pendingPages[index])
+        return;
+    QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
+    QWidget *page = createPage(index, standIn->parentWidget());
+    makeShrinkable(page);
+    {
+        // The swap is not a switch: nobody outside hears of it.
+        const QSignalBlocker blocker(m_tabs);
+        const int current = m_tabs->currentIndex();
+        m_tabs->removeTab(index);
+        m_tabs->insertTab(index, page, tabTitle(index));
+        m_tabs->setTabToolTip(index, tabToolTip(index));
+        m_tabs->setCurrentIndex(current);
+    }
+    // Still inside the stand-in's own switch signal: it goes once that has returned.
+    standIn->deleteLater();
+
+    const QColor iconColour = themeIconColor(QApplication::palette());
+    switch (index) {
+    case BatchesTab:
+        m_batchesTab->updateIconColors(iconColour);
+        break;
+    case OverviewTab:
+        m_overviewTab->updateIconColors(iconColour);
+        break;
+    case CompareTab:
+        retintCompareTab(iconColour);
+        break;
+    default:
+        break;
+    }
+    // Before the first downstream push there is nothing to hand on; afterwards the
+    // new page gets now what the last push gave the others.
+    if (startupHydrationInProgress() || m_downstreamPushCount == 0)
+        return;
+    if (index == BatchesTab && m_recipesTab)
+        m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
+    else if (index == InsightsTab)
+        pushRecipesToInsights();
+    else if (index == CompareTab)
+        pushRecipesToCompareTab();
+}
+
+::AboutTab *MainWindow::aboutTab()
+{
+    ensurePage(AboutTab);
+    return m_aboutTab;
+}
+
+::BatchesTab *MainWindow::batchesTab()
+{
+    ensurePage(BatchesTab);
+    return m_batchesTab;
+}
+
+::ProductionLogTab *MainWindow::productionLogTab()
+{
+    ensurePage(ProductionLogTab);
+    return m_productionLogTab;
+}
+
+::OverviewTab *MainWindow::overviewTab()
+{
+    ensurePage(OverviewTab);
+    return m_overviewTab;
+}
+
+::InsightsTab *MainWindow::insightsTab()
+{
+    ensurePage(InsightsTab);
+    return m_insightsTab;
+}
+
+void MainWindow::connectRecipesRequests()
+{
+    // Remembered while the insights page is not built; it starts in the mode last reported.
+    connect(m_recipesTab, &::RecipesTab::amountDisplayModeChanged, this, [this](bool percent) {
+        m_recipesPercentMode = percent;
+        if (!m_insightsTab)
+            return;
+        m_insightsTab->setAmountDisplayMode(percent);
+        m_insightsTab->runDeferredUpdate();
+    });
+    connect(m_recipesTab, &::RecipesTab::compareRecipeVersionsRequested, this,
+            [this](const QString &name, int leftVersion, int rightVersion) {
+                ensurePage(CompareTab);
+                pushRecipesToCompareTab();
+                m_compareTab->selectRecipes(name, leftVersion, name, rightVersion);
+                m_tabs->setCurrentIndex(CompareTab);
+            });
 }
 
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
@@ -444,7 +581,7 @@ void MainWindow::finalShow()
 {
     GuiFreezeAuditScope scope(QStringLiteral("MainWindow::finalShow"));
     if (!QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin"))))
-        showMaximized();
+        showAtFirstStartSize();
     else if (restoreUiState())
         showMaximized();
     else
@@ -454,9 +591,13 @@ void MainWindow::finalShow()
     // The quiet price check of all linked ingredients, once, after the window is up.
     if (m_priceDashboard)
         QTimer::singleShot(0, m_priceDashboard, &::PriceIntelligenceDashboardTab::startStartupPriceRefresh);
-    if (m_aboutTab && !m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
+    if (!m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
         m_startupUpdateCheckScheduled = true;
-        m_aboutTab->scheduleStartupUpdateCheck();
+        // The About page runs the quiet check; it is built once the window is up.
+        QTimer::singleShot(0, this, [this] {
+            if (::AboutTab *about = aboutTab())
+                about->scheduleStartupUpdateCheck();
+        });
     }
 
     QTimer::singleShot(0, this, [this] {
@@ -487,6 +628,13 @@ void MainWindow::finalShow()
         showManagedFolderNoticeIfNeeded();
         maybeShowWelcomeDialog();
     });
+}
+
+void MainWindow::showAtFirstStartSize()
+{
+    if (QScreen *screen = this->screen())
+        setGeometry(firstStartWindowGeometry(screen->availableGeometry()));
+    show();
 }
 
 bool MainWindow::restoreUiState()

@@ -45,7 +45,8 @@ struct RestoreResult;
  * of an `AppSession`, of which it keeps no copy. It pushes recipe changes to
  * the tabs that work on copies 200 ms after the last edit, keeps its window
  * state between runs, carries out the settings tab's data-safety requests and
- * saves everything when it closes.
+ * saves everything when it closes. Pages the first window does not show are
+ * built when first shown (or asked for).
  */
 class MainWindow : public QMainWindow
 {
@@ -82,10 +83,11 @@ public:
     ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
     ::PriceIntelligenceDashboardTab *priceDashboard() const { return m_priceDashboard; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
-    ::AboutTab *aboutTab() const { return m_aboutTab; }
-    ::BatchesTab *batchesTab() const { return m_batchesTab; }
-    ::ProductionLogTab *productionLogTab() const { return m_productionLogTab; }
-    ::OverviewTab *overviewTab() const { return m_overviewTab; }
+    // The pages below are built when first shown; asking for one builds it.
+    ::AboutTab *aboutTab();
+    ::BatchesTab *batchesTab();
+    ::ProductionLogTab *productionLogTab();
+    ::OverviewTab *overviewTab();
 
     /**
      * Commits a confirmed batch plan through the batch commit service: the
@@ -103,7 +105,7 @@ public:
     void exportBatchLabelPng(const QString &batchId);
     void saveProductionObservations(const QString &batchId, const ProductionProcessObservations &observations,
                                     bool hasObservations);
-    ::InsightsTab *insightsTab() const { return m_insightsTab; }
+    ::InsightsTab *insightsTab();
 
     /**
      * The inventory that stocks ingredients on request (not owned, may be
@@ -186,7 +188,8 @@ public:
 
     /**
      * First show after the splash has faded: the saved window state (or
-     * maximized on a first start), then the deferred refresh and the notices.
+     * 1500 × 900 within the screen on a first start), then the deferred
+     * refresh and the notices.
      */
     void finalShow();
     /** Applies "ui_state.bin"; returns the saved maximized flag, false when it cannot be read. */
@@ -268,7 +271,18 @@ private:
     bool batchLabelRequestFor(const QString &batchId, BatchLabelRequest *request) const;
     void exportBatchLabel(const QString &batchId, bool pdf);
     void buildWindow();
+    /** Shows the window at 1500 × 900, centred and clamped to its screen's available area. */
+    void showAtFirstStartSize();
     void buildTabs();
+    /** Builds the real page of tab `index` under `pageParent`. */
+    QWidget *createPage(int index, QWidget *pageParent);
+    /**
+     * Puts the real page in place of tab `index`'s stand-in, wires it and hands
+     * it the data the downstream pushes gave the other tabs; built pages stay.
+     */
+    void ensurePage(int index);
+    /** The recipes tab's requests that lead to pages built on first show. */
+    void connectRecipesRequests();
     void connectSettingsTab();
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
@@ -285,7 +299,9 @@ private:
     QWidget *createBatchesTab(QWidget *pageParent);
     QWidget *createProductionLogTab(QWidget *pageParent);
     QWidget *createOverviewTab(QWidget *pageParent);
-    void connectProductionTabs();
+    void connectBatchesTab();
+    void connectProductionLogTab();
+    void connectOverviewTab();
     void showCommittedBatchAt(int batchIndex);
     void showProductionResult(const ProductionActionResult &result);
     /** Creates the compare tab and connects it to the downstream push (MainWindowCompare.cpp). */
@@ -331,6 +347,8 @@ private:
     AppSession *m_session = nullptr;
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
+    /** Empty stand-ins of the pages not built yet, by tab index (null once built). */
+    QWidget *m_pendingPages[TabCount] = {};
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::InventoryTab *m_inventoryTab = nullptr;

@@ -21,15 +21,7 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {
         (void)m_session->persistenceManager()->saveSettingsNow();
     });
-    // The recipes tab is built first, so its compare requests can be wired here.
-    if (m_recipesTab) {
-        connect(m_recipesTab, &::RecipesTab::compareRecipeVersionsRequested, this,
-                [this](const QString &name, int leftVersion, int rightVersion) {
-                    pushRecipesToCompareTab();
-                    m_compareTab->selectRecipes(name, leftVersion, name, rightVersion);
-                    m_tabs->setCurrentIndex(CompareTab);
-                });
-    }
+    // The recipes tab's compare requests are wired in connectRecipesRequests, before this page exists.
     return m_compareTab;
 }
 

@@ -34,12 +34,9 @@
                 &::RecipesTab::applyReferenceProfileSelectionAtIndex);
         connect(m_insightsTab, &::InsightsTab::goalProfileIdChanged, m_recipesTab,
                 &::RecipesTab::applyGoalProfileIdAtIndex);
-        connect(m_recipesTab, &::RecipesTab::amountDisplayModeChanged, m_insightsTab, [this](bool percent) {
-            m_recipesPercentMode = percent;
-            m_insightsTab->setAmountDisplayMode(percent);
-            m_insightsTab->runDeferredUpdate();
-        });
     }
+    // The recipes tab's amount display reaches the page through connectRecipesRequests.
+    m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
     return m_insightsTab;
 }
 

@@ -37,14 +37,15 @@
 
 QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
 {
-    m_batchInventory = std::make_unique<SessionBatchInventory>(*m_session);
     m_batchesTab = new ::BatchesTab(m_session, m_batchInventory.get(), pageParent);
+    connectBatchesTab();
     return m_batchesTab;
 }
 
 QWidget *MainWindow::createProductionLogTab(QWidget *pageParent)
 {
     m_productionLogTab = new ::ProductionLogTab(pageParent);
+    connectProductionLogTab();
     return m_productionLogTab;
 }
 
@@ -52,6 +53,7 @@ QWidget *MainWindow::createOverviewTab(QWidget *pageParent)
 {
     m_overviewTab = new ::OverviewTab(pageParent);
     m_overviewTab->setSettings(&m_session->settings());
+    connectOverviewTab();
     return m_overviewTab;
 }
 
@@ -88,41 +90,42 @@ QList<InventorySupplierRow> supplierRows(const AppSession &session)
 
 } // namespace
 
-void MainWindow::connectProductionTabs()
+void MainWindow::connectProductionLogTab()
 {
-    // The log receives its records before the batches, as at start-up.
-    if (m_productionLogTab) {
-        m_productionLogTab->setRecords(m_session->productionRecords());
-        m_productionLogTab->setBatches(m_session->batchHistory());
-        m_productionLogTab->setInventoryRows(supplierRows(*m_session));
-        m_productionLogTab->setLabelBrandingStore(labelBrandingStore(m_session->persistenceManager()));
-        connect(m_session, &AppSession::productionLogChanged, m_productionLogTab,
-                [this] { m_productionLogTab->setRecords(m_session->productionRecords()); });
-        connect(m_session, &AppSession::batchHistoryChanged, m_productionLogTab,
-                [this] { m_productionLogTab->setBatches(m_session->batchHistory()); });
-        connect(m_productionLogTab, &::ProductionLogTab::openBatchRequested, this, [this](const QString &batchId) {
-            m_tabs->setCurrentIndex(BatchesTab);
-            if (m_batchesTab)
-                m_batchesTab->selectHistoryBatch(batchId);
-        });
-        connect(m_productionLogTab, &::ProductionLogTab::productionObservationsSaved, this,
-                &MainWindow::saveProductionObservations);
-        connect(m_productionLogTab, &::ProductionLogTab::batchLabelRequested, this, &MainWindow::showBatchLabel);
-        connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPdfRequested, this,
-                &MainWindow::exportBatchLabelPdf);
-        connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPngRequested, this,
-                &MainWindow::exportBatchLabelPng);
-    }
-    if (m_overviewTab) {
-        m_overviewTab->setRecords(m_session->productionRecords());
-        m_overviewTab->setInventory(m_session->inventoryItems());
-        connect(m_session, &AppSession::productionLogChanged, m_overviewTab,
-                [this] { m_overviewTab->setRecords(m_session->productionRecords()); });
-        connect(m_session, &AppSession::inventoryChanged, m_overviewTab,
-                [this] { m_overviewTab->setInventory(m_session->inventoryItems()); });
-    }
-    if (!m_batchesTab)
-        return;
+    m_productionLogTab->setRecords(m_session->productionRecords());
+    m_productionLogTab->setBatches(m_session->batchHistory());
+    m_productionLogTab->setInventoryRows(supplierRows(*m_session));
+    m_productionLogTab->setLabelBrandingStore(labelBrandingStore(m_session->persistenceManager()));
+    connect(m_session, &AppSession::productionLogChanged, m_productionLogTab,
+            [this] { m_productionLogTab->setRecords(m_session->productionRecords()); });
+    connect(m_session, &AppSession::batchHistoryChanged, m_productionLogTab,
+            [this] { m_productionLogTab->setBatches(m_session->batchHistory()); });
+    connect(m_productionLogTab, &::ProductionLogTab::openBatchRequested, this, [this](const QString &batchId) {
+        m_tabs->setCurrentIndex(BatchesTab);
+        if (m_batchesTab)
+            m_batchesTab->selectHistoryBatch(batchId);
+    });
+    connect(m_productionLogTab, &::ProductionLogTab::productionObservationsSaved, this,
+            &MainWindow::saveProductionObservations);
+    connect(m_productionLogTab, &::ProductionLogTab::batchLabelRequested, this, &MainWindow::showBatchLabel);
+    connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPdfRequested, this,
+            &MainWindow::exportBatchLabelPdf);
+    connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPngRequested, this,
+            &MainWindow::exportBatchLabelPng);
+}
+
+void MainWindow::connectOverviewTab()
+{
+    m_overviewTab->setRecords(m_session->productionRecords());
+    m_overviewTab->setInventory(m_session->inventoryItems());
+    connect(m_session, &AppSession::productionLogChanged, m_overviewTab,
+            [this] { m_overviewTab->setRecords(m_session->productionRecords()); });
+    connect(m_session, &AppSession::inventoryChanged, m_overviewTab,
+            [this] { m_overviewTab->setInventory(m_session->inventoryItems()); });
+}
+
+void MainWindow::connectBatchesTab()
+{
     if (m_recipesTab) {
         BatchRecipeSource source;
         ::RecipesTab *recipes = m_recipesTab;
@@ -171,6 +174,8 @@ void MainWindow::showCommittedBatchAt(int batchIndex)
 
 void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
 {
+    // The commit reads the page's selection and resets its lot fields.
+    ensurePage(BatchesTab);
     if (!m_batchesTab || !m_batchInventory)
         return;
     BatchCommitRequest request = form;

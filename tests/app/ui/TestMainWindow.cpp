@@ -3,6 +3,8 @@
 #include "prices/ui/PriceIntelligenceDashboardTab.h"
 #include "inventory/ui/InventoryTab.h"
 #include "app/ui/MainWindowPrompts.h"
+#include "compare/ui/RecipeCompareTab.h"
+#include "production/ui/BatchesTab.h"
 #include "core/BatchRecord.h"
 #include "production/BatchCommitService.h"
 #include "core/RecipeFamily.h"
@@ -11,6 +13,7 @@
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
+#include "storage/WindowStateFile.h"
 #include "support/DataSafetyServices.h"
 #include "support/DataSafetyTexts.h"
 #include "support/FixturePaths.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -261,8 +265,9 @@ private slots:
     void tenTitledPagesAndTheFirstTab();
     void recipesPageShowsTheSessionsFamilies_data();
     void recipesPageShowsTheSessionsFamilies();
-    void firstShowMaximizesOnlyWithoutSavedState_data();
-    void firstShowMaximizesOnlyWithoutSavedState();
+    void firstShowOpensAtItsSizeOrTheSavedState_data();
+    void firstShowOpensAtItsSizeOrTheSavedState();
+    void pagesAreBuiltWhenFirstShown();
     void firstShowAnalysesTheShownRecipe();
     void windowStateRoundTrip();
     void savedTabOutsideTheRangeIsIgnored();
@@ -400,27 +405,78 @@ void TestMainWindow::recipesPageShowsTheSessionsFamilies()
     QVERIFY(isValidUuidString(tab->labRecipeFamilies().first().recipeId));
 }
 
-void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState_data()
+void TestMainWindow::firstShowOpensAtItsSizeOrTheSavedState_data()
 {
-    QTest::addColumn<bool>("savedNormal");
-    QTest::newRow("first start") << false;
-    QTest::newRow("saved as a normal window") << true;
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("savedMaximized");
+    QTest::newRow("first start") << false << false;
+    QTest::newRow("saved as a normal window") << true << false;
+    QTest::newRow("saved maximized") << true << true;
 }
 
-void TestMainWindow::firstShowMaximizesOnlyWithoutSavedState()
+void TestMainWindow::firstShowOpensAtItsSizeOrTheSavedState()
 {
-    QFETCH(bool, savedNormal);
+    QFETCH(bool, saved);
+    QFETCH(bool, savedMaximized);
     auto session = loadedSession();
-    if (savedNormal) {
+    if (saved) {
         std::unique_ptr<MainWindow> first(window(*session));
         first->setGeometry(20, 30, 700, 520);
+        if (savedMaximized)
+            first->showMaximized();
         first->saveUiState();
         session->persistenceManager()->waitForPendingWrites();
     }
     std::unique_ptr<MainWindow> w(window(*session));
     w->finalShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QCOMPARE(w->isMaximized(), !savedNormal);
+    QCOMPARE(w->isMaximized(), savedMaximized);
+    if (!saved)
+        QCOMPARE(w->size(), firstStartWindowGeometry(w->screen()->availableGeometry()).size());
+}
+
+void TestMainWindow::pagesAreBuiltWhenFirstShown()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QTabWidget *tabs = w->tabs();
+    for (int index : {int(MainWindow::InsightsTab), int(MainWindow::CompareTab), int(MainWindow::BatchesTab),
+                      int(MainWindow::ProductionLogTab), int(MainWindow::OverviewTab), int(MainWindow::AboutTab)}) {
+        // Until then the tab holds an empty stand-in.
+        const QMetaObject *page = tabs->widget(index)->metaObject();
+        QVERIFY2(page == &QWidget::staticMetaObject, page->className());
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // After start-up's push a page built later gets what the push gave the others.
+    w->updateBatchesRecipes();
+    QSignalSpy switches(tabs, &QTabWidget::currentChanged);
+    tabs->setCurrentIndex(MainWindow::BatchesTab);
+    QCOMPARE(switches.size(), 1);
+    QCOMPARE(switches.first().first().toInt(), int(MainWindow::BatchesTab));
+    QCOMPARE(tabs->currentIndex(), int(MainWindow::BatchesTab));
+    auto *batches = qobject_cast<BatchesTab *>(tabs->currentWidget());
+    QVERIFY(batches);
+    QCOMPARE(tabs->count(), int(MainWindow::TabCount));
+    QCOMPARE(tabs->tabText(MainWindow::BatchesTab), QStringLiteral("Batches"));
+    QCOMPARE(tabs->tabToolTip(MainWindow::BatchesTab),
+             QStringLiteral("Prepare, scale and review batches before they are recorded as production."));
+    // It shows the pushed recipes and plans from the recipes tab's versions.
+    QVERIFY(batches->selectedRecipeEntry().has_value());
+    // Built once: leaving and coming back keeps the page.
+    tabs->setCurrentIndex(MainWindow::SettingsTabIndex);
+    tabs->setCurrentIndex(MainWindow::BatchesTab);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(batches));
+    QCOMPARE(w->batchesTab(), batches);
+
+    // A compare request of the recipes tab builds the compare page, fills it and opens it.
+    const QString family = session->myRecipeFamilies().constFirst().familyName;
+    emit w->recipesTab()->compareRecipeVersionsRequested(family, 1, 1);
+    QCOMPARE(tabs->currentIndex(), int(MainWindow::CompareTab));
+    auto *compare = qobject_cast<RecipeCompareTab *>(tabs->currentWidget());
+    QVERIFY(compare);
+    // Shown at once: the pushed versions are compared.
+    QVERIFY(compare->comparisonCount() > 0);
 }
 
 void TestMainWindow::firstShowAnalysesTheShownRecipe()

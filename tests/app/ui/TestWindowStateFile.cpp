@@ -12,6 +12,8 @@ class TestWindowStateFile : public QObject
 private slots:
     void clampKeepsTheWindowOnScreen_data();
     void clampKeepsTheWindowOnScreen();
+    void firstStartOpensAt1500By900WithinTheScreen_data();
+    void firstStartOpensAt1500By900WithinTheScreen();
     void roundTrip();
     void shortFileReadsWhatItHolds();
     void missingFileIsNotRead();
@@ -40,6 +42,27 @@ void TestWindowStateFile::clampKeepsTheWindowOnScreen()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(clampWindowGeometry(saved, available), expected);
+}
+
+void TestWindowStateFile::firstStartOpensAt1500By900WithinTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("full HD, centred") << QRect(0, 0, 1920, 1040) << QRect(210, 70, 1500, 900);
+    QTest::newRow("exactly the size") << QRect(0, 0, 1500, 900) << QRect(0, 0, 1500, 900);
+    QTest::newRow("smaller screen: its whole area") << QRect(0, 0, 1280, 772) << QRect(0, 0, 1280, 772);
+    QTest::newRow("narrow screen: its width, centred in height") << QRect(0, 0, 1366, 1000)
+                                                                  << QRect(0, 50, 1366, 900);
+    QTest::newRow("panel on top, second screen") << QRect(1920, 40, 2560, 1400) << QRect(2450, 290, 1500, 900);
+}
+
+void TestWindowStateFile::firstStartOpensAt1500By900WithinTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect geometry = firstStartWindowGeometry(available);
+    QCOMPARE(geometry, expected);
+    QVERIFY(available.contains(geometry));
 }
 
 void TestWindowStateFile::roundTrip()
