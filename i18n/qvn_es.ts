@@ -1682,7 +1682,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="107"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de logotipo %1 como imagen (%2).</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="159"/>
@@ -11877,7 +11877,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Recipe Character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del carácter de la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
@@ -15809,42 +15809,42 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="35"/>
         <source>&quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un texto</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="40"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» tiene más de %2 caracteres</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="55"/>
         <source>The settings store %1 could not be read; the label uses the default branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el almacén de ajustes %1; la etiqueta usa la imagen de marca predeterminada.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="81"/>
         <source>Label branding: %1; the default is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de marca de la etiqueta: %1; se usa la predeterminada en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="132"/>
         <source>No logo file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún archivo de logotipo.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="136"/>
         <source>The logo file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de logotipo %1 no existe.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="138"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="140"/>
         <source>The logo file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de logotipo %1 está vacío.</translation>
     </message>
 </context>
 <context>
@@ -15852,27 +15852,27 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de etiquetas</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar logotipo…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de marca</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto del pie de página</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
@@ -15882,22 +15882,22 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar logotipo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún logotipo: se muestra el logotipo integrado.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 En su lugar se muestra el logotipo integrado.</translation>
     </message>
 </context>
 <context>
@@ -20528,7 +20528,7 @@ Origen del objetivo: %6
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="92"/>
         <source>Predicted whole-recipe simulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación prevista de toda la receta:</translation>
     </message>
 </context>
 <context>
@@ -23137,7 +23137,7 @@ Cambie los filtros o el rango de fechas.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de etiquetas</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
@@ -38846,17 +38846,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
         <source>Other Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras sugerencias</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
         <source>Why these?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué estos?</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
         <source>Show or hide why these ingredients are suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar por qué se sugieren estos ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
@@ -39163,58 +39163,58 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="39"/>
         <source>Preservation target already met — no additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de conservación ya cumplido — sin añadidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="42"/>
         <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — no está en el catálogo (necesita %2 ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="43"/>
         <source>Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglicol</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="44"/>
         <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Propilenglicol — +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="47"/>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
         <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — no está en el catálogo (necesita %2 g/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="48"/>
         <source>Potassium sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbato potásico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="49"/>
         <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sorbato potásico — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="52"/>
         <source>Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="53"/>
         <source>✓ Salt — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sal — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="66"/>
         <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>El PG puede afectar a la flotabilidad — compruebe el rendimiento del pop-up en Perspectivas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
         <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>El PG puede afectar al equilibrio del wafter — compruebe el comportamiento en Perspectivas</translation>
     </message>
 </context>
 <context>

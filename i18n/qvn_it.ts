@@ -1682,7 +1682,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="107"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file del logo %1 come immagine (%2).</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="159"/>
@@ -11877,7 +11877,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Recipe Character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del carattere della ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
@@ -15809,42 +15809,42 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="35"/>
         <source>&quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un testo</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="40"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; supera i %2 caratteri</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="55"/>
         <source>The settings store %1 could not be read; the label uses the default branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere l&apos;archivio delle impostazioni %1; l&apos;etichetta usa il branding predefinito.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="81"/>
         <source>Label branding: %1; the default is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branding dell&apos;etichetta: %1; viene usato quello predefinito.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="132"/>
         <source>No logo file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file del logo scelto.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="136"/>
         <source>The logo file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del logo %1 non esiste.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="138"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="140"/>
         <source>The logo file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del logo %1 è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -15852,27 +15852,27 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di etichette</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona logo…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del marchio</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del piè di pagina</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
@@ -15882,22 +15882,22 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona logo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun logo scelto: viene mostrato il logo integrato.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Viene invece mostrato il logo integrato.</translation>
     </message>
 </context>
 <context>
@@ -20528,7 +20528,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="92"/>
         <source>Predicted whole-recipe simulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione prevista dell&apos;intera ricetta:</translation>
     </message>
 </context>
 <context>
@@ -23137,7 +23137,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di etichette</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
@@ -38846,17 +38846,17 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
         <source>Other Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri suggerimenti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
         <source>Why these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questi?</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
         <source>Show or hide why these ingredients are suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi perché vengono suggeriti questi ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
@@ -39163,58 +39163,58 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="39"/>
         <source>Preservation target already met — no additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo di conservazione già raggiunto — nessuna aggiunta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="42"/>
         <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — non presente nel catalogo (servono %2 ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="43"/>
         <source>Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicole propilenico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="44"/>
         <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Glicole propilenico — +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="47"/>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
         <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — non presente nel catalogo (servono %2 g/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="48"/>
         <source>Potassium sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbato di potassio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="49"/>
         <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sorbato di potassio — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="52"/>
         <source>Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="53"/>
         <source>✓ Salt — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sale — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="66"/>
         <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PG può influire sul galleggiamento — controlla le prestazioni pop-up in Approfondimenti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
         <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PG può influire sul bilanciamento del wafter — controlla il comportamento in Approfondimenti</translation>
     </message>
 </context>
 <context>

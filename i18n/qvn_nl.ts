@@ -1682,7 +1682,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="107"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logobestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="159"/>
@@ -11877,7 +11877,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Recipe Character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details van het receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
@@ -15809,42 +15809,42 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="35"/>
         <source>&quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen tekst</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="40"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is langer dan %2 tekens</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="55"/>
         <source>The settings store %1 could not be read; the label uses the default branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingenopslag %1 kon niet worden gelezen; het label gebruikt de standaardbranding.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="81"/>
         <source>Label branding: %1; the default is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Labelbranding: %1; in plaats daarvan wordt de standaard gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="132"/>
         <source>No logo file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen logobestand gekozen.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="136"/>
         <source>The logo file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logobestand %1 bestaat niet.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="138"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="140"/>
         <source>The logo file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logobestand %1 is leeg.</translation>
     </message>
 </context>
 <context>
@@ -15852,27 +15852,27 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Labeleditor</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo kiezen…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
-        <translation type="unfinished"></translation>
+        <translation>Merknaam</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Voettekst</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
@@ -15882,22 +15882,22 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo kiezen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen logo gekozen: het ingebouwde logo wordt getoond.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 In plaats daarvan wordt het ingebouwde logo getoond.</translation>
     </message>
 </context>
 <context>
@@ -20528,7 +20528,7 @@ Doelbron: %6
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="92"/>
         <source>Predicted whole-recipe simulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde simulatie van het hele recept:</translation>
     </message>
 </context>
 <context>
@@ -23137,7 +23137,7 @@ Wijzig de filters of het datumbereik.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Labeleditor</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
@@ -38846,17 +38846,17 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
         <source>Other Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige suggesties</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
         <source>Why these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom deze?</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
         <source>Show or hide why these ingredients are suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen of verbergen waarom deze ingrediënten worden voorgesteld.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
@@ -39163,58 +39163,58 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="39"/>
         <source>Preservation target already met — no additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsdoel al bereikt — geen toevoegingen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="42"/>
         <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — niet in de catalogus (nodig: %2 ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="43"/>
         <source>Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Propyleenglycol</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="44"/>
         <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Propyleenglycol — +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="47"/>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
         <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — niet in de catalogus (nodig: %2 g/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="48"/>
         <source>Potassium sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaliumsorbaat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="49"/>
         <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Kaliumsorbaat — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="52"/>
         <source>Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zout</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="53"/>
         <source>✓ Salt — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Zout — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="66"/>
         <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>PG kan het drijfvermogen beïnvloeden — controleer Pop-upprestaties in Inzichten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
         <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>PG kan de wafterbalans beïnvloeden — controleer het gedrag in Inzichten</translation>
     </message>
 </context>
 <context>

@@ -1683,7 +1683,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="107"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku logo %1 jako obrazu (%2).</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="159"/>
@@ -11879,7 +11879,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Recipe Character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły charakteru receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
@@ -15825,42 +15825,42 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="35"/>
         <source>&quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest tekstem</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="40"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma więcej niż %2 znaków</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="55"/>
         <source>The settings store %1 could not be read; the label uses the default branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać magazynu ustawień %1; etykieta używa domyślnego brandingu.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="81"/>
         <source>Label branding: %1; the default is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branding etykiety: %1; zamiast tego używany jest domyślny.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="132"/>
         <source>No logo file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pliku logo.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="136"/>
         <source>The logo file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik logo %1 nie istnieje.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="138"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="140"/>
         <source>The logo file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik logo %1 jest pusty.</translation>
     </message>
 </context>
 <context>
@@ -15868,27 +15868,27 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor etykiet</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz logo…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa marki</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst stopki</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
@@ -15898,22 +15898,22 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz logo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano logo: wyświetlane jest wbudowane logo.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zamiast tego wyświetlane jest wbudowane logo.</translation>
     </message>
 </context>
 <context>
@@ -20553,7 +20553,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="92"/>
         <source>Predicted whole-recipe simulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywana symulacja całej receptury:</translation>
     </message>
 </context>
 <context>
@@ -23174,7 +23174,7 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor etykiet</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
@@ -38893,17 +38893,17 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
         <source>Other Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne sugestie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
         <source>Why these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego te?</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
         <source>Show or hide why these ingredients are suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj, dlaczego sugerowane są te składniki.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
@@ -39210,58 +39210,58 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="39"/>
         <source>Preservation target already met — no additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel konserwacji już osiągnięty — bez dodatków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="42"/>
         <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — brak w katalogu (potrzeba %2 ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="43"/>
         <source>Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Glikol propylenowy</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="44"/>
         <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Glikol propylenowy — +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="47"/>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
         <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — brak w katalogu (potrzeba %2 g/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="48"/>
         <source>Potassium sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbinian potasu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="49"/>
         <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sorbinian potasu — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="52"/>
         <source>Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sól</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="53"/>
         <source>✓ Salt — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sól — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="66"/>
         <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>PG może wpływać na wyporność — sprawdź Działanie pop-upa w Analizach</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
         <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>PG może wpływać na wyważenie waftera — sprawdź zachowanie w Analizach</translation>
     </message>
 </context>
 <context>

@@ -1684,7 +1684,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="107"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke logotipa %1 ni bilo mogoče prebrati kot sliko (%2).</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="159"/>
@@ -11881,7 +11881,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Recipe Character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti značaja recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
@@ -15841,42 +15841,42 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="35"/>
         <source>&quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni besedilo</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="40"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« je daljše od %2 znakov</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="55"/>
         <source>The settings store %1 could not be read; the label uses the default branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrambe nastavitev %1 ni bilo mogoče prebrati; oznaka uporablja privzeto blagovno znamko.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="81"/>
         <source>Label branding: %1; the default is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blagovna znamka oznake: %1; namesto tega se uporabi privzeta.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="132"/>
         <source>No logo file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka logotipa ni izbrana.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="136"/>
         <source>The logo file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka logotipa %1 ne obstaja.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="138"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni datoteka.</translation>
     </message>
     <message>
         <location filename="../src/production/LabelBranding.cpp" line="140"/>
         <source>The logo file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka logotipa %1 je prazna.</translation>
     </message>
 </context>
 <context>
@@ -15884,27 +15884,27 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejevalnik oznak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite logotip …</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime blagovne znamke</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo noge</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotip</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
@@ -15914,22 +15914,22 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite logotip</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotip ni izbran: prikazan je vgrajeni logotip.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Namesto tega je prikazan vgrajeni logotip.</translation>
     </message>
 </context>
 <context>
@@ -20578,7 +20578,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="92"/>
         <source>Predicted whole-recipe simulation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvidena simulacija celotnega recepta:</translation>
     </message>
 </context>
 <context>
@@ -23211,7 +23211,7 @@ Spremenite filtre ali časovno obdobje.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
         <source>Label Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejevalnik oznak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
@@ -38940,17 +38940,17 @@ Za brisanje ga najprej odklenite.</translation>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
         <source>Other Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi predlogi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
         <source>Why these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ti?</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
         <source>Show or hide why these ingredients are suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ali skrij, zakaj so predlagane te sestavine.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
@@ -39257,58 +39257,58 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="39"/>
         <source>Preservation target already met — no additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja je že dosežen — brez dodatkov</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="42"/>
         <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — ni v katalogu (potrebno %2 ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="43"/>
         <source>Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilen glikol</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="44"/>
         <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Propilen glikol — +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="47"/>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
         <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ %1 — ni v katalogu (potrebno %2 g/kg)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="48"/>
         <source>Potassium sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalijev sorbat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="49"/>
         <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Kalijev sorbat — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="52"/>
         <source>Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="53"/>
         <source>✓ Salt — +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sol — +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="66"/>
         <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>PG lahko vpliva na plovnost — preverite Učinkovitost pop-upa v razdelku Vpogledi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
         <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>PG lahko vpliva na ravnovesje wafterja — preverite obnašanje v razdelku Vpogledi</translation>
     </message>
 </context>
 <context>
