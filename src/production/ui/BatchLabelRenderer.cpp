@@ -104,7 +104,7 @@ OperationStatus BatchLabelRenderer::readLogoImage(const QString &path, QImage *i
     QImage decoded = reader.read();
     if (decoded.isNull()) {
         return OperationStatus::failure(QStringLiteral("logo_not_an_image"),
-                                        tr("The logo file %1 could not be read as a picture (%2).")
+                                        Text::tr("The logo file %1 could not be read as a picture (%2).")
                                             .arg(QDir::toNativeSeparators(path.trimmed()), reader.errorString()));
     }
     *image = std::move(decoded);
