@@ -399,7 +399,7 @@ void TestGuidedBuilderDialog::replacementStatusSaysWhatHappens()
     }
     QVERIFY(with->count() > 1);
     QCOMPARE(with->itemText(0), QStringLiteral("Do not replace"));
-    QVERIFY(with->itemText(1).contains(QLatin1String(" — score ")));
+    QVERIFY2(with->itemText(1).contains(QStringLiteral(" — score ")), qPrintable(with->itemText(1)));
     QCOMPARE(hint->text(), QStringLiteral("Select a compatible replacement. The original base ingredient will be kept."));
     with->setCurrentIndex(1);
     emit with->activated(1);
