@@ -3,6 +3,7 @@
 #include "analysis/metrics/RecipeFigures.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,9 @@ PlanState buildPlan(const PlanRequest &request)
     for (const RecipeLine &line : snapshot.items) {
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
-        QString name = line.name;
+        // The name the recipes tab shows: the catalog's name in the interface language unless the user named it.
+        QString name = IngredientNameLocalizer::displayNameForMode(line.ingredientId.trimmed(), line.name,
+                                                                   IngredientNameMode::Automatic);
         if (line.name.trimmed().isEmpty())
             name = line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
                                             : Text::tr("Ingredient #%1").arg(line.ingredientIndex);

@@ -1,3 +1,4 @@
+#include "catalog/IngredientNameLocalizer.h"
 #include "production/BatchPlanning.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ private slots:
     void scaledPlan();
     void planCostsAndRepeatedNames();
     void planWithoutEggs();
+    void planShowsNamesInTheInterfaceLanguage();
     void recipeOfACommittedBatch();
 };
 
@@ -238,6 +240,26 @@ void TestBatchPlanning::planWithoutEggs()
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Liquid: 0 ml"));
     QCOMPARE(plan.ingredientRows.size(), 1);
+}
+
+void TestBatchPlanning::planShowsNamesInTheInterfaceLanguage()
+{
+    // A catalog line shows the name the recipes tab shows; the user's own name stays as typed.
+    IngredientNameLocalizer::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill meal")}});
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
+    RecipeLine krill = line(0, "Krill meal", "dry", 600);
+    krill.ingredientId = QStringLiteral("krill_meal");
+    RecipeLine own = line(1, "My secret mix", "dry", 400);
+    own.ingredientId = QStringLiteral("user_mix");
+    BatchPlanning::PlanRequest request;
+    request.snapshot.items = {krill, own};
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setBundledNameIndex({});
+    QCOMPARE(plan.ingredientRows.size(), 2);
+    QCOMPARE(plan.ingredientRows.at(0).name, QStringLiteral("Krillmehl"));
+    QCOMPARE(plan.costRows.at(0).first, QStringLiteral("Krillmehl"));
+    QCOMPARE(plan.ingredientRows.at(1).name, QStringLiteral("My secret mix"));
 }
 
 void TestBatchPlanning::recipeOfACommittedBatch()
