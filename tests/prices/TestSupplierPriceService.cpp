@@ -299,10 +299,14 @@ void TestSupplierPriceService::endlessBodyIsCutOff()
     });
     const SupplierPriceCheckOutcome outcome =
         runCheck(m_server->url(QStringLiteral("shop.test"), QStringLiteral("/stream")));
+    // Measured when the check returns: what the server sends after the client has gone
+    // depends on how soon a loaded machine reports the closed connection.
+    const qint64 atCutOff = *written;
     QCOMPARE(outcome.status, SupplierPriceCheckStatus::OversizedResponse);
     QCOMPARE(outcome.httpStatus, 200);
-    QTest::qWait(100); // the server notices the closed connection
-    QVERIFY2(*written < 12LL * 1024 * 1024, qPrintable(QString::number(*written)));
+    QVERIFY2(atCutOff < 12LL * 1024 * 1024, qPrintable(QString::number(atCutOff)));
+    QTest::qWait(100); // the server notices the closed connection and stops
+    QVERIFY2(*written < total, qPrintable(QString::number(*written)));
 }
 
 void TestSupplierPriceService::silentServerTimesOut()
