@@ -9,15 +9,15 @@
 
 namespace {
 
-QString explanationText(const char *text)
+struct ExplanationText
 {
-    return QCoreApplication::translate("OptimizerDecisionExplanation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OptimizerDecisionExplanation)
+};
 
-QString advisorText(const char *text)
+struct AdvisorText
 {
-    return QCoreApplication::translate("RecipeImprovementAdvisor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementAdvisor)
+};
 
 bool isCaseinType(const QString &name)
 {
@@ -44,7 +44,7 @@ void setReason(CandidateDecision &d, const char *code, const QString &explanatio
 void setLowerRanking(CandidateDecision &d)
 {
     setReason(d, "lower_ranking",
-              explanationText("%1 was evaluated but showed a smaller predicted improvement for the current "
+              ExplanationText::tr("%1 was evaluated but showed a smaller predicted improvement for the current "
                               "objective.")
                   .arg(d.displayName));
 }
@@ -52,7 +52,7 @@ void setLowerRanking(CandidateDecision &d)
 void setOutsideInventory(CandidateDecision &d)
 {
     setReason(d, "outside_inventory",
-              explanationText("%1 was not preferred because it is outside current inventory.").arg(d.displayName));
+              ExplanationText::tr("%1 was not preferred because it is outside current inventory.").arg(d.displayName));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void buildTargetDecisions(RecipeImprovementItem &item, const QList<AdviceTarget>
             } else if (OptimizerDecisionExplanation::isEggAlbuminName(picked.displayName)
                        && isCaseinType(target.displayName)) {
                 setReason(d, "heat_set_vs_nutrition",
-                          explanationText("%1 was not selected for this structure objective; Egg Albumin was "
+                          ExplanationText::tr("%1 was not selected for this structure objective; Egg Albumin was "
                                           "preferred for heat-set support rather than as a nutritional casein "
                                           "replacement.")
                               .arg(d.displayName));
@@ -115,13 +115,13 @@ void buildBindingCandidateDecisions(RecipeImprovementItem &item, const QList<Adv
                 setReason(d, "heat_set_vs_nutrition", OptimizerDecisionExplanation::eggAlbuminNote());
             } else if (trial.targetOutcome == TargetOutcome::WrongDirection) {
                 setReason(d, "wrong_direction",
-                          explanationText("%1 was evaluated but predicted Binding would move in the wrong "
+                          ExplanationText::tr("%1 was evaluated but predicted Binding would move in the wrong "
                                           "direction.")
                               .arg(d.displayName));
             } else if (trial.targetOutcome == TargetOutcome::WeakImprovement
                        || trial.targetOutcome == TargetOutcome::NoImprovement) {
                 setReason(d, "insufficient_improvement",
-                          advisorText("%1 was evaluated but showed negligible predicted Binding improvement (%2).")
+                          AdvisorText::tr("%1 was evaluated but showed negligible predicted Binding improvement (%2).")
                               .arg(d.displayName, QString::number(trial.targetDeltaPoints)));
             } else if (candidate.fromInventory || !picked || !picked->fromInventory) {
                 setLowerRanking(d);

@@ -4,6 +4,7 @@
 #include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/explainabilityreport/RecipeExplainabilityComposer.h"
 #include "analysis/metrics/RecipeConfidence.h"
+#include "analysis/metrics/RecipeFigures.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/water/HydrationModel.h"
@@ -225,14 +226,18 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
 
     const CompareShifts &sh = c.shifts;
     view.textureLine = sh.textureChanged
-                           ? tr("Texture shift: %1/%2 → %3/%4").arg(sh.softnessA, sh.levelA, sh.softnessB, sh.levelB)
+                           ? tr("Texture shift: %1/%2 → %3/%4")
+                                 .arg(RecipeMath::gradeText(sh.softnessA), RecipeMath::gradeText(sh.levelA),
+                                      RecipeMath::gradeText(sh.softnessB), RecipeMath::gradeText(sh.levelB))
                            : tr("Texture: unchanged");
     view.shelfLifeLine = sh.shelfLifeChanged ? tr("Shelf life shift: %1 days → %2 days")
                                                    .arg(sh.shelfDaysA)
                                                    .arg(sh.shelfDaysB)
                                              : tr("Shelf life: unchanged");
     view.seasonalLine = sh.seasonalChanged
-                            ? tr("Seasonal shift: W %1→%2 / S %3→%4").arg(sh.winterA, sh.winterB, sh.summerA, sh.summerB)
+                            ? tr("Seasonal shift: W %1→%2 / S %3→%4")
+                                  .arg(RecipeMath::gradeText(sh.winterA), RecipeMath::gradeText(sh.winterB),
+                                       RecipeMath::gradeText(sh.summerA), RecipeMath::gradeText(sh.summerB))
                             : tr("Seasonal performance: unchanged");
     const QString shiftWord = tr("shift");
     view.shiftHighlighted = view.textureLine.contains(shiftWord) || view.shelfLifeLine.contains(shiftWord);

@@ -235,7 +235,8 @@ PlanState buildPlan(const PlanRequest &request)
 
     plan.dryingTimeText = Text::tr("Drying time\n%1 h").arg(plan.dryingHours);
     plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2\n%3 / %4")
-                                .arg(fixed(plan.finishedKg, 2), yieldText, texture.softness, texture.level);
+                                .arg(fixed(plan.finishedKg, 2), yieldText, RecipeMath::gradeText(texture.softness),
+                                     RecipeMath::gradeText(texture.level));
     if (moisture.valid)
         plan.finishedBaitText += Text::tr("\nMoisture (est.): %1%").arg(fixed(moisture.residualMoisturePct, 1));
     plan.hydrationText = Text::tr("Hydration: %1%").arg(fixed(totals.hydrationPct, 1));

@@ -153,8 +153,8 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     physical.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
     const SeasonalPerformance seasons = RecipeMath::seasonalPerformance(physical);
     f.dryingHours = RecipeMath::dryingTimeHours(physical);
-    f.coldWaterText = seasons.coldWater;
-    f.summerText = seasons.summer;
+    f.coldWaterText = RecipeMath::gradeText(seasons.coldWater);
+    f.summerText = RecipeMath::gradeText(seasons.summer);
     f.leakageProfile = insight.leakageText;
     f.hardness = cardHeadline(shown, QStringLiteral("hardness"));
     f.breakdownSpeed = cardHeadline(shown, QStringLiteral("solubility"));

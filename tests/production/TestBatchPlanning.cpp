@@ -1,5 +1,6 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "production/BatchPlanning.h"
+#include "ui/common/MarkingTranslator.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -55,6 +56,8 @@ private slots:
     void planCostsAndRepeatedNames();
     void planWithoutEggs();
     void planShowsNamesInTheInterfaceLanguage();
+    void textureGradeInTheInterfaceLanguage_data();
+    void textureGradeInTheInterfaceLanguage();
     void recipeOfACommittedBatch();
 };
 
@@ -260,6 +263,31 @@ void TestBatchPlanning::planShowsNamesInTheInterfaceLanguage()
     QCOMPARE(plan.ingredientRows.at(0).name, QStringLiteral("Krillmehl"));
     QCOMPARE(plan.costRows.at(0).first, QStringLiteral("Krillmehl"));
     QCOMPARE(plan.ingredientRows.at(1).name, QStringLiteral("My secret mix"));
+}
+
+void TestBatchPlanning::textureGradeInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("liquids");
+    QTest::addColumn<QString>("grade");
+    QTest::addRow("soft") << QList<RecipeLine>{line(1, "Liver", "liquid", 220)} << "[x] Soft / [x] Medium";
+    QTest::addRow("very soft, low")
+        << QList<RecipeLine>{line(1, "Glycerine", "glycerine", 40), line(2, "Liver", "liquid", 260)}
+        << "[x] Very soft / [x] Low";
+    QTest::addRow("firm, high") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)} << "[x] Firm / [x] High";
+    QTest::addRow("dry only") << QList<RecipeLine>{} << "[x] Balanced / [x] Medium";
+}
+
+void TestBatchPlanning::textureGradeInTheInterfaceLanguage()
+{
+    // The grade words are English values; the plan shows them in the interface language.
+    QFETCH(QList<RecipeLine>, liquids);
+    QFETCH(QString, grade);
+    BatchPlanning::PlanRequest request;
+    request.snapshot.items = QList<RecipeLine>{line(0, "Semolina", "dry", 1000)} + liquids;
+    MarkingTranslator translator("RecipeGrade");
+    translator.install();
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    QVERIFY2(plan.finishedBaitText.contains(QLatin1Char('\n') + grade), qPrintable(plan.finishedBaitText));
 }
 
 void TestBatchPlanning::recipeOfACommittedBatch()

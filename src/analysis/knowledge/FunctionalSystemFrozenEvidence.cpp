@@ -10,15 +10,15 @@
 
 namespace {
 
-QString trSnapshot(const char *source)
+struct SnapshotText
 {
-    return QCoreApplication::translate("FunctionalSystemSnapshot", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FunctionalSystemSnapshot)
+};
 
-QString trSystem(const char *source)
+struct SystemText
 {
-    return QCoreApplication::translate("FunctionalSystem", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FunctionalSystem)
+};
 
 bool isAbsent(const FunctionalSystemSnapshot &s)
 {
@@ -133,12 +133,12 @@ FunctionalSystemsRepair repairFunctionalSystemsPayload(bool *flag, FunctionalSys
 
 QString FunctionalSystemSnapshot::frozenTitle()
 {
-    return trSnapshot("Frozen Functional Systems evidence");
+    return SnapshotText::tr("Frozen Functional Systems evidence");
 }
 
 QString FunctionalSystemSnapshot::notStoredText()
 {
-    return trSnapshot("Functional Systems evidence was not stored for this historical record.");
+    return SnapshotText::tr("Functional Systems evidence was not stored for this historical record.");
 }
 
 QString FunctionalSystemSnapshot::evidenceText(const FunctionalSystemSnapshot &s, bool withTitle)
@@ -160,18 +160,18 @@ QString FunctionalSystemSnapshot::evidenceText(const FunctionalSystemSnapshot &s
         lines << QStringLiteral("• %1 — %2 | %3")
                      .arg(FunctionalSystem::displayName(r.systemId), FunctionalSystem::stateLabel(r.state),
                           FunctionalSystem::expressionLabel(r.expressionState));
-        lines << QStringLiteral("  %1: %2").arg(trSystem("Coverage"), FunctionalSystem::coverageLabel(r.coverage));
+        lines << QStringLiteral("  %1: %2").arg(SystemText::tr("Coverage"), FunctionalSystem::coverageLabel(r.coverage));
         const QString note = !r.confidenceExplanation.trimmed().isEmpty() ? r.confidenceExplanation.trimmed()
                                                                           : r.explanation.trimmed();
         if (!note.isEmpty())
             lines << QStringLiteral("  %1").arg(note);
         if (!r.restrictingSystems.isEmpty())
             lines << QStringLiteral("  %1: %2")
-                         .arg(trSystem("Restricted by"),
+                         .arg(SystemText::tr("Restricted by"),
                               FunctionalSystem::displayNames(r.restrictingSystems).join(QStringLiteral(", ")));
     }
     if (!s.crossSystemEffects.isEmpty()) {
-        lines << QString() << trSystem("Cross-system effects");
+        lines << QString() << SystemText::tr("Cross-system effects");
         for (qsizetype i = 0; i < std::min<qsizetype>(4, s.crossSystemEffects.size()); ++i) {
             const CrossSystemEffect &e = s.crossSystemEffects.at(i);
             lines << QStringLiteral("• %1 %2 %3")
@@ -185,7 +185,7 @@ QString FunctionalSystemSnapshot::evidenceText(const FunctionalSystemSnapshot &s
         lines.clear();
         if (withTitle)
             lines << frozenTitle();
-        lines << trSystem("No evaluated functional systems are available for this recipe.");
+        lines << SystemText::tr("No evaluated functional systems are available for this recipe.");
     }
     return lines.join(QLatin1Char('\n'));
 }

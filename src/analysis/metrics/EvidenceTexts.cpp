@@ -8,10 +8,10 @@
 
 namespace {
 
-QString coverageTr(const char *text)
+struct CoverageText
 {
-    return QCoreApplication::translate("AnalyticalCoverage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalyticalCoverage)
+};
 
 } // namespace
 
@@ -19,57 +19,57 @@ QString AnalyticalCoverage::stateLabel(CoverageState state)
 {
     switch (state) {
     case CoverageState::Complete:
-        return coverageTr("Complete data");
+        return CoverageText::tr("Complete data");
     case CoverageState::Partial:
-        return coverageTr("Partial data");
+        return CoverageText::tr("Partial data");
     case CoverageState::LegacyUnknown:
-        return coverageTr("Historical coverage unavailable");
+        return CoverageText::tr("Historical coverage unavailable");
     case CoverageState::Unavailable:
         break;
     }
-    return coverageTr("Data unavailable");
+    return CoverageText::tr("Data unavailable");
 }
 
 EvidencePresentation AnalyticalCoverage::describe(const NutrientCoverage &coverage, const QString &propertyLabel)
 {
-    const QString name = propertyLabel.isEmpty() ? coverageTr("Coverage") : propertyLabel;
+    const QString name = propertyLabel.isEmpty() ? CoverageText::tr("Coverage") : propertyLabel;
     const int percent = clampPercent(coverage.coverage01);
     EvidencePresentation result;
     result.label = stateLabel(coverage.state);
     result.valueText = coveragePercentText(coverage);
     switch (coverage.state) {
     case CoverageState::Complete:
-        result.accessibleText = coverageTr("%1 data coverage: %2 percent, complete.").arg(name).arg(percent);
+        result.accessibleText = CoverageText::tr("%1 data coverage: %2 percent, complete.").arg(name).arg(percent);
         if (!propertyLabel.isEmpty()) {
-            result.detail = coverageTr("%1 is calculated from ingredients covering %2% of the recipe weight.")
+            result.detail = CoverageText::tr("%1 is calculated from ingredients covering %2% of the recipe weight.")
                                 .arg(name)
                                 .arg(percent);
         }
         break;
     case CoverageState::Partial:
-        result.accessibleText = coverageTr("%1 data coverage: %2 percent, partial.").arg(name).arg(percent);
-        result.detail = coverageTr("%1 is calculated from ingredients covering %2% of the recipe weight.")
+        result.accessibleText = CoverageText::tr("%1 data coverage: %2 percent, partial.").arg(name).arg(percent);
+        result.detail = CoverageText::tr("%1 is calculated from ingredients covering %2% of the recipe weight.")
                             .arg(name)
                             .arg(percent);
         break;
     case CoverageState::Unavailable:
-        result.accessibleText = coverageTr("%1 data unavailable.").arg(name);
+        result.accessibleText = CoverageText::tr("%1 data unavailable.").arg(name);
         break;
     case CoverageState::LegacyUnknown:
-        result.accessibleText = coverageTr("Historical %1 coverage was not recorded.").arg(name);
-        result.detail = coverageTr("Coverage was not recorded for this historical result.");
+        result.accessibleText = CoverageText::tr("Historical %1 coverage was not recorded.").arg(name);
+        result.detail = CoverageText::tr("Coverage was not recorded for this historical result.");
         break;
     }
     if (coverage.usedComputationalFallback)
-        result.notes << coverageTr("Uses conversion fallback");
+        result.notes << CoverageText::tr("Uses conversion fallback");
     if (coverage.totalSourceCount > 0) {
-        result.notes << coverageTr("%1 of %2 ingredients provided %3 data.")
+        result.notes << CoverageText::tr("%1 of %2 ingredients provided %3 data.")
                             .arg(coverage.availableSourceCount)
                             .arg(coverage.totalSourceCount)
                             .arg(name);
         const int excluded = coverage.totalSourceCount - coverage.availableSourceCount;
         if (excluded > 0) {
-            result.notes << coverageTr("%1 ingredients were excluded because %2 data was unavailable.")
+            result.notes << CoverageText::tr("%1 ingredients were excluded because %2 data was unavailable.")
                                 .arg(excluded)
                                 .arg(name);
         }

@@ -6,6 +6,8 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isDryItem(const RecipeLine &line)
@@ -115,13 +117,13 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
 
     ShelfLifeFactors result;
     if (preservative > 1.0 && humectant > 10.0 && moisture < 200.0) {
-        result.level = QStringLiteral("Low");
+        result.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Low"));
         result.estimatedDays = 365;
     } else if (humectant > 40.0) {
-        result.level = QStringLiteral("Low");
+        result.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Low"));
         result.estimatedDays = 30;
     } else if (moisture > 300.0) {
-        result.level = QStringLiteral("High");
+        result.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "High"));
         result.estimatedDays = 2;
         if (humectant > 10.0)
             result.factors << QStringLiteral("Humectants reduce water activity");
@@ -132,7 +134,7 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
         result.factors << QStringLiteral("High free moisture increases spoilage risk")
                        << QStringLiteral("Excess moisture promotes mold");
     } else {
-        result.level = QStringLiteral("Medium");
+        result.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Medium"));
         result.estimatedDays = 5;
     }
     return result;
@@ -154,20 +156,25 @@ TextureGrade RecipeMath::softnessLabel(const BatchRecipeSnapshot &snapshot)
     }
     TextureGrade grade;
     if (glycol > 30.0)
-        grade.softness = QStringLiteral("Very soft");
+        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Very soft"));
     else if (water > 200.0)
-        grade.softness = QStringLiteral("Soft");
+        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Soft"));
     else if (oil > 80.0)
-        grade.softness = QStringLiteral("Firm");
+        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Firm"));
     else
-        grade.softness = QStringLiteral("Balanced");
+        grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Balanced"));
     if (oil > 100.0)
-        grade.level = QStringLiteral("High");
+        grade.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "High"));
     else if (water > 250.0)
-        grade.level = QStringLiteral("Low");
+        grade.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Low"));
     else
-        grade.level = QStringLiteral("Medium");
+        grade.level = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Medium"));
     return grade;
+}
+
+QString RecipeMath::gradeText(const QString &word)
+{
+    return QCoreApplication::translate("RecipeGrade", word.toUtf8().constData());
 }
 
 SeasonalPerformance RecipeMath::seasonalPerformance(const BatchRecipeSnapshot &snapshot)
@@ -186,16 +193,16 @@ SeasonalPerformance RecipeMath::seasonalPerformance(const BatchRecipeSnapshot &s
     }
     SeasonalPerformance grades;
     if (alcohol > 10.0 || sweet > 50.0)
-        grades.coldWater = QStringLiteral("Excellent");
+        grades.coldWater = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Excellent"));
     else if (oil < 50.0)
-        grades.coldWater = QStringLiteral("Good");
+        grades.coldWater = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Good"));
     else
-        grades.coldWater = QStringLiteral("Moderate");
+        grades.coldWater = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Moderate"));
     if (oil > 80.0)
-        grades.summer = QStringLiteral("Excellent");
+        grades.summer = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Excellent"));
     else if (alcohol > 15.0)
-        grades.summer = QStringLiteral("Good");
+        grades.summer = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Good"));
     else
-        grades.summer = QStringLiteral("Moderate");
+        grades.summer = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Moderate"));
     return grades;
 }

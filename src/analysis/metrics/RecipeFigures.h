@@ -73,4 +73,7 @@ TextureGrade softnessLabel(const BatchRecipeSnapshot &snapshot);
 /** Cold-water and summer grades by the line kinds (oil, alcohol, sweet). */
 SeasonalPerformance seasonalPerformance(const BatchRecipeSnapshot &snapshot);
 
+/** A word of TextureGrade or SeasonalPerformance in the interface language; the grades stay English for comparisons. */
+QString gradeText(const QString &word);
+
 } // namespace RecipeMath

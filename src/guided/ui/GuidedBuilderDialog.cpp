@@ -46,10 +46,10 @@
 
 namespace {
 
-QString trRecipes(const char *text)
+struct RecipesText
 {
-    return QCoreApplication::translate("RecipesTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 QFormLayout *makeForm(QGroupBox *group, int margin, int spacing)
 {
@@ -91,7 +91,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     , m_candidateRunner(new GuidedCandidateRunner(this))
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
-    setWindowTitle(trRecipes("Guided Recipe Builder"));
+    setWindowTitle(RecipesText::tr("Guided Recipe Builder"));
     resize(980, 680);
     setMinimumSize(820, 580);
 
@@ -106,8 +106,8 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     auto *helpButton = new QToolButton;
     helpButton->setAutoRaise(true);
     helpButton->setCursor(Qt::PointingHandCursor);
-    helpButton->setToolTip(trRecipes("Guided Builder help"));
-    helpButton->setAccessibleName(trRecipes("Guided Builder help"));
+    helpButton->setToolTip(RecipesText::tr("Guided Builder help"));
+    helpButton->setAccessibleName(RecipesText::tr("Guided Builder help"));
     helpButton->setProperty("role", QStringLiteral("icon-button"));
     helpButton->setFixedSize(32, 32);
     helpButton->setIconSize(QSize(20, 20));
@@ -115,7 +115,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     titleRow->addWidget(helpButton);
     main->addLayout(titleRow);
 
-    introLabel = new QLabel(trRecipes("Build a new Lab recipe in four guided steps. Selections only seed the recipe; "
+    introLabel = new QLabel(RecipesText::tr("Build a new Lab recipe in four guided steps. Selections only seed the recipe; "
                                "everything stays editable afterward."));
     introLabel->setWordWrap(true);
     main->addWidget(introLabel);
@@ -136,18 +136,18 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    backButton = new QPushButton(trRecipes("Back"));
+    backButton = new QPushButton(RecipesText::tr("Back"));
     backButton->setProperty("role", QStringLiteral("secondary"));
-    nextButton = new QPushButton(trRecipes("Next"));
+    nextButton = new QPushButton(RecipesText::tr("Next"));
     nextButton->setProperty("role", QStringLiteral("secondary"));
-    createGuidedButton = new QPushButton(trRecipes("Create New Lab Recipe"));
+    createGuidedButton = new QPushButton(RecipesText::tr("Create New Lab Recipe"));
     createGuidedButton->setProperty("role", QStringLiteral("primary"));
-    createGuidedButton->setToolTip(trRecipes("Create a new Lab recipe from the current selections."));
-    createFreeButton = new QPushButton(trRecipes("Create Lab Recipe"));
+    createGuidedButton->setToolTip(RecipesText::tr("Create a new Lab recipe from the current selections."));
+    createFreeButton = new QPushButton(RecipesText::tr("Create Lab Recipe"));
     createFreeButton->setProperty("role", QStringLiteral("primary"));
-    createFreeButton->setToolTip(trRecipes("Create a blank Lab recipe with no guided ingredients."));
+    createFreeButton->setToolTip(RecipesText::tr("Create a blank Lab recipe with no guided ingredients."));
     createFreeButton->hide();
-    auto *closeButton = new QPushButton(trRecipes("Close"));
+    auto *closeButton = new QPushButton(RecipesText::tr("Close"));
     closeButton->setProperty("role", QStringLiteral("secondary"));
     for (QPushButton *button : {backButton, nextButton, createGuidedButton, createFreeButton, closeButton}) {
         button->setAutoDefault(false);
@@ -205,11 +205,11 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     leftLayout->setSpacing(m_metrics.spacing);
     const int margin = m_metrics.margin;
 
-    auto *modeGroup = new QGroupBox(trRecipes("Mode"));
+    auto *modeGroup = new QGroupBox(RecipesText::tr("Mode"));
     auto *modeLayout = new QHBoxLayout(modeGroup);
     modeLayout->setContentsMargins(margin, margin, margin, margin);
-    freeExperimentRadio = new QRadioButton(trRecipes("Free Experiment"));
-    guidedModeRadio = new QRadioButton(trRecipes("Guided Mode"));
+    freeExperimentRadio = new QRadioButton(RecipesText::tr("Free Experiment"));
+    guidedModeRadio = new QRadioButton(RecipesText::tr("Guided Mode"));
     guidedModeRadio->setChecked(true);
     auto *modeButtons = new QButtonGroup(modeGroup);
     modeButtons->setExclusive(true);
@@ -220,47 +220,47 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     modeLayout->addStretch(1);
     leftLayout->addWidget(modeGroup);
 
-    recipeGroup = new QGroupBox(trRecipes("Recipe"));
+    recipeGroup = new QGroupBox(RecipesText::tr("Recipe"));
     auto *form = makeForm(recipeGroup, m_metrics.margin, m_metrics.spacing);
     nameEdit = new QLineEdit;
-    nameEdit->setPlaceholderText(trRecipes("Recipe name"));
-    form->addRow(trRecipes("Recipe name:"), nameEdit);
+    nameEdit->setPlaceholderText(RecipesText::tr("Recipe name"));
+    form->addRow(RecipesText::tr("Recipe name:"), nameEdit);
     typeCombo = new QComboBox;
-    typeCombo->addItem(trRecipes("Boilie"), 0);
-    typeCombo->addItem(trRecipes("Pop-up"), 2);
-    typeCombo->addItem(trRecipes("Wafter"), 1);
-    form->addRow(trRecipes("Recipe type:"), typeCombo);
+    typeCombo->addItem(RecipesText::tr("Boilie"), 0);
+    typeCombo->addItem(RecipesText::tr("Pop-up"), 2);
+    typeCombo->addItem(RecipesText::tr("Wafter"), 1);
+    form->addRow(RecipesText::tr("Recipe type:"), typeCombo);
     styleCombo = new QComboBox;
     setComboPolicy(styleCombo, 18);
-    styleCombo->addItem(trRecipes("Marine / fishmeal heavy"), QStringLiteral("boilie_marine_fishmeal_feeding"));
-    styleCombo->addItem(trRecipes("Balanced commercial"), QStringLiteral("boilie_balanced_commercial_feeding"));
-    styleCombo->addItem(trRecipes("Sweet / creamy milk"), QStringLiteral("boilie_sweet_creamy_milk_feeding"));
-    styleCombo->addItem(trRecipes("Birdfood"), QStringLiteral("boilie_birdfood_feeding"));
-    styleCombo->addItem(trRecipes("Nut / seed"), QStringLiteral("boilie_nut_seed_feeding"));
-    styleCombo->addItem(trRecipes("Insect"), QStringLiteral("boilie_insect_feeding"));
-    styleCombo->addItem(trRecipes("Spicy"), QStringLiteral("boilie_spicy_feeding"));
-    styleLabel = new QLabel(trRecipes("Boilie style:"));
+    styleCombo->addItem(RecipesText::tr("Marine / fishmeal heavy"), QStringLiteral("boilie_marine_fishmeal_feeding"));
+    styleCombo->addItem(RecipesText::tr("Balanced commercial"), QStringLiteral("boilie_balanced_commercial_feeding"));
+    styleCombo->addItem(RecipesText::tr("Sweet / creamy milk"), QStringLiteral("boilie_sweet_creamy_milk_feeding"));
+    styleCombo->addItem(RecipesText::tr("Birdfood"), QStringLiteral("boilie_birdfood_feeding"));
+    styleCombo->addItem(RecipesText::tr("Nut / seed"), QStringLiteral("boilie_nut_seed_feeding"));
+    styleCombo->addItem(RecipesText::tr("Insect"), QStringLiteral("boilie_insect_feeding"));
+    styleCombo->addItem(RecipesText::tr("Spicy"), QStringLiteral("boilie_spicy_feeding"));
+    styleLabel = new QLabel(RecipesText::tr("Boilie style:"));
     form->addRow(styleLabel, styleCombo);
     purposeCombo = new QComboBox;
     setComboPolicy(purposeCombo, 14);
-    form->addRow(trRecipes("Usage purpose:"), purposeCombo);
+    form->addRow(RecipesText::tr("Usage purpose:"), purposeCombo);
     preservationCombo = new QComboBox;
     setComboPolicy(preservationCombo, 14);
-    preservationCombo->addItem(trRecipes("None"), 0);
-    preservationCombo->addItem(trRecipes("3 months shelf stable"), 1);
-    preservationCombo->addItem(trRecipes("6 months shelf stable"), 2);
-    preservationCombo->addItem(trRecipes("12+ months shelf stable"), 3);
-    preservationCombo->setToolTip(trRecipes("Choose a shelf-preservation target separately from the main bait strategy."));
-    preservationLabel = new QLabel(trRecipes("Preservation Profile:"));
+    preservationCombo->addItem(RecipesText::tr("None"), 0);
+    preservationCombo->addItem(RecipesText::tr("3 months shelf stable"), 1);
+    preservationCombo->addItem(RecipesText::tr("6 months shelf stable"), 2);
+    preservationCombo->addItem(RecipesText::tr("12+ months shelf stable"), 3);
+    preservationCombo->setToolTip(RecipesText::tr("Choose a shelf-preservation target separately from the main bait strategy."));
+    preservationLabel = new QLabel(RecipesText::tr("Preservation Profile:"));
     form->addRow(preservationLabel, preservationCombo);
     eggSystemCombo = new QComboBox;
     setComboPolicy(eggSystemCombo, 14);
     eggSystemCombo->addItems(guidedEggSystemOptions());
-    eggSystemLabel = new QLabel(trRecipes("Egg system:"));
+    eggSystemLabel = new QLabel(RecipesText::tr("Egg system:"));
     form->addRow(eggSystemLabel, eggSystemCombo);
     leftLayout->addWidget(recipeGroup);
 
-    strategyGroup = new QGroupBox(trRecipes("Strategy"));
+    strategyGroup = new QGroupBox(RecipesText::tr("Strategy"));
     auto *strategyForm = makeForm(strategyGroup, m_metrics.margin, m_metrics.spacing);
     primaryStrategyCombo = new QComboBox;
     secondaryStrategyCombo = new QComboBox;
@@ -268,14 +268,14 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     for (QComboBox *combo : {primaryStrategyCombo, secondaryStrategyCombo, budgetCombo})
         setComboPolicy(combo, 14);
     budgetCombo->addItems(guidedBudgetOptions());
-    strategyForm->addRow(trRecipes("Primary Strategy:"), primaryStrategyCombo);
-    strategyForm->addRow(trRecipes("Secondary Strategy:"), secondaryStrategyCombo);
-    strategyForm->addRow(trRecipes("Budget:"), budgetCombo);
+    strategyForm->addRow(RecipesText::tr("Primary Strategy:"), primaryStrategyCombo);
+    strategyForm->addRow(RecipesText::tr("Secondary Strategy:"), secondaryStrategyCombo);
+    strategyForm->addRow(RecipesText::tr("Budget:"), budgetCombo);
     fillStrategyOptions();
     leftLayout->addWidget(strategyGroup);
 
-    availabilityBox = new QGroupBox(trRecipes("Ingredient Availability"));
-    availabilityBox->setToolTip(trRecipes("Controls whether Guided suggestions prefer or restrict to ingredients in My "
+    availabilityBox = new QGroupBox(RecipesText::tr("Ingredient Availability"));
+    availabilityBox->setToolTip(RecipesText::tr("Controls whether Guided suggestions prefer or restrict to ingredients in My "
                                    "Ingredients or currently in stock in My Inventory."));
     auto *availabilityLayout = new QVBoxLayout(availabilityBox);
     availabilityLayout->setContentsMargins(margin, margin, margin, margin);
@@ -287,7 +287,7 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
         {QT_TRANSLATE_NOOP("RecipesTab", "Use only My Ingredients or stock"), "owned_only"},
     };
     for (const auto &[text, id] : availability) {
-        auto *radio = new QRadioButton(trRecipes(text));
+        auto *radio = new QRadioButton(RecipesText::tr(text));
         radio->setProperty("guidedInventoryPrefId", QString::fromLatin1(id));
         radio->setChecked(QLatin1String(id) == QLatin1String("prefer_owned"));
         availabilityGroup->addButton(radio);
@@ -303,7 +303,7 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     rightColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *rightLayout = new QVBoxLayout(rightColumn);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto *previewGroup = new QGroupBox(trRecipes("Guidance Preview"));
+    auto *previewGroup = new QGroupBox(RecipesText::tr("Guidance Preview"));
     auto *previewLayout = new QVBoxLayout(previewGroup);
     previewLayout->setContentsMargins(margin, margin, margin, margin);
     previewBrowser = makeBrowser();
@@ -339,7 +339,7 @@ void GuidedBuilderDialog::buildPageCategories(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *intro = new QLabel(trRecipes("Choose the structural categories you want this lab recipe to include. Ingredient "
+    auto *intro = new QLabel(RecipesText::tr("Choose the structural categories you want this lab recipe to include. Ingredient "
                                 "suggestions will be refined in later steps."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -351,19 +351,19 @@ void GuidedBuilderDialog::buildPageCategories(QWidget *page)
     const int margin = m_metrics.margin;
     contentLayout->setContentsMargins(margin, margin, margin, margin);
     contentLayout->setSpacing(m_metrics.spacing);
-    addCategoryGroup(content, contentLayout, trRecipes("General"),
-                     {trRecipes("Base / structure"), trRecipes("Protein base"), trRecipes("Binder / structure"), trRecipes("Cereal / carrier"),
-                      trRecipes("Birdfood"), trRecipes("Milk protein"), trRecipes("Fishmeal / marine meal"), trRecipes("Nut / seed"),
-                      trRecipes("Digestible bulk"), trRecipes("Oil / energy support")});
-    addCategoryGroup(content, contentLayout, trRecipes("Hookbait"),
-                     {trRecipes("Hardening binder"), trRecipes("Low-leakage structure"), trRecipes("Attractor carrier"),
-                      trRecipes("Colour / visual support"), trRecipes("Durability support")});
-    addCategoryGroup(content, contentLayout, trRecipes("Pop-up / Wafter"),
-                     {trRecipes("Pop-up base"), trRecipes("Wafter base"), trRecipes("Lightweight structure"), trRecipes("Buoyancy support"),
-                      trRecipes("Density balancing ingredient")},
+    addCategoryGroup(content, contentLayout, RecipesText::tr("General"),
+                     {RecipesText::tr("Base / structure"), RecipesText::tr("Protein base"), RecipesText::tr("Binder / structure"), RecipesText::tr("Cereal / carrier"),
+                      RecipesText::tr("Birdfood"), RecipesText::tr("Milk protein"), RecipesText::tr("Fishmeal / marine meal"), RecipesText::tr("Nut / seed"),
+                      RecipesText::tr("Digestible bulk"), RecipesText::tr("Oil / energy support")});
+    addCategoryGroup(content, contentLayout, RecipesText::tr("Hookbait"),
+                     {RecipesText::tr("Hardening binder"), RecipesText::tr("Low-leakage structure"), RecipesText::tr("Attractor carrier"),
+                      RecipesText::tr("Colour / visual support"), RecipesText::tr("Durability support")});
+    addCategoryGroup(content, contentLayout, RecipesText::tr("Pop-up / Wafter"),
+                     {RecipesText::tr("Pop-up base"), RecipesText::tr("Wafter base"), RecipesText::tr("Lightweight structure"), RecipesText::tr("Buoyancy support"),
+                      RecipesText::tr("Density balancing ingredient")},
                      &popupWafterChecks, &popupWafterGroup);
-    addCategoryGroup(content, contentLayout, trRecipes("Cold-water"),
-                     {trRecipes("Low-oil base"), trRecipes("Soluble protein support"), trRecipes("Digestible carrier")});
+    addCategoryGroup(content, contentLayout, RecipesText::tr("Cold-water"),
+                     {RecipesText::tr("Low-oil base"), RecipesText::tr("Soluble protein support"), RecipesText::tr("Digestible carrier")});
     contentLayout->addStretch(1);
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
@@ -374,7 +374,7 @@ void GuidedBuilderDialog::buildPageLayers(QWidget *page)
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *intro = new QLabel(
-        trRecipes("Choose optional performance layers for the recipe. These will guide ingredient suggestions."));
+        RecipesText::tr("Choose optional performance layers for the recipe. These will guide ingredient suggestions."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto *scroll = new QScrollArea;
@@ -384,17 +384,17 @@ void GuidedBuilderDialog::buildPageLayers(QWidget *page)
     auto *contentLayout = new QVBoxLayout(content);
     const int margin = m_metrics.margin;
     contentLayout->setContentsMargins(margin, margin, margin, margin);
-    auto *group = new QGroupBox(trRecipes("Functional Layers"));
+    auto *group = new QGroupBox(RecipesText::tr("Functional Layers"));
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(margin, margin, margin, margin);
     grid->setHorizontalSpacing(m_metrics.spacing);
     grid->setVerticalSpacing(m_metrics.spacing);
     const QStringList labels = {
-        trRecipes("Attraction"), trRecipes("Digestibility"), trRecipes("Protein boost"), trRecipes("Solubility / leakage"),
-        trRecipes("Hardness / durability"), trRecipes("Buoyancy / density"), trRecipes("Oil / energy"), trRecipes("Colour / visual signal"),
-        trRecipes("Flavour / sweetener"), trRecipes("Cold-water activation"), trRecipes("Warm-water food signal"),
-        trRecipes("Long-session food signal"), trRecipes("Nuisance fish resistance"), trRecipes("Crayfish / crab resistance"),
-        trRecipes("Premium competition signal"), trRecipes("Low-cost formulation")};
+        RecipesText::tr("Attraction"), RecipesText::tr("Digestibility"), RecipesText::tr("Protein boost"), RecipesText::tr("Solubility / leakage"),
+        RecipesText::tr("Hardness / durability"), RecipesText::tr("Buoyancy / density"), RecipesText::tr("Oil / energy"), RecipesText::tr("Colour / visual signal"),
+        RecipesText::tr("Flavour / sweetener"), RecipesText::tr("Cold-water activation"), RecipesText::tr("Warm-water food signal"),
+        RecipesText::tr("Long-session food signal"), RecipesText::tr("Nuisance fish resistance"), RecipesText::tr("Crayfish / crab resistance"),
+        RecipesText::tr("Premium competition signal"), RecipesText::tr("Low-cost formulation")};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         auto *box = new QCheckBox(labels.at(i), group);
         grid->addWidget(box, int(i / 2), int(i % 2));
@@ -417,7 +417,7 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     left->setMinimumWidth(360);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto *reviewGroup = new QGroupBox(trRecipes("Review"));
+    auto *reviewGroup = new QGroupBox(RecipesText::tr("Review"));
     auto *reviewLayout = new QVBoxLayout(reviewGroup);
     reviewLayout->setContentsMargins(margin, margin, margin, margin);
     reviewBrowser = makeBrowser();
@@ -430,7 +430,7 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto *group = new QGroupBox(trRecipes("Suggested Ingredient Direction"));
+    auto *group = new QGroupBox(RecipesText::tr("Suggested Ingredient Direction"));
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(margin, margin, margin, margin);
     groupLayout->setSpacing(m_metrics.spacing);
@@ -438,7 +438,7 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     directionBrowser->setMinimumHeight(90);
     directionBrowser->setMaximumHeight(130);
     groupLayout->addWidget(directionBrowser);
-    customizeCheck = new QCheckBox(trRecipes("Customize base recipe ingredients manually"));
+    customizeCheck = new QCheckBox(RecipesText::tr("Customize base recipe ingredients manually"));
     groupLayout->addWidget(customizeCheck);
 
     replacementPanel = new QWidget;
@@ -452,15 +452,15 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
         combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     replacementAmountLabel = new QLabel(QStringLiteral("-"));
     replacementRoleLabel = new QLabel(QStringLiteral("-"));
-    replacementHintLabel = new QLabel(trRecipes("Select a reference ingredient to see compatible replacements."));
+    replacementHintLabel = new QLabel(RecipesText::tr("Select a reference ingredient to see compatible replacements."));
     replacementHintLabel->setWordWrap(true);
-    grid->addWidget(new QLabel(trRecipes("Base ingredient:")), 0, 0);
+    grid->addWidget(new QLabel(RecipesText::tr("Base ingredient:")), 0, 0);
     grid->addWidget(baseIngredientCombo, 0, 1);
-    grid->addWidget(new QLabel(trRecipes("Replace with:")), 1, 0);
+    grid->addWidget(new QLabel(RecipesText::tr("Replace with:")), 1, 0);
     grid->addWidget(replaceWithCombo, 1, 1);
-    grid->addWidget(new QLabel(trRecipes("Amount:")), 2, 0);
+    grid->addWidget(new QLabel(RecipesText::tr("Amount:")), 2, 0);
     grid->addWidget(replacementAmountLabel, 2, 1);
-    grid->addWidget(new QLabel(trRecipes("Role:")), 3, 0);
+    grid->addWidget(new QLabel(RecipesText::tr("Role:")), 3, 0);
     grid->addWidget(replacementRoleLabel, 3, 1);
     grid->addWidget(replacementHintLabel, 4, 0, 1, 2);
     replacementPanel->hide();
@@ -476,10 +476,10 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     suggestionList->setTextElideMode(Qt::ElideNone);
     suggestionList->setWordWrap(true);
     groupLayout->addWidget(suggestionList, 1);
-    starterAmountsCheck = new QCheckBox(trRecipes("Add selected ingredients with safe starter amounts"));
+    starterAmountsCheck = new QCheckBox(RecipesText::tr("Add selected ingredients with safe starter amounts"));
     starterAmountsCheck->setChecked(true);
     starterAmountsCheck->setToolTip(
-        trRecipes("Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward."));
+        RecipesText::tr("Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward."));
     groupLayout->addWidget(starterAmountsCheck);
     rightLayout->addWidget(group, 1);
     row->addWidget(right, 1);
@@ -626,9 +626,9 @@ void GuidedBuilderDialog::setFreeExperimentMode()
 {
     const bool free = freeExperimentRadio->isChecked();
     qCDebug(lcGuided).noquote() << "[LAB_FREE_EXPERIMENT_MODE]" << "active=" + QString::number(int(free));
-    introLabel->setText(free ? trRecipes("Create a blank Lab recipe: choose name, type, and usage purpose. No guided "
+    introLabel->setText(free ? RecipesText::tr("Create a blank Lab recipe: choose name, type, and usage purpose. No guided "
                                   "suggestions are added.")
-                             : trRecipes("Build a new Lab recipe in four guided steps. Selections only seed the recipe; "
+                             : RecipesText::tr("Build a new Lab recipe in four guided steps. Selections only seed the recipe; "
                                   "everything stays editable afterward."));
     stepLabel->setVisible(!free);
     preservationLabel->setVisible(!free);
@@ -687,8 +687,8 @@ void GuidedBuilderDialog::fillStrategyOptions()
     primaryStrategyCombo->addItems(primaries);
     secondaryStrategyCombo->clear();
     secondaryStrategyCombo->addItems(secondaries);
-    selectIndex(primaryStrategyCombo, guidedPickListIndex(primaries, primary, trRecipes("Balanced")));
-    selectIndex(secondaryStrategyCombo, guidedPickListIndex(secondaries, secondary, trRecipes("None")));
+    selectIndex(primaryStrategyCombo, guidedPickListIndex(primaries, primary, RecipesText::tr("Balanced")));
+    selectIndex(secondaryStrategyCombo, guidedPickListIndex(secondaries, secondary, RecipesText::tr("None")));
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_STRATEGY_FILTER]" << "type=" + QString::number(type)
                                 << "primary=" + primaryStrategyCombo->currentText()
                                 << "secondary=" + secondaryStrategyCombo->currentText();
@@ -808,7 +808,7 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
     }
     const GuidedCatalog catalog = m_host.guidedCatalog();
     if (catalog.isEmpty()) {
-        auto *info = new QListWidgetItem(trRecipes("Catalog not available."), suggestionList);
+        auto *info = new QListWidgetItem(RecipesText::tr("Catalog not available."), suggestionList);
         info->setFlags(Qt::ItemIsEnabled);
         info->setData(KindRole, InfoRow);
         replacementPlan = {};
@@ -826,7 +826,7 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         qCInfo(lcGuided).noquote() << "[LAB_GUIDED_STRATEGY_CONFLICT]" << "id=" + conflict.conflictId
                                    << "action=" + conflict.action;
         notesHtml += QStringLiteral("<p><b>%1</b> %2</p>")
-                         .arg(trRecipes("Strategy note:").toHtmlEscaped(), conflict.message.toHtmlEscaped());
+                         .arg(RecipesText::tr("Strategy note:").toHtmlEscaped(), conflict.message.toHtmlEscaped());
     }
     if (const QString budgetNote = guidedBudgetNote(budgetCombo->currentText()); !budgetNote.isEmpty())
         notesHtml += QStringLiteral("<p><i>%1</i></p>").arg(budgetNote.toHtmlEscaped());
@@ -846,12 +846,12 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         item->setData(KindRole, HeaderRow);
     };
     if (!replacementPlan.valid) {
-        auto *info = new QListWidgetItem(trRecipes("No reference recipe matches these choices in the catalog."),
+        auto *info = new QListWidgetItem(RecipesText::tr("No reference recipe matches these choices in the catalog."),
                                          suggestionList);
         info->setFlags(Qt::ItemIsEnabled);
         info->setData(KindRole, InfoRow);
     } else {
-        addHeader(trRecipes("Reference base recipe — %1").arg(replacementPlan.displayName));
+        addHeader(RecipesText::tr("Reference base recipe — %1").arg(replacementPlan.displayName));
         for (const GuidedReferencePlanLine &line : replacementPlan.dryLines) {
             auto *item = new QListWidgetItem(
                 QStringLiteral("%1 — %2 g/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
@@ -860,7 +860,7 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
             item->setData(CatalogIndexRole, line.catalogIndex);
             item->setData(AmountRole, line.amount);
         }
-        addHeader(trRecipes("Optional Reference Liquids"));
+        addHeader(RecipesText::tr("Optional Reference Liquids"));
         for (const GuidedReferencePlanLine &line : replacementPlan.liquidLines) {
             auto *item = new QListWidgetItem(
                 QStringLiteral("%1 — %2 ml/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
@@ -871,14 +871,14 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
             item->setData(CatalogIndexRole, line.catalogIndex);
             item->setData(AmountRole, line.amount);
         }
-        if (budgetCombo->currentText() == trRecipes("Economy")) {
+        if (budgetCombo->currentText() == RecipesText::tr("Economy")) {
             QSet<QString> manualKeys;
             for (const GuidedManualReplacementRecord &record : manualReplacements)
                 manualKeys.insert(record.lineKey);
             const QList<GuidedBudgetSubstitutionOffer> offers =
                 guidedBudgetSubstitutionOffers(replacementPlan.referenceId, replacementPlan, catalog, manualKeys);
             if (!offers.isEmpty())
-                addHeader(trRecipes("Budget substitutions"));
+                addHeader(RecipesText::tr("Budget substitutions"));
             for (qsizetype i = 0; i < offers.size(); ++i) {
                 auto *item = new QListWidgetItem(guidedBudgetSubstitutionLabel(offers.at(i)), suggestionList);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -910,13 +910,13 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
     if (guidedIsNeutralReferencePreview(poolRequest)) {
         directionBrowser->setHtml(
             QStringLiteral("<p>%1<br>%2<br>%3<br>%4</p>")
-                .arg(trRecipes("Reference recipe mode.").toHtmlEscaped(),
-                     trRecipes("The selected base recipe will be created as-is.").toHtmlEscaped(),
-                     trRecipes("Optional liquids are shown below but are not selected by default.").toHtmlEscaped(),
-                     trRecipes("Choose a strategy, budget, or extra layer to see suggested additions.")
+                .arg(RecipesText::tr("Reference recipe mode.").toHtmlEscaped(),
+                     RecipesText::tr("The selected base recipe will be created as-is.").toHtmlEscaped(),
+                     RecipesText::tr("Optional liquids are shown below but are not selected by default.").toHtmlEscaped(),
+                     RecipesText::tr("Choose a strategy, budget, or extra layer to see suggested additions.")
                          .toHtmlEscaped()));
         auto *note = new QListWidgetItem(
-            trRecipes("No extra additions selected. This will create the reference recipe only."), suggestionList);
+            RecipesText::tr("No extra additions selected. This will create the reference recipe only."), suggestionList);
         note->setFlags(Qt::ItemIsEnabled);
         note->setData(KindRole, InfoRow);
     } else {
@@ -937,7 +937,7 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         const QList<GuidedSuggestionRow> rows = guidedSuggestionGroupRows(groupRequest, pool);
         if (rows.isEmpty()) {
             auto *info =
-                new QListWidgetItem(trRecipes("No suggested ingredients for this strategy yet."), suggestionList);
+                new QListWidgetItem(RecipesText::tr("No suggested ingredients for this strategy yet."), suggestionList);
             info->setFlags(Qt::ItemIsEnabled);
             info->setData(KindRole, InfoRow);
         }
@@ -1100,27 +1100,27 @@ void GuidedBuilderDialog::refreshReview()
     const GuidedCreationOutcome outcome = guidedFillLabVersion(request, catalog, scratch, false);
     QString html = QStringLiteral("<p><b>%1</b></p>").arg(request.name.toHtmlEscaped());
     if (!outcome.referenceName.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(trRecipes("Reference base: %1").arg(outcome.referenceName.toHtmlEscaped()));
+        html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("Reference base: %1").arg(outcome.referenceName.toHtmlEscaped()));
     html += QStringLiteral("<ul>");
     for (const RecipeLine &line : scratch.items) {
         const bool liquid = line.type == QLatin1String("liquid") || line.type == QLatin1String("flavour");
         html += QStringLiteral("<li>%1 — %2 %3</li>")
                     .arg(line.name.toHtmlEscaped(), guidedAmountText(line.gramsPerKg),
-                         liquid ? trRecipes("ml/kg") : trRecipes("g/kg"));
+                         liquid ? RecipesText::tr("ml/kg") : RecipesText::tr("g/kg"));
     }
     html += QStringLiteral("</ul>");
     if (scratch.items.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(trRecipes("No ingredient lines yet: the recipe starts empty."));
-    html += QStringLiteral("<p>%1</p>").arg(trRecipes("Dry total: %1 g/kg").arg(std::round(outcome.dryTotal)));
+        html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("No ingredient lines yet: the recipe starts empty."));
+    html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("Dry total: %1 g/kg").arg(std::round(outcome.dryTotal)));
     if (outcome.usedReferencePlan) {
         if (const QString warning = guidedReferenceDryTotalWarning(outcome.dryTotal); !warning.isEmpty())
             html += QStringLiteral("<p><b>%1</b></p>").arg(warning.toHtmlEscaped());
     }
     if (scratch.eggsPerKg > 0.0)
-        html += QStringLiteral("<p>%1</p>").arg(trRecipes("Eggs: %1 per kg").arg(guidedAmountText(scratch.eggsPerKg)));
+        html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("Eggs: %1 per kg").arg(guidedAmountText(scratch.eggsPerKg)));
     if (scratch.extraWaterMlPerKg > 0.0)
         html += QStringLiteral("<p>%1</p>")
-                    .arg(trRecipes("Extra water: ~%1 ml/kg").arg(std::round(scratch.extraWaterMlPerKg)));
+                    .arg(RecipesText::tr("Extra water: ~%1 ml/kg").arg(std::round(scratch.extraWaterMlPerKg)));
 
     const int type = currentType();
     const int profile = request.preservationProfile;
@@ -1183,7 +1183,7 @@ void GuidedBuilderDialog::refreshPreservationRows(const Recipe *preserved, int p
         }
         suggestionList->insertItem(position++, item);
     };
-    insert(trRecipes("Preservation Profile Additions"), HeaderRow);
+    insert(RecipesText::tr("Preservation Profile Additions"), HeaderRow);
     for (const QString &text : guidedPreservationRowTexts(plan, currentType()))
         insert(text, InfoRow);
 }
@@ -1217,9 +1217,9 @@ void GuidedBuilderDialog::refreshReplacementPanel()
             manualReplacements.removeAt(i);
         }
         if (baseIngredientCombo->count() == 0) {
-            replacementHintLabel->setText(trRecipes("No replaceable reference ingredients found."));
+            replacementHintLabel->setText(RecipesText::tr("No replaceable reference ingredients found."));
         } else {
-            replacementHintLabel->setText(trRecipes("Select a reference ingredient to see compatible replacements."));
+            replacementHintLabel->setText(RecipesText::tr("Select a reference ingredient to see compatible replacements."));
             baseIngredientCombo->setCurrentIndex(previous >= 0 && previous < baseIngredientCombo->count() ? previous
                                                                                                            : 0);
         }
@@ -1244,12 +1244,12 @@ void GuidedBuilderDialog::showReplacementCandidates()
         const GuidedReferencePlanLine &line = original.dryLines.at(lineNumber);
         const Ingredient *ingredient = line.catalogIndex >= 0 ? &catalog.at(line.catalogIndex) : nullptr;
         const int role = int(guidedReplacementRoleOf(currentType(), line, ingredient));
-        replacementAmountLabel->setText(trRecipes("%1 g/kg").arg(guidedAmountText(line.amount)));
+        replacementAmountLabel->setText(RecipesText::tr("%1 g/kg").arg(guidedAmountText(line.amount)));
         replacementRoleLabel->setText(guidedReplacementRoleLabel(role));
-        replaceWithCombo->addItem(trRecipes("Do not replace"), -1);
+        replaceWithCombo->addItem(RecipesText::tr("Do not replace"), -1);
         for (const GuidedReplacementCandidate &candidate :
              guidedReplacementCandidates(currentType(), role, line, catalog, line.catalogIndex)) {
-            replaceWithCombo->addItem(trRecipes("%1 — score %2").arg(candidate.name).arg(candidate.score),
+            replaceWithCombo->addItem(RecipesText::tr("%1 — score %2").arg(candidate.name).arg(candidate.score),
                                       candidate.catalogIndex);
             replaceWithCombo->setItemData(replaceWithCombo->count() - 1, candidate.reason, Qt::ToolTipRole);
         }
@@ -1271,17 +1271,17 @@ void GuidedBuilderDialog::showReplacementCandidates()
             }
         }
         if (replaceWithCombo->count() <= 1)
-            replacementHintLabel->setText(trRecipes("No compatible replacement candidates found."));
+            replacementHintLabel->setText(RecipesText::tr("No compatible replacement candidates found."));
         else if (!active)
             replacementHintLabel->setText(
-                trRecipes("Select a compatible replacement. The original base ingredient will be kept."));
+                RecipesText::tr("Select a compatible replacement. The original base ingredient will be kept."));
     }
     replacementPanelUpdating = false;
 }
 
 QString GuidedBuilderDialog::replacementStatusText(const QString &from, const QString &to, double amount)
 {
-    return trRecipes("Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.")
+    return RecipesText::tr("Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.")
         .arg(from, to, QString::number(std::round(amount * 10.0) / 10.0, 'f', 1));
 }
 
@@ -1314,7 +1314,7 @@ void GuidedBuilderDialog::selectReplacement()
     if (toIndex < 0) {
         removeManualReplacement(key, QStringLiteral("candidate_none"));
         replacementHintLabel->setText(
-            trRecipes("Select a compatible replacement. The original base ingredient will be kept."));
+            RecipesText::tr("Select a compatible replacement. The original base ingredient will be kept."));
     } else if (toIndex < catalog.size() && line.catalogIndex >= 0 && line.catalogIndex < catalog.size()) {
         GuidedManualReplacementRecord record;
         record.lineKey = key;
@@ -1355,7 +1355,7 @@ void GuidedBuilderDialog::createGuidedRecipe()
 {
     const GuidedCreationRequest request = currentRequest();
     if (request.name.isEmpty()) {
-        QMessageBox::warning(this, trRecipes("Guided Recipe Builder"), trRecipes("Please enter a recipe name."));
+        QMessageBox::warning(this, RecipesText::tr("Guided Recipe Builder"), RecipesText::tr("Please enter a recipe name."));
         return;
     }
     if (m_host.createGuidedLabRecipe(request))
@@ -1366,7 +1366,7 @@ void GuidedBuilderDialog::createFreeExperimentRecipe()
 {
     const QString name = nameEdit->text().trimmed();
     if (name.isEmpty()) {
-        QMessageBox::warning(this, trRecipes("Guided Recipe Builder"), trRecipes("Please enter a recipe name."));
+        QMessageBox::warning(this, RecipesText::tr("Guided Recipe Builder"), RecipesText::tr("Please enter a recipe name."));
         return;
     }
     if (m_host.createFreeExperimentLabRecipe(name, currentType(), purposeCombo->currentText()))

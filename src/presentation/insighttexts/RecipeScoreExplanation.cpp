@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kCap = 5;
 
-QString insightsTab(const char *text)
+struct InsightsTabText
 {
-    return QCoreApplication::translate("InsightsTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+};
 
 } // namespace
 
@@ -165,11 +165,11 @@ ScoreExplanation RecipeScoreExplanation::explain(const RecipeCompositionInsight 
 QString RecipeScoreExplanation::html(const ScoreExplanation &explanation)
 {
     if (!explanation.hasContent)
-        return insightsTab("Not enough recipe data to explain the score yet.");
+        return InsightsTabText::tr("Not enough recipe data to explain the score yet.");
     QString out = QStringLiteral("<p>%1</p>").arg(explanation.summaryText.toHtmlEscaped());
-    bulletSection(out, insightsTab("Strengths"), explanation.strengths);
-    bulletSection(out, insightsTab("Watch-outs"), explanation.watchOuts);
-    bulletSection(out, insightsTab("Data notes"), explanation.dataNotes);
+    bulletSection(out, InsightsTabText::tr("Strengths"), explanation.strengths);
+    bulletSection(out, InsightsTabText::tr("Watch-outs"), explanation.watchOuts);
+    bulletSection(out, InsightsTabText::tr("Data notes"), explanation.dataNotes);
     return out;
 }
 

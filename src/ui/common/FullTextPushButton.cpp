@@ -33,6 +33,15 @@ QString FullTextPushButton::fullToolTip() const
     return own.isEmpty() ? whole : whole + QLatin1Char('\n') + own;
 }
 
+QSize FullTextPushButton::sizeHint() const
+{
+    // shownText() keeps a character's room free, so the hint must carry it too, or a
+    // button laid out at its hint would elide its own text.
+    QSize hint = QPushButton::sizeHint();
+    hint.rwidth() += fontMetrics().averageCharWidth();
+    return hint;
+}
+
 bool FullTextPushButton::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)

@@ -18,6 +18,9 @@ public:
     /** The tip shown on hover: the full text when it is elided, then the own tool tip. */
     QString fullToolTip() const;
 
+    /** Wide enough that the text is whole at this width. */
+    QSize sizeHint() const override;
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString trq(const char *text)
+struct MessageText
 {
-    return QCoreApplication::translate("QObject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 QString joinParagraphs(const QStringList &parts)
 {
@@ -44,15 +44,15 @@ UiFailureMessage exportFailedMessage(const QString &title, const QString &destin
 {
     QStringList details;
     if (!destination.isEmpty())
-        details.append(trq("Destination:\n%1").arg(destination));
+        details.append(MessageText::tr("Destination:\n%1").arg(destination));
     if (!reason.isEmpty())
-        details.append(trq("Reason:\n%1").arg(reason));
+        details.append(MessageText::tr("Reason:\n%1").arg(reason));
 
     return UiFailureMessage(
-        title.isEmpty() ? trq("Export Failed") : title,
-        trq("The file could not be exported."),
-        trq("Source data was not changed."),
-        trq("Select another folder, check write permission, or close the file if another "
+        title.isEmpty() ? MessageText::tr("Export Failed") : title,
+        MessageText::tr("The file could not be exported."),
+        MessageText::tr("Source data was not changed."),
+        MessageText::tr("Select another folder, check write permission, or close the file if another "
             "application is using it, then try again."),
         details.join(QStringLiteral("\n\n")));
 }
@@ -61,7 +61,7 @@ void showOperationFailedMessage(QWidget *parent, const UiFailureMessage &failure
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(failure.title.isEmpty() ? trq("Operation Failed") : failure.title);
+    box.setWindowTitle(failure.title.isEmpty() ? MessageText::tr("Operation Failed") : failure.title);
     box.setText(failure.message);
     const QString informative = joinParagraphs({failure.impact, failure.advice});
     if (!informative.isEmpty())
@@ -76,7 +76,7 @@ void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(completed.title.isEmpty() ? trq("Completed") : completed.title);
+    box.setWindowTitle(completed.title.isEmpty() ? MessageText::tr("Completed") : completed.title);
     box.setText(completed.message);
     const QString informative = joinParagraphs({completed.detail, completed.note});
     if (!informative.isEmpty())
@@ -84,7 +84,7 @@ void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
 
     QPushButton *openButton = nullptr;
     if (!completed.openPath.isEmpty())
-        openButton = box.addButton(trq("Open Folder"), QMessageBox::ActionRole);
+        openButton = box.addButton(MessageText::tr("Open Folder"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Ok);
     box.exec();
 
@@ -102,7 +102,7 @@ bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(confirmation.title.isEmpty() ? trq("Confirm") : confirmation.title);
+    box.setWindowTitle(confirmation.title.isEmpty() ? MessageText::tr("Confirm") : confirmation.title);
 
     const bool impactIsMainText =
         confirmation.question.isEmpty() || confirmation.question == confirmation.impact;
@@ -110,16 +110,16 @@ bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &
 
     QString warning = confirmation.warning;
     if (warning.isEmpty() && confirmation.irreversible)
-        warning = trq("This action cannot be undone.");
+        warning = MessageText::tr("This action cannot be undone.");
     const QString informative = joinParagraphs(
         {impactIsMainText ? QString() : confirmation.impact, confirmation.note, warning});
     if (!informative.isEmpty())
         box.setInformativeText(informative);
 
     const QString confirmText =
-        confirmation.confirmLabel.isEmpty() ? trq("Confirm") : confirmation.confirmLabel;
+        confirmation.confirmLabel.isEmpty() ? MessageText::tr("Confirm") : confirmation.confirmLabel;
     const QString cancelText =
-        confirmation.cancelLabel.isEmpty() ? trq("Cancel") : confirmation.cancelLabel;
+        confirmation.cancelLabel.isEmpty() ? MessageText::tr("Cancel") : confirmation.cancelLabel;
     QPushButton *confirmButton = box.addButton(confirmText, QMessageBox::AcceptRole);
     confirmButton->setProperty("role", QStringLiteral("danger"));
     confirmButton->setAccessibleName(confirmText);

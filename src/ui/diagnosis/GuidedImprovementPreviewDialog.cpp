@@ -14,10 +14,10 @@
 namespace {
 
 /** The dialog's texts share one context with the other guided-improvement texts. */
-QString trGuided(const char *text)
+struct GuidedText
 {
-    return QCoreApplication::translate("GuidedRecipeImprovement", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GuidedRecipeImprovement)
+};
 
 const QChar kMinus(0x2212);
 
@@ -35,7 +35,7 @@ GuidedImprovementPreviewDialog::GuidedImprovementPreviewDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("guidedImprovementPreviewDialog"));
-    setWindowTitle(trGuided("Preview"));
+    setWindowTitle(GuidedText::tr("Preview"));
     setModal(true);
     resize(460, 360);
 
@@ -50,8 +50,8 @@ GuidedImprovementPreviewDialog::GuidedImprovementPreviewDialog(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(trGuided("Cancel"), this);
-    auto *apply = new QPushButton(trGuided("Apply Improvement"), this);
+    auto *cancel = new QPushButton(GuidedText::tr("Cancel"), this);
+    auto *apply = new QPushButton(GuidedText::tr("Apply Improvement"), this);
     apply->setObjectName(QStringLiteral("guidedImprovementApplyButton"));
     apply->setDefault(true);
     // Enter confirms the preview: Cancel must not take the default when it has focus.
@@ -90,14 +90,14 @@ void GuidedImprovementPreviewDialog::setPreview(const RecipeSuggestedImprovement
     lines << (presentation.title.isEmpty() ? plan.label : presentation.title);
     const QString metric = presentation.metricLabel.isEmpty() ? plan.targetMetric : presentation.metricLabel;
     if (!metric.isEmpty())
-        lines << trGuided("Target metric") + QStringLiteral(": ") + metric;
-    lines << QString() << trGuided("Per 1 kg dry mix") + QLatin1Char(':') << addLine(plan.candidateDose, added)
+        lines << GuidedText::tr("Target metric") + QStringLiteral(": ") + metric;
+    lines << QString() << GuidedText::tr("Per 1 kg dry mix") + QLatin1Char(':') << addLine(plan.candidateDose, added)
           << reduceLine(plan.donorDose, reduced) << QString()
-          << trGuided("For this recipe") + QStringLiteral(" (%1 g dry):").arg(previewGramsText(plan.dryMassGrams))
+          << GuidedText::tr("For this recipe") + QStringLiteral(" (%1 g dry):").arg(previewGramsText(plan.dryMassGrams))
           << addLine(plan.candidateGrams, added) << reduceLine(plan.donorGrams, reduced);
     if (plan.hasBaseline) {
         const double change = plan.predictedDelta;
-        lines << QString() << trGuided("Predicted change") + QLatin1Char(':')
+        lines << QString() << GuidedText::tr("Predicted change") + QLatin1Char(':')
               << QStringLiteral("%1 → %2 (%3%4)")
                      .arg(QString::number(plan.baselineTargetValue, 'f', 2),
                           QString::number(plan.expectedTargetValue, 'f', 2), change >= 0.0 ? QStringLiteral("+") : QString(),
@@ -105,7 +105,7 @@ void GuidedImprovementPreviewDialog::setPreview(const RecipeSuggestedImprovement
     }
     if (plan.confidence > 0.0) {
         lines << QString()
-              << trGuided("Confidence") + QStringLiteral(": %1%").arg(qint64(std::round(plan.confidence * 100.0)));
+              << GuidedText::tr("Confidence") + QStringLiteral(": %1%").arg(qint64(std::round(plan.confidence * 100.0)));
     }
     const QString caution = presentation.item.characterWarning.trimmed();
     const QString note = presentation.item.detail.trimmed();

@@ -31,10 +31,10 @@ constexpr CardSpec kCards[] = {
     {"recipeDiagnosisEnergyCard", ":/icons/kpi_performance.svg"},
 };
 
-QString trDiagnosis(const char *text)
+struct DiagnosisText
 {
-    return QCoreApplication::translate("RecipeDiagnosis", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeDiagnosis)
+};
 
 } // namespace
 
@@ -43,7 +43,7 @@ RecipeDiagnosisPanel::RecipeDiagnosisPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("recipeDiagnosisPanel"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setAccessibleName(trDiagnosis("Recipe Diagnosis"));
+    setAccessibleName(DiagnosisText::tr("Recipe Diagnosis"));
 
     const int s = UiScale::spacing();
     const int margin = std::max(s - 2, 4);
@@ -52,7 +52,7 @@ RecipeDiagnosisPanel::RecipeDiagnosisPanel(QWidget *parent)
     layout->setSpacing(std::max(s / 2, 4));
     layout->setAlignment(Qt::AlignTop);
 
-    m_titleLabel = new QLabel(trDiagnosis("Recipe Diagnosis"), this);
+    m_titleLabel = new QLabel(DiagnosisText::tr("Recipe Diagnosis"), this);
     m_titleLabel->setObjectName(QStringLiteral("recipeDiagnosisSectionTitle"));
     m_titleLabel->setWordWrap(true);
     QFont font = m_titleLabel->font();
@@ -60,7 +60,7 @@ RecipeDiagnosisPanel::RecipeDiagnosisPanel(QWidget *parent)
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() + 1.0);
     m_titleLabel->setFont(font);
-    QString tip = trDiagnosis("Compact overview of key recipe metrics for the selected recipe.");
+    QString tip = DiagnosisText::tr("Compact overview of key recipe metrics for the selected recipe.");
     m_titleLabel->setToolTip(tip);
     m_titleLabel->setAccessibleDescription(tip);
 

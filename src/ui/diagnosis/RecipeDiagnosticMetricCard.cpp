@@ -21,10 +21,10 @@ using ContextualHelp::adjustWrappedLabelHeight;
 
 namespace {
 
-QString trDiagnosis(const char *text)
+struct DiagnosisText
 {
-    return QCoreApplication::translate("RecipeDiagnosis", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeDiagnosis)
+};
 
 constexpr int kIconSize = 18;
 constexpr int kMaxIndicatorWidth = 260;
@@ -347,28 +347,28 @@ void RecipeDiagnosticMetricCard::setProteinPresentation(const RecipeDiagnosisPro
 {
     QStringList detail;
     if (row.hasProtein)
-        detail << QStringLiteral("%1 %2").arg(trDiagnosis("Protein (finished bait)"), row.proteinText);
+        detail << QStringLiteral("%1 %2").arg(DiagnosisText::tr("Protein (finished bait)"), row.proteinText);
     if (row.hasAminoCoverage)
-        detail << QStringLiteral("%1 %2").arg(trDiagnosis("Amino coverage"), row.aminoCoverageText);
+        detail << QStringLiteral("%1 %2").arg(DiagnosisText::tr("Amino coverage"), row.aminoCoverageText);
 
     QStringList parts;
     // An evaluable evidence record shows its own confidence under the bar.
     if (row.hasConfidence && !row.evidence.evaluable)
-        parts << QStringLiteral("%1: %2").arg(trDiagnosis("Confidence"), row.confidenceText);
+        parts << QStringLiteral("%1: %2").arg(DiagnosisText::tr("Confidence"), row.confidenceText);
     if (row.hasLimiting)
-        parts << QStringLiteral("%1: %2").arg(trDiagnosis("Limiting"), row.limitingText);
+        parts << QStringLiteral("%1: %2").arg(DiagnosisText::tr("Limiting"), row.limitingText);
     QString interpretation = parts.join(QStringLiteral(" · "));
     if (parts.isEmpty())
-        interpretation = row.confidenceLimited ? trDiagnosis("Analysis confidence limited") : row.statusText;
+        interpretation = row.confidenceLimited ? DiagnosisText::tr("Analysis confidence limited") : row.statusText;
 
     // The headline is the figure: the finished bait's protein, else the amino coverage.
     QString primary;
     if (row.confidenceLimited)
-        primary = trDiagnosis("Confidence limited");
+        primary = DiagnosisText::tr("Confidence limited");
     else if (row.hasProtein)
-        primary = trDiagnosis("%1 protein · finished bait").arg(row.proteinText);
+        primary = DiagnosisText::tr("%1 protein · finished bait").arg(row.proteinText);
     else
-        primary = QStringLiteral("%1 %2").arg(trDiagnosis("Amino coverage"), row.aminoCoverageText);
+        primary = QStringLiteral("%1 %2").arg(DiagnosisText::tr("Amino coverage"), row.aminoCoverageText);
 
     MetricStatus status;
     if (row.indicatorMode == DiagnosisIndicatorMode::ProfileScale && (row.hasAminoCoverage || row.hasProtein)) {

@@ -23,10 +23,10 @@ using ContextualHelp::adjustWrappedLabelHeight;
 
 namespace {
 
-QString trDiagnosis(const char *text)
+struct DiagnosisText
 {
-    return QCoreApplication::translate("RecipeDiagnosis", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeDiagnosis)
+};
 
 QString oneDecimal(double value)
 {
@@ -48,7 +48,7 @@ QVBoxLayout *buildPanelFrame(QWidget *panel, const PanelTexts &texts, QLabel **t
 {
     panel->setObjectName(QLatin1String(texts.objectName));
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    panel->setAccessibleName(trDiagnosis(texts.title));
+    panel->setAccessibleName(DiagnosisText::tr(texts.title));
 
     const int s = UiScale::spacing();
     const int m = std::max(s - 2, 4);
@@ -58,9 +58,9 @@ QVBoxLayout *buildPanelFrame(QWidget *panel, const PanelTexts &texts, QLabel **t
     layout->setSpacing(spacing);
     layout->setAlignment(Qt::AlignTop);
 
-    auto *title = new QLabel(trDiagnosis(texts.title), panel);
+    auto *title = new QLabel(DiagnosisText::tr(texts.title), panel);
     title->setObjectName(QLatin1String(texts.titleObjectName));
-    title->setToolTip(trDiagnosis(texts.tooltip));
+    title->setToolTip(DiagnosisText::tr(texts.tooltip));
     title->setAccessibleDescription(title->toolTip());
     QFont font = title->font();
     font.setWeight(QFont::Bold);
@@ -156,11 +156,11 @@ QString severityWord(int severity)
 {
     switch (severity) {
     case 0:
-        return trDiagnosis("Critical");
+        return DiagnosisText::tr("Critical");
     case 1:
-        return trDiagnosis("Warning");
+        return DiagnosisText::tr("Warning");
     default:
-        return trDiagnosis("Informational");
+        return DiagnosisText::tr("Informational");
     }
 }
 
@@ -169,8 +169,8 @@ QString targetPart(const RecipeCriticalPointPresentation &item)
     if (!item.targetText.trimmed().isEmpty())
         return item.targetText;
     if (item.targetMax >= 1e8 || (item.targetMax <= 0.0 && item.targetMin > 0.0))
-        return trDiagnosis("Preferred: %1 or higher").arg(oneDecimal(item.targetMin));
-    return trDiagnosis("Relevant target / range: %1–%2").arg(oneDecimal(item.targetMin), oneDecimal(item.targetMax));
+        return DiagnosisText::tr("Preferred: %1 or higher").arg(oneDecimal(item.targetMin));
+    return DiagnosisText::tr("Relevant target / range: %1–%2").arg(oneDecimal(item.targetMin), oneDecimal(item.targetMax));
 }
 
 bool isStatusPhrase(const QString &status)
@@ -207,7 +207,7 @@ QString buildCriticalPointEvidenceBody(const RecipeCriticalPointPresentation &it
         paragraphs << detail;
     if (item.hasCurrentValue) {
         QString value = item.currentValueText.trimmed().isEmpty()
-                            ? trDiagnosis("Current value: %1").arg(oneDecimal(item.currentValue))
+                            ? DiagnosisText::tr("Current value: %1").arg(oneDecimal(item.currentValue))
                             : item.currentValueText;
         if (item.hasTarget)
             value += QLatin1Char('\n') + targetPart(item);
@@ -216,11 +216,11 @@ QString buildCriticalPointEvidenceBody(const RecipeCriticalPointPresentation &it
         paragraphs << targetPart(item);
     }
     if (!item.drivers.isEmpty())
-        paragraphs << trDiagnosis("Main drivers: %1").arg(item.drivers.join(QStringLiteral(", ")));
+        paragraphs << DiagnosisText::tr("Main drivers: %1").arg(item.drivers.join(QStringLiteral(", ")));
     const QString status = item.advice.trimmed();
     if (!status.isEmpty()) {
-        paragraphs << (isStatusPhrase(status) ? trDiagnosis("Recommendation status: %1").arg(status)
-                                              : trDiagnosis("Possible corrective action: %1").arg(status));
+        paragraphs << (isStatusPhrase(status) ? DiagnosisText::tr("Recommendation status: %1").arg(status)
+                                              : DiagnosisText::tr("Possible corrective action: %1").arg(status));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
@@ -407,7 +407,7 @@ void showCriticalPointsNoRecipe(RecipeCriticalPointsPanel *panel)
 {
     RecipeCriticalPointsPresentation presentation;
     presentation.allClear = false;
-    presentation.emptyTitle = trDiagnosis("No recipe selected");
+    presentation.emptyTitle = DiagnosisText::tr("No recipe selected");
     applyCriticalPointsPresentation(panel, presentation);
 }
 
@@ -433,7 +433,7 @@ void RecipeSuggestedImprovementsPanel::rebuildList(const RecipeSuggestedImprovem
             m_listLayout->addWidget(createItemRow(item));
         return;
     }
-    QString text = presentation.emptyTitle.isEmpty() ? trDiagnosis("No recommended adjustments")
+    QString text = presentation.emptyTitle.isEmpty() ? DiagnosisText::tr("No recommended adjustments")
                                                      : presentation.emptyTitle;
     if (!presentation.emptyText.isEmpty())
         text += QLatin1Char('\n') + presentation.emptyText;
@@ -456,7 +456,7 @@ QWidget *RecipeSuggestedImprovementsPanel::createEmptyRow(const QString &text)
 
 QWidget *RecipeSuggestedImprovementsPanel::createItemRow(const RecipeSuggestedImprovementPresentation &item)
 {
-    const QString notApplied = trDiagnosis("Recommended action is available. It has not been applied.");
+    const QString notApplied = DiagnosisText::tr("Recommended action is available. It has not been applied.");
     auto *row = new QWidget(m_list);
     row->setObjectName(QStringLiteral("recipeSuggestedImprovementItem"));
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -494,8 +494,8 @@ QWidget *RecipeSuggestedImprovementsPanel::createItemRow(const RecipeSuggestedIm
     if (item.previewSupported && item.previewAvailable) {
         auto *preview = new QToolButton(row);
         preview->setObjectName(QStringLiteral("recipeSuggestedImprovementPreview"));
-        preview->setText(trDiagnosis("Preview"));
-        preview->setToolTip(trDiagnosis("Preview exact improvement before applying"));
+        preview->setText(DiagnosisText::tr("Preview"));
+        preview->setToolTip(DiagnosisText::tr("Preview exact improvement before applying"));
         preview->setAutoRaise(true);
         connect(preview, &QToolButton::clicked, this, [this, item] { emit previewRequested(item); });
         firstRow->addWidget(preview, 0, Qt::AlignRight | Qt::AlignTop);
@@ -552,7 +552,7 @@ void showSuggestedImprovementsNoRecipe(RecipeSuggestedImprovementsPanel *panel)
 {
     RecipeSuggestedImprovementsPresentation presentation;
     presentation.empty = true;
-    presentation.emptyTitle = trDiagnosis("No recipe selected");
+    presentation.emptyTitle = DiagnosisText::tr("No recipe selected");
     applySuggestedImprovementsPresentation(panel, presentation);
 }
 

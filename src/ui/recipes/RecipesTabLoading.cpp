@@ -257,12 +257,11 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 
     if (version) {
         const bool modified = !version->isLocked && draftDiffersFromLastLockedVersion();
-        const QString status = version->isLocked ? QStringLiteral("🔒 Production")
-                                                 : (modified ? QStringLiteral("✏ Draft • Modified")
-                                                             : QStringLiteral("✏ Draft"));
+        const QString status = version->isLocked ? tr("🔒 Production")
+                                                 : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
         analysisTitleLabel->setTextFormat(Qt::PlainText);
         analysisTitleLabel->setText(
-            QStringLiteral("%1\nv%2 • %3").arg(version->name).arg(version->versionNumber).arg(status));
+            tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));
         analysisTitleLabel->show();
         productionApprovedBadge->setText(version->isLocked ? tr("🔒 Production Approved") : tr("✏ Draft Version"));
         productionApprovedBadge->setVisible(version->isLocked);

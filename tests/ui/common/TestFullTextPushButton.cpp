@@ -11,6 +11,8 @@ private slots:
     void narrowButtonElides_data();
     void narrowButtonElides();
     void hoverShowsTheFullText();
+    void wholeAtItsSizeHint_data();
+    void wholeAtItsSizeHint();
 };
 
 void TestFullTextPushButton::narrowButtonElides_data()
@@ -66,6 +68,38 @@ void TestFullTextPushButton::hoverShowsTheFullText()
     QCoreApplication::sendEvent(&button, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Change mode to Whole egg powder"));
     QToolTip::hideText();
+}
+
+void TestFullTextPushButton::wholeAtItsSizeHint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<bool>("icon");
+    // Short texts are the ones a style's minimum width does not widen.
+    QTest::addRow("plain") << "History" << QString() << false;
+    QTest::addRow("padded style") << "History" << "QPushButton { padding: 3px 8px; border: 1px solid gray; }" << false;
+    QTest::addRow("padded, one letter more") << "Verlauf" << "QPushButton { padding: 2px 4px; }" << false;
+    QTest::addRow("padded with icon") << "Lock" << "QPushButton { padding: 2px 4px; }" << true;
+    QTest::addRow("long") << "Manual extra water exceeds the recommendation by 40 ml/kg" << QString() << false;
+}
+
+void TestFullTextPushButton::wholeAtItsSizeHint()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, styleSheet);
+    QFETCH(bool, icon);
+    FullTextPushButton button;
+    button.setStyleSheet(styleSheet);
+    button.setText(text);
+    if (icon) {
+        QPixmap square(16, 16);
+        square.fill(Qt::darkGray);
+        button.setIcon(QIcon(square));
+    }
+    button.setMinimumWidth(0);
+    button.ensurePolished();
+    button.resize(button.sizeHint());
+    QCOMPARE(button.shownText(), text);
 }
 
 QTEST_MAIN(TestFullTextPushButton)
