@@ -1108,6 +1108,80 @@ Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
+    <name>AnalyticalCoverage</name>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="22"/>
+        <source>Complete data</source>
+        <translation>Datos completos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="24"/>
+        <source>Partial data</source>
+        <translation>Datos parciales</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="26"/>
+        <source>Historical coverage unavailable</source>
+        <translation>Cobertura histórica no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="30"/>
+        <source>Data unavailable</source>
+        <translation>Datos no disponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="35"/>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
+        <source>%1 data coverage: %2 percent, complete.</source>
+        <translation>Cobertura de datos de %1: %2 por ciento, completa.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
+        <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
+        <translation>%1 se calcula con ingredientes que cubren el %2% del peso de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1 data coverage: %2 percent, partial.</source>
+        <translation>Cobertura de datos de %1: %2 por ciento, parcial.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1 data unavailable.</source>
+        <translation>Datos de %1 no disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>Historical %1 coverage was not recorded.</source>
+        <translation>No se registró la cobertura histórica de %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
+        <source>Coverage was not recorded for this historical result.</source>
+        <translation>No se registró la cobertura para este resultado histórico.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
+        <source>Uses conversion fallback</source>
+        <translation>Usa valor de conversión alternativo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
+        <source>%1 of %2 ingredients provided %3 data.</source>
+        <translation>%1 de %2 ingredientes aportaron datos de %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
+        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
+        <translation>Se excluyeron %1 ingredientes porque faltaban datos de %2.</translation>
+    </message>
+</context>
+<context>
     <name>AppDataPaths</name>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
@@ -1860,7 +1934,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
@@ -1906,87 +1980,87 @@ Nota: %1</translation>
         <translation>Otro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="21"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Air dry (standard)</source>
         <translation>Secado al aire (estándar)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Freezer bait</source>
         <translation>Cebo para congelar</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Dehydrator</source>
         <translation>Deshidratador</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Shelf-stable hard</source>
         <translation>Duro de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="139"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="140"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="141"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>Invalid recipe selection.</source>
         <translation>Selección de receta no válida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="143"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="147"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="153"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="154"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="172"/>
         <source>(Not in inventory)</source>
         <translation>(No está en el inventario)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="170"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="207"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="236"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="234"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -1995,20 +2069,20 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
@@ -2016,7 +2090,7 @@ Humedad (est.): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2024,7 +2098,7 @@ Humedad (est.): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
@@ -5060,12 +5134,24 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La nutrición aún no se puede evaluar porque no hay evidencia de cobertura de proteína y grasa del cebo terminado para este sistema funcional.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="163"/>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="170"/>
+        <source>Restricted by</source>
+        <translation>Limitado por</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>No hay sistemas funcionales evaluados para esta receta.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="174"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Efectos entre sistemas</translation>
@@ -5182,6 +5268,19 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionalSystemSnapshot</name>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="136"/>
+        <source>Frozen Functional Systems evidence</source>
+        <translation>Evidencia congelada de los sistemas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
+        <source>Functional Systems evidence was not stored for this historical record.</source>
+        <translation>No se guardó evidencia de los sistemas funcionales para este registro histórico.</translation>
     </message>
 </context>
 <context>
@@ -6024,6 +6123,49 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Fuentes de pasta para pájaros</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedRecipeImprovement</name>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="53"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="54"/>
+        <source>Apply Improvement</source>
+        <translation>Aplicar mejora</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="93"/>
+        <source>Target metric</source>
+        <translation>Métrica objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="94"/>
+        <source>Per 1 kg dry mix</source>
+        <translation>Por 1 kg de mezcla seca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
+        <source>For this recipe</source>
+        <translation>Para esta receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
+        <source>Predicted change</source>
+        <translation>Cambio previsto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
     </message>
 </context>
 <context>
@@ -11619,11 +11761,23 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Apoyo a la vida útil</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Aún no hay datos suficientes de la receta para explicar la puntuación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <source>Strengths</source>
+        <translation>Puntos fuertes</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
         <translation>Notas sobre los datos</translation>
@@ -13583,6 +13737,31 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Añade ingredientes para detectar el perfil del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <source>Detected profile:</source>
+        <translation>Perfil detectado:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <source>Main signals</source>
+        <translation>Señales principales</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -20530,6 +20709,26 @@ Origen del objetivo: %6
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulación prevista de toda la receta:</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="47"/>
+        <source>%1 was evaluated but showed a smaller predicted improvement for the current objective.</source>
+        <translation>%1 se evaluó, pero mostró una mejora prevista menor para el objetivo actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="55"/>
+        <source>%1 was not preferred because it is outside current inventory.</source>
+        <translation>%1 no se prefirió porque no está en el inventario actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="79"/>
+        <source>%1 was not selected for this structure objective; Egg Albumin was preferred for heat-set support rather than as a nutritional casein replacement.</source>
+        <translation>%1 no se eligió para este objetivo de estructura; se prefirió la albúmina de huevo por su cuajado con calor, no como sustituto nutricional de la caseína.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="118"/>
+        <source>%1 was evaluated but predicted Binding would move in the wrong direction.</source>
+        <translation>%1 se evaluó, pero la aglutinación prevista iría en la dirección equivocada.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewTab</name>
@@ -25095,6 +25294,71 @@ Esto puede afectar al análisis de la receta.
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Hoja de producción generada con Quorvane. Compruebe todas las medidas antes de producir.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="47"/>
+        <source>Destination:
+%1</source>
+        <translation>Destino:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="49"/>
+        <source>Reason:
+%1</source>
+        <translation>Motivo:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="52"/>
+        <source>Export Failed</source>
+        <translation>Error de exportación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="53"/>
+        <source>The file could not be exported.</source>
+        <translation>No se pudo exportar el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="54"/>
+        <source>Source data was not changed.</source>
+        <translation>Los datos de origen no se modificaron.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="55"/>
+        <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
+        <translation>Elige otra carpeta, comprueba el permiso de escritura o cierra el archivo si otra aplicación lo está usando, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="64"/>
+        <source>Operation Failed</source>
+        <translation>La operación ha fallado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="79"/>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="87"/>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="105"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="120"/>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="113"/>
+        <source>This action cannot be undone.</source>
+        <translation>Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="122"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -27089,198 +27353,198 @@ Esto puede afectar al análisis de la receta.
         <translation>Generado al exportar</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Comparación de recetas — %1 frente a %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
         <source>Removed</source>
         <translation>Eliminado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
         <source>Added</source>
         <translation>Añadido</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione la segunda receta&lt;/b&gt;&lt;br/&gt;Elija otra receta o versión para completar la comparación.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione dos recetas para comparar&lt;/b&gt;&lt;br/&gt;Elija una receta o versión para cada lado.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>La comparación de carácter no está disponible para estas recetas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: %1</source>
         <translation>Añadidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: –</source>
         <translation>Añadidos: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: %1</source>
         <translation>Quitados: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: –</source>
         <translation>Quitados: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Mayor aumento: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Increase: –</source>
         <translation>Mayor aumento: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Mayor disminución: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Biggest Decrease: –</source>
         <translation>Mayor disminución: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Minor</source>
         <translation>Gravedad del cambio: menor</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Moderate</source>
         <translation>Gravedad del cambio: moderada</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
         <source>Change Severity: Major</source>
         <translation>Gravedad del cambio: importante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Cambio de textura: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
         <source>Texture: unchanged</source>
         <translation>Textura: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Cambio de vida útil: %1 días → %2 días</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Shelf life: unchanged</source>
         <translation>Vida útil: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Cambio estacional: I %1→%2 / V %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Rendimiento estacional: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
         <source>shift</source>
         <translation>cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Se detectó una deriva funcional de la fórmula.
 Revise la hidratación, la aglutinación y el equilibrio estructural.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
         <source>New warnings: %1</source>
         <translation>Advertencias nuevas: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
         <source>Resolved warnings: %1</source>
         <translation>Advertencias resueltas: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impacto de la optimización: más riesgo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impacto de la optimización: mejor estabilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impacto de la optimización: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Resolved</source>
         <translation>Resuelto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;No se detectaron diferencias de optimización entre versiones.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Confianza de los datos — A: %1 (%2%) · B: %3 (%4%)
@@ -28190,6 +28454,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Hay una acción recomendada disponible. No se ha aplicado.</translation>
     </message>
@@ -28225,6 +28490,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
         <source>No recommended adjustments</source>
         <translation>No hay ajustes recomendados</translation>
     </message>
@@ -28268,6 +28534,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
@@ -28296,6 +28563,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Confianza del análisis limitada</translation>
     </message>
@@ -28306,11 +28574,14 @@ Exporte un informe profesional de Excel para documentar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Proteína (cebo terminado)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Cobertura de aminoácidos</translation>
     </message>
@@ -28318,6 +28589,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
@@ -28403,6 +28675,41 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="159"/>
+        <source>Critical</source>
+        <translation>Crítico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="161"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="173"/>
+        <source>Relevant target / range: %1–%2</source>
+        <translation>Objetivo / rango relevante: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="210"/>
+        <source>Current value: %1</source>
+        <translation>Valor actual: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <source>Main drivers: %1</source>
+        <translation>Factores principales: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="222"/>
+        <source>Recommendation status: %1</source>
+        <translation>Estado de la recomendación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="223"/>
+        <source>Possible corrective action: %1</source>
+        <translation>Posible corrección: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
         <translation>Puntos críticos</translation>
@@ -28413,6 +28720,12 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <translation>Problemas importantes detectados en la receta actual. Revíselos antes de producir.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <source>No recipe selected</source>
+        <translation>Ninguna receta seleccionada</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
         <translation>Mejoras sugeridas</translation>
@@ -28421,6 +28734,16 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Cambios orientativos generados a partir del análisis existente. Las sugerencias no se aplican automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <source>Preview exact improvement before applying</source>
+        <translation>Ver la mejora exacta antes de aplicarla</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
@@ -28450,6 +28773,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="172"/>
         <source>Preferred: %1 or higher</source>
         <translation>Preferido: %1 o más</translation>
     </message>
@@ -28477,6 +28801,32 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
         <translation>Ahora no hay ninguna advertencia de diagnóstico importante para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <source>Recipe Diagnosis</source>
+        <translation>Diagnóstico de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <source>Compact overview of key recipe metrics for the selected recipe.</source>
+        <translation>Resumen compacto de las métricas clave de la receta seleccionada.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <source>Limiting</source>
+        <translation>Limitante</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <source>Confidence limited</source>
+        <translation>Confianza limitada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <source>%1 protein · finished bait</source>
+        <translation>%1 de proteína · cebo terminado</translation>
     </message>
 </context>
 <context>
@@ -29500,6 +29850,66 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeGrade</name>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <source>Very soft</source>
+        <translation>Muy blanda</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <source>Soft</source>
+        <translation>Blando</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <source>Firm</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <source>Moderate</source>
+        <translation>Moderada</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -30499,6 +30909,11 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
         <source>Reduce</source>
         <translation>Reducir</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
+        <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
+        <translation>%1 se evaluó, pero la mejora prevista de la aglutinación fue insignificante (%2).</translation>
     </message>
 </context>
 <context>
@@ -34205,6 +34620,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
@@ -34323,21 +34739,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Colour / visual signal</source>
         <translation>Color / señal visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Cold-water activation</source>
         <translation>Activación en agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Colour / visual support</source>
         <translation>Color / apoyo visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Lightweight structure</source>
         <translation>Estructura ligera</translation>
     </message>
@@ -34348,21 +34768,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Low-oil base</source>
         <translation>Base baja en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Soluble protein support</source>
         <translation>Apoyo de proteína soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Digestible carrier</source>
         <translation>Soporte digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Dirección de ingredientes sugerida</translation>
     </message>
@@ -34373,6 +34797,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
         <source>Catalog not available.</source>
         <translation>Catálogo no disponible.</translation>
     </message>
@@ -34579,6 +35004,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Hardening binder</source>
         <translation>Aglutinante endurecedor</translation>
     </message>
@@ -34588,6 +35014,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Durability support</source>
         <translation>Apoyo a la durabilidad</translation>
     </message>
@@ -34600,6 +35027,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Attractor carrier</source>
         <translation>Soporte de atrayentes</translation>
     </message>
@@ -34611,6 +35039,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Hardness / durability</source>
         <translation>Dureza / durabilidad</translation>
     </message>
@@ -34620,6 +35049,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Low-leakage structure</source>
         <translation>Estructura de baja exudación</translation>
     </message>
@@ -34641,6 +35071,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Oil / energy support</source>
         <translation>Apoyo de aceite / energía</translation>
     </message>
@@ -34651,6 +35082,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
@@ -34666,6 +35098,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Premium competition signal</source>
         <translation>Señal premium de competición</translation>
     </message>
@@ -34990,6 +35423,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35045,6 +35479,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35055,6 +35490,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35066,6 +35502,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -35074,6 +35512,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Pop-up base</source>
         <translation>Base de pop-up</translation>
     </message>
@@ -35082,18 +35521,21 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Wafter base</source>
         <translation>Base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marino / con mucha harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Balanced commercial</source>
         <translation>Comercial equilibrado</translation>
     </message>
@@ -35112,12 +35554,15 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Sweet / creamy milk</source>
         <translation>Lácteo dulce / cremoso</translation>
     </message>
@@ -35131,6 +35576,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Nut / seed</source>
         <translation>Frutos secos / semillas</translation>
     </message>
@@ -35146,6 +35593,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe name:</source>
         <translation>Nombre de la receta:</translation>
     </message>
@@ -35167,12 +35615,14 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
         <source>Recipe type:</source>
         <translation>Tipo de receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Usage purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
@@ -35378,6 +35828,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Budget:</source>
         <translation>Presupuesto:</translation>
     </message>
@@ -35403,6 +35854,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
@@ -35498,6 +35950,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Low-cost formulation</source>
         <translation>Formulación de bajo coste</translation>
     </message>
@@ -35905,6 +36358,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistencia a peces molestos</translation>
     </message>
@@ -35921,6 +36375,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistencia a cangrejos de río / cangrejos</translation>
     </message>
@@ -35980,6 +36435,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Base / structure</source>
         <translation>Base / estructura</translation>
     </message>
@@ -36004,6 +36460,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Binder / structure</source>
         <translation>Aglutinante / estructura</translation>
     </message>
@@ -36028,6 +36485,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Cereal / carrier</source>
         <translation>Cereal / soporte</translation>
     </message>
@@ -36042,6 +36500,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Fishmeal / marine meal</source>
         <translation>Harina de pescado / harina marina</translation>
     </message>
@@ -36056,6 +36515,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Digestible bulk</source>
         <translation>Volumen digestible</translation>
     </message>
@@ -36084,6 +36544,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
@@ -36106,6 +36567,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
@@ -36123,6 +36585,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Protein boost</source>
         <translation>Refuerzo proteico</translation>
     </message>
@@ -36139,6 +36602,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Solubility / leakage</source>
         <translation>Solubilidad / exudación</translation>
     </message>
@@ -36147,6 +36611,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Warm-water food signal</source>
         <translation>Señal alimentaria para agua cálida</translation>
     </message>
@@ -36165,6 +36630,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Long-session food signal</source>
         <translation>Señal alimentaria para sesiones largas</translation>
     </message>
@@ -36181,16 +36647,19 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / edulcorante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Insect</source>
         <translation>Insectos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Spicy</source>
         <translation>Especiado</translation>
     </message>
@@ -36208,6 +36677,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Buoyancy support</source>
         <translation>Soporte de flotabilidad</translation>
     </message>
@@ -36217,6 +36687,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Buoyancy / density</source>
         <translation>Flotabilidad / densidad</translation>
     </message>
@@ -36228,6 +36699,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente para equilibrar la densidad</translation>
     </message>
@@ -36938,6 +37410,7 @@ Carga líquida: %2 %
         <translation>Nueva receta</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
@@ -36959,6 +37432,8 @@ Carga líquida: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
@@ -37161,7 +37636,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Resumen de cambios:
@@ -37287,22 +37762,44 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <source>🔒 Production</source>
+        <translation>🔒 Producción</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft • Modified</source>
+        <translation>✏ Borrador • Modificada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft</source>
+        <translation>✏ Borrador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <source>%1
+v%2 • %3</source>
+        <translation>%1
+v%2 • %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>✏ Draft Version</source>
         <translation>✏ Versión borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
@@ -38499,6 +38996,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Milk protein</source>
         <translation>Proteína láctea</translation>
     </message>
@@ -38528,6 +39026,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -38712,6 +39211,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -38774,6 +39274,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Oil / energy</source>
         <translation>Aceite / energía</translation>
     </message>
@@ -39005,6 +39506,140 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cebo de anzuelo / flotabilidad</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Constructor guiado de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Guided Builder help</source>
+        <translation>Ayuda del constructor guiado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Crea una nueva receta de laboratorio en cuatro pasos guiados. Las selecciones solo sirven de punto de partida; todo sigue siendo editable después.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Crear nueva receta de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Crear una nueva receta de laboratorio con las selecciones actuales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <source>Create Lab Recipe</source>
+        <translation>Crear receta de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Crear una receta de laboratorio vacía sin ingredientes guiados.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <source>Free Experiment</source>
+        <translation>Experimento libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <source>Guided Mode</source>
+        <translation>Modo guiado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <source>Boilie style:</source>
+        <translation>Estilo de boilie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <source>3 months shelf stable</source>
+        <translation>Larga conservación de 3 meses</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <source>6 months shelf stable</source>
+        <translation>Larga conservación de 6 meses</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <source>12+ months shelf stable</source>
+        <translation>Larga conservación de 12+ meses</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Elige un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <source>Preservation Profile:</source>
+        <translation>Perfil de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <source>Egg system:</source>
+        <translation>Sistema de huevo:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <source>Strategy</source>
+        <translation>Estrategia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <source>Primary Strategy:</source>
+        <translation>Estrategia principal:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <source>Secondary Strategy:</source>
+        <translation>Estrategia secundaria:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Ingredient Availability</source>
+        <translation>Disponibilidad de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usar el Catálogo de ingredientes completo</translation>
@@ -39018,6 +39653,218 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usar solo Mis ingredientes o existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <source>Guidance Preview</source>
+        <translation>Vista previa de la guía</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Elige las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <source>Cold-water</source>
+        <translation>Agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Elige capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <source>Functional Layers</source>
+        <translation>Capas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Ajustar a mano los ingredientes de la receta base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Selecciona un ingrediente de referencia para ver sustitutos compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <source>Base ingredient:</source>
+        <translation>Ingrediente base:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <source>Replace with:</source>
+        <translation>Sustituir por:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <source>Amount:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <source>Role:</source>
+        <translation>Función:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puedes editarlos después.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Crear una receta de laboratorio vacía: elige nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <source>Strategy note:</source>
+        <translation>Nota de estrategia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Receta base de referencia — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Líquidos de referencia opcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <source>Budget substitutions</source>
+        <translation>Sustituciones económicas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <source>Reference recipe mode.</source>
+        <translation>Modo de receta de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>La receta base seleccionada se creará tal cual.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Elige una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
+        <source>Reference base: %1</source>
+        <translation>Base de referencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>ml/kg</source>
+        <translation>ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
+        <source>No ingredient lines yet: the recipe starts empty.</source>
+        <translation>Aún no hay líneas de ingredientes: la receta empieza vacía.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
+        <source>Dry total: %1 g/kg</source>
+        <translation>Total seco: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
+        <source>Eggs: %1 per kg</source>
+        <translation>Huevos: %1 por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Agua extra: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Añadidos del perfil de conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>No se encontraron ingredientes de referencia sustituibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
+        <source>%1 g/kg</source>
+        <translation>%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <source>Do not replace</source>
+        <translation>No sustituir</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — puntuación %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>No se encontraron candidatos de sustitución compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Selecciona un sustituto compatible. Se conservará el ingrediente base original.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Se sustituirá: %1 → %2 con %3 g. Es una sustitución 1:1 de la base, no un ingrediente adicional.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>

@@ -1108,6 +1108,80 @@ Tous droits réservés.</translation>
     </message>
 </context>
 <context>
+    <name>AnalyticalCoverage</name>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="22"/>
+        <source>Complete data</source>
+        <translation>Données complètes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="24"/>
+        <source>Partial data</source>
+        <translation>Données partielles</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="26"/>
+        <source>Historical coverage unavailable</source>
+        <translation>Couverture historique indisponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="30"/>
+        <source>Data unavailable</source>
+        <translation>Données indisponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="35"/>
+        <source>Coverage</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
+        <source>%1 data coverage: %2 percent, complete.</source>
+        <translation>Couverture des données %1 : %2 pour cent, complète.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
+        <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
+        <translation>%1 est calculé à partir d&apos;ingrédients couvrant %2 % du poids de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1 data coverage: %2 percent, partial.</source>
+        <translation>Couverture des données %1 : %2 pour cent, partielle.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1 data unavailable.</source>
+        <translation>Données %1 indisponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>Historical %1 coverage was not recorded.</source>
+        <translation>La couverture historique %1 n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
+        <source>Coverage was not recorded for this historical result.</source>
+        <translation>La couverture n&apos;a pas été enregistrée pour ce résultat historique.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
+        <source>Uses conversion fallback</source>
+        <translation>Utilise une valeur de conversion de repli</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
+        <source>%1 of %2 ingredients provided %3 data.</source>
+        <translation>%1 ingrédients sur %2 ont fourni des données %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
+        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
+        <translation>%1 ingrédients ont été exclus faute de données %2.</translation>
+    </message>
+</context>
+<context>
     <name>AppDataPaths</name>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
@@ -1860,7 +1934,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
@@ -1906,87 +1980,87 @@ Note : %1</translation>
         <translation>Autre</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="21"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Air dry (standard)</source>
         <translation>Séchage à l&apos;air (standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Freezer bait</source>
         <translation>Appât congelé</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Dehydrator</source>
         <translation>Déshydrateur</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Shelf-stable hard</source>
         <translation>Dur longue conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="139"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="140"/>
         <source>No recipe selected.</source>
         <translation>Aucune recette sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="141"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>Invalid recipe selection.</source>
         <translation>Sélection de recette invalide.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="143"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="147"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="153"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="154"/>
         <source>Commit batch: %1 kg</source>
         <translation>Valider le lot de fabrication : %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="172"/>
         <source>(Not in inventory)</source>
         <translation>(Pas en stock)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="170"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pcs)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="207"/>
         <source>Total cost
 %1</source>
         <translation>Coût total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="236"/>
         <source>Drying time
 %1 h</source>
         <translation>Durée de séchage
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="234"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -1995,20 +2069,20 @@ Rendement : %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humidité (est.) : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
@@ -2016,7 +2090,7 @@ Humidité (est.) : %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2024,7 +2098,7 @@ Humidité (est.) : %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
     </message>
@@ -5060,12 +5134,24 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>La nutrition ne peut pas encore être évaluée car aucune donnée de couverture en protéines et matières grasses de l&apos;appât fini n&apos;est disponible pour ce système fonctionnel.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="163"/>
+        <source>Coverage</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="170"/>
+        <source>Restricted by</source>
+        <translation>Limité par</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Aucun système fonctionnel évalué n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="174"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Effets entre systèmes</translation>
@@ -5182,6 +5268,19 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionalSystemSnapshot</name>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="136"/>
+        <source>Frozen Functional Systems evidence</source>
+        <translation>Preuves figées des systèmes fonctionnels</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
+        <source>Functional Systems evidence was not stored for this historical record.</source>
+        <translation>Aucune preuve des systèmes fonctionnels n&apos;a été enregistrée pour cet enregistrement historique.</translation>
     </message>
 </context>
 <context>
@@ -6024,6 +6123,49 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Sources de pâtée pour oiseaux</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedRecipeImprovement</name>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="53"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="54"/>
+        <source>Apply Improvement</source>
+        <translation>Appliquer l&apos;amélioration</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="93"/>
+        <source>Target metric</source>
+        <translation>Indicateur cible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="94"/>
+        <source>Per 1 kg dry mix</source>
+        <translation>Pour 1 kg de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
+        <source>For this recipe</source>
+        <translation>Pour cette recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
+        <source>Predicted change</source>
+        <translation>Variation prévue</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
+        <source>Confidence</source>
+        <translation>Confiance</translation>
     </message>
 </context>
 <context>
@@ -11619,11 +11761,23 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Soutien de conservation</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Pas encore assez de données de recette pour expliquer le score.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <source>Strengths</source>
+        <translation>Points forts</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
         <translation>Points de vigilance</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
         <translation>Notes sur les données</translation>
@@ -13583,6 +13737,31 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Densité</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Ajoutez des ingrédients pour détecter le profil de l&apos;appât.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <source>Detected profile:</source>
+        <translation>Profil détecté :</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <source>Main signals</source>
+        <translation>Signaux principaux</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <source>Support</source>
+        <translation>Soutien</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -20530,6 +20709,26 @@ Source de la cible : %6
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulation prévue de la recette entière :</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="47"/>
+        <source>%1 was evaluated but showed a smaller predicted improvement for the current objective.</source>
+        <translation>%1 a été évalué mais a montré une amélioration prévue plus faible pour l&apos;objectif actuel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="55"/>
+        <source>%1 was not preferred because it is outside current inventory.</source>
+        <translation>%1 n&apos;a pas été préféré car il ne figure pas dans le stock actuel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="79"/>
+        <source>%1 was not selected for this structure objective; Egg Albumin was preferred for heat-set support rather than as a nutritional casein replacement.</source>
+        <translation>%1 n&apos;a pas été retenu pour cet objectif de structure ; l&apos;albumine d&apos;œuf a été préférée pour sa prise à la chaleur, et non comme substitut nutritionnel de la caséine.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="118"/>
+        <source>%1 was evaluated but predicted Binding would move in the wrong direction.</source>
+        <translation>%1 a été évalué, mais la liaison prévue évoluerait dans le mauvais sens.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewTab</name>
@@ -25095,6 +25294,71 @@ Continuer quand même ?</translation>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Fiche de production générée par Quorvane. Vérifiez toutes les mesures avant la production.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="47"/>
+        <source>Destination:
+%1</source>
+        <translation>Destination :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="49"/>
+        <source>Reason:
+%1</source>
+        <translation>Raison :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="52"/>
+        <source>Export Failed</source>
+        <translation>Échec de l&apos;export</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="53"/>
+        <source>The file could not be exported.</source>
+        <translation>Le fichier n&apos;a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="54"/>
+        <source>Source data was not changed.</source>
+        <translation>Les données source n&apos;ont pas été modifiées.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="55"/>
+        <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
+        <translation>Choisissez un autre dossier, vérifiez les droits d&apos;écriture ou fermez le fichier s&apos;il est utilisé par une autre application, puis réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="64"/>
+        <source>Operation Failed</source>
+        <translation>Échec de l&apos;opération</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="79"/>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="87"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="105"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="120"/>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="113"/>
+        <source>This action cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="122"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -27089,198 +27353,198 @@ Continuer quand même ?</translation>
         <translation>Généré à l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Comparaison de recettes — %1 contre %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
         <source>Removed</source>
         <translation>Supprimé</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
         <source>Added</source>
         <translation>Ajouté</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez la seconde recette&lt;/b&gt;&lt;br/&gt;Choisissez une autre recette ou version pour compléter la comparaison.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez deux recettes à comparer&lt;/b&gt;&lt;br/&gt;Choisissez une recette ou une version de chaque côté.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>La comparaison de caractère n&apos;est pas disponible pour ces recettes.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: %1</source>
         <translation>Ajoutés : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: –</source>
         <translation>Ajoutés : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: %1</source>
         <translation>Retirés : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: –</source>
         <translation>Retirés : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Plus forte hausse : %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Increase: –</source>
         <translation>Plus forte hausse : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Plus forte baisse : %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Biggest Decrease: –</source>
         <translation>Plus forte baisse : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Minor</source>
         <translation>Ampleur de la modification : mineure</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Moderate</source>
         <translation>Ampleur de la modification : modérée</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
         <source>Change Severity: Major</source>
         <translation>Ampleur de la modification : majeure</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Évolution de la texture : %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
         <source>Texture: unchanged</source>
         <translation>Texture : inchangée</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Évolution de la conservation : %1 jours → %2 jours</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Shelf life: unchanged</source>
         <translation>Conservation : inchangée</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Évolution saisonnière : H %1→%2 / É %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Performance saisonnière : inchangée</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
         <source>shift</source>
         <translation>décalage</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Dérive fonctionnelle de la formule détectée.
 Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
         <translation>Nouveaux avertissements : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
         <source>New warnings: %1</source>
         <translation>Nouveaux avertissements : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
         <translation>Avertissements résolus : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
         <source>Resolved warnings: %1</source>
         <translation>Avertissements résolus : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impact de l&apos;optimisation : risque accru</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impact de l&apos;optimisation : meilleure stabilité</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impact de l&apos;optimisation : inchangé</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Resolved</source>
         <translation>Résolu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Aucune différence d&apos;optimisation détectée entre les versions.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Confiance des données — A : %1 (%2%) · B : %3 (%4%)
@@ -28190,6 +28454,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Une action recommandée est disponible. Elle n&apos;a pas été appliquée.</translation>
     </message>
@@ -28225,6 +28490,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
         <source>No recommended adjustments</source>
         <translation>Aucun ajustement recommandé</translation>
     </message>
@@ -28268,6 +28534,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informatif</translation>
     </message>
@@ -28296,6 +28563,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Confiance de l&apos;analyse limitée</translation>
     </message>
@@ -28306,11 +28574,14 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Protéines (appât fini)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Couverture en acides aminés</translation>
     </message>
@@ -28318,6 +28589,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
@@ -28403,6 +28675,41 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="159"/>
+        <source>Critical</source>
+        <translation>Critique</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="161"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="173"/>
+        <source>Relevant target / range: %1–%2</source>
+        <translation>Cible / plage pertinente : %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="210"/>
+        <source>Current value: %1</source>
+        <translation>Valeur actuelle : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <source>Main drivers: %1</source>
+        <translation>Facteurs principaux : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="222"/>
+        <source>Recommendation status: %1</source>
+        <translation>État de la recommandation : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="223"/>
+        <source>Possible corrective action: %1</source>
+        <translation>Correction possible : %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
         <translation>Points critiques</translation>
@@ -28413,6 +28720,12 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <translation>Problèmes importants détectés dans la recette actuelle. Vérifiez-les avant la production.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <source>No recipe selected</source>
+        <translation>Aucune recette sélectionnée</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
         <translation>Améliorations suggérées</translation>
@@ -28421,6 +28734,16 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifications indicatives issues de l&apos;analyse existante. Les suggestions ne sont pas appliquées automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <source>Preview exact improvement before applying</source>
+        <translation>Voir l&apos;amélioration exacte avant de l&apos;appliquer</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
@@ -28450,6 +28773,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="172"/>
         <source>Preferred: %1 or higher</source>
         <translation>Préféré : %1 ou plus</translation>
     </message>
@@ -28477,6 +28801,32 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
         <translation>Aucun avertissement de diagnostic majeur n&apos;est actuellement disponible pour cette recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <source>Recipe Diagnosis</source>
+        <translation>Diagnostic de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <source>Compact overview of key recipe metrics for the selected recipe.</source>
+        <translation>Vue d&apos;ensemble compacte des indicateurs clés de la recette sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <source>Limiting</source>
+        <translation>Limitant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <source>Confidence limited</source>
+        <translation>Confiance limitée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <source>%1 protein · finished bait</source>
+        <translation>%1 de protéines · appât fini</translation>
     </message>
 </context>
 <context>
@@ -29500,6 +29850,66 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
 </context>
 <context>
+    <name>RecipeGrade</name>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <source>Very soft</source>
+        <translation>Très tendre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <source>Soft</source>
+        <translation>Tendre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <source>Firm</source>
+        <translation>Ferme</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <source>Moderate</source>
+        <translation>Modérée</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -30499,6 +30909,11 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
         <source>Reduce</source>
         <translation>Réduire</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
+        <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
+        <translation>%1 a été évalué mais l&apos;amélioration prévue de la liaison était négligeable (%2).</translation>
     </message>
 </context>
 <context>
@@ -34205,6 +34620,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
@@ -34323,21 +34739,25 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Colour / visual signal</source>
         <translation>Couleur / signal visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Cold-water activation</source>
         <translation>Activation en eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Colour / visual support</source>
         <translation>Couleur / soutien visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Lightweight structure</source>
         <translation>Structure légère</translation>
     </message>
@@ -34348,21 +34768,25 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Low-oil base</source>
         <translation>Base pauvre en huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Soluble protein support</source>
         <translation>Soutien protéique soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Digestible carrier</source>
         <translation>Support digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Orientation d&apos;ingrédients suggérée</translation>
     </message>
@@ -34373,6 +34797,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
         <source>Catalog not available.</source>
         <translation>Catalogue non disponible.</translation>
     </message>
@@ -34579,6 +35004,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Hardening binder</source>
         <translation>Liant durcissant</translation>
     </message>
@@ -34588,6 +35014,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Durability support</source>
         <translation>Soutien de la durabilité</translation>
     </message>
@@ -34600,6 +35027,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Attractor carrier</source>
         <translation>Support d&apos;attractants</translation>
     </message>
@@ -34611,6 +35039,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Hardness / durability</source>
         <translation>Dureté / durabilité</translation>
     </message>
@@ -34620,6 +35049,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Low-leakage structure</source>
         <translation>Structure à faible diffusion</translation>
     </message>
@@ -34641,6 +35071,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Oil / energy support</source>
         <translation>Soutien huile / énergie</translation>
     </message>
@@ -34651,6 +35082,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Economy</source>
         <translation>Économique</translation>
     </message>
@@ -34666,6 +35098,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Premium competition signal</source>
         <translation>Signal premium de compétition</translation>
     </message>
@@ -34990,6 +35423,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35045,6 +35479,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35055,6 +35490,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
         <source>Boilie</source>
         <translation>Bouillette</translation>
     </message>
@@ -35066,6 +35502,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -35074,6 +35512,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -35082,18 +35521,21 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marin / riche en farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Balanced commercial</source>
         <translation>Commercial équilibré</translation>
     </message>
@@ -35112,12 +35554,15 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Birdfood</source>
         <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Sweet / creamy milk</source>
         <translation>Lacté sucré / crémeux</translation>
     </message>
@@ -35131,6 +35576,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Nut / seed</source>
         <translation>Fruits à coque / graines</translation>
     </message>
@@ -35146,6 +35593,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe name:</source>
         <translation>Nom de la recette :</translation>
     </message>
@@ -35167,12 +35615,14 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
         <source>Recipe type:</source>
         <translation>Type de recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Usage purpose:</source>
         <translation>Usage prévu :</translation>
     </message>
@@ -35378,6 +35828,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Budget:</source>
         <translation>Budget :</translation>
     </message>
@@ -35403,6 +35854,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
         <source>Balanced</source>
         <translation>Équilibré</translation>
     </message>
@@ -35498,6 +35950,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Low-cost formulation</source>
         <translation>Formule à bas coût</translation>
     </message>
@@ -35905,6 +36358,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Nuisance fish resistance</source>
         <translation>Résistance aux poissons indésirables</translation>
     </message>
@@ -35921,6 +36375,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Crayfish / crab resistance</source>
         <translation>Résistance aux écrevisses / crabes</translation>
     </message>
@@ -35980,6 +36435,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Base / structure</source>
         <translation>Base / structure</translation>
     </message>
@@ -36004,6 +36460,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Binder / structure</source>
         <translation>Liant / structure</translation>
     </message>
@@ -36028,6 +36485,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Cereal / carrier</source>
         <translation>Céréale / support</translation>
     </message>
@@ -36042,6 +36500,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farine de poisson / farine marine</translation>
     </message>
@@ -36056,6 +36515,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Digestible bulk</source>
         <translation>Volume digestible</translation>
     </message>
@@ -36084,6 +36544,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
@@ -36106,6 +36567,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
@@ -36123,6 +36585,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Protein boost</source>
         <translation>Apport protéique</translation>
     </message>
@@ -36139,6 +36602,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Solubility / leakage</source>
         <translation>Solubilité / diffusion</translation>
     </message>
@@ -36147,6 +36611,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Warm-water food signal</source>
         <translation>Signal alimentaire eau chaude</translation>
     </message>
@@ -36165,6 +36630,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Long-session food signal</source>
         <translation>Signal alimentaire longues sessions</translation>
     </message>
@@ -36181,16 +36647,19 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Flavour / sweetener</source>
         <translation>Arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Insect</source>
         <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Spicy</source>
         <translation>Épicé</translation>
     </message>
@@ -36208,6 +36677,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Buoyancy support</source>
         <translation>Soutien de flottabilité</translation>
     </message>
@@ -36217,6 +36687,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Buoyancy / density</source>
         <translation>Flottabilité / densité</translation>
     </message>
@@ -36228,6 +36699,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrédient d&apos;équilibrage de densité</translation>
     </message>
@@ -36938,6 +37410,7 @@ Charge liquide : %2 %
         <translation>Nouvelle recette</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
@@ -36959,6 +37432,8 @@ Charge liquide : %2 %
         <translation>Type :</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Veuillez saisir un nom de recette.</translation>
@@ -37161,7 +37636,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Résumé des modifications :
@@ -37287,22 +37762,44 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <source>🔒 Production</source>
+        <translation>🔒 Production</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft • Modified</source>
+        <translation>✏ Brouillon • Modifiée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft</source>
+        <translation>✏ Brouillon</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <source>%1
+v%2 • %3</source>
+        <translation>%1
+v%2 • %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Approuvée pour la production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>✏ Draft Version</source>
         <translation>✏ Version brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Verrouiller</translation>
@@ -38499,6 +38996,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Milk protein</source>
         <translation>Protéines laitières</translation>
     </message>
@@ -38528,6 +39026,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Protein base</source>
         <translation>Base protéique</translation>
     </message>
@@ -38712,6 +39211,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -38774,6 +39274,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Oil / energy</source>
         <translation>Huile / énergie</translation>
     </message>
@@ -39005,6 +39506,140 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Esche / flottabilité</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Créateur guidé de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Guided Builder help</source>
+        <translation>Aide du créateur guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Créez une nouvelle recette de laboratoire en quatre étapes guidées. Les choix ne servent que de point de départ ; tout reste modifiable ensuite.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Créer une nouvelle recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Créer une nouvelle recette de laboratoire à partir des choix actuels.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <source>Create Lab Recipe</source>
+        <translation>Créer la recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Créer une recette de laboratoire vide sans ingrédients guidés.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <source>Free Experiment</source>
+        <translation>Expérience libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <source>Guided Mode</source>
+        <translation>Mode guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <source>Boilie style:</source>
+        <translation>Style de bouillette :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <source>3 months shelf stable</source>
+        <translation>Conservation 3 mois</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <source>6 months shelf stable</source>
+        <translation>Conservation 6 mois</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <source>12+ months shelf stable</source>
+        <translation>Conservation 12+ mois</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Choisissez un objectif de conservation indépendamment de la stratégie principale de l&apos;appât.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <source>Preservation Profile:</source>
+        <translation>Profil de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <source>Egg system:</source>
+        <translation>Système œuf :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <source>Strategy</source>
+        <translation>Stratégie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <source>Primary Strategy:</source>
+        <translation>Stratégie principale :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <source>Secondary Strategy:</source>
+        <translation>Stratégie secondaire :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Ingredient Availability</source>
+        <translation>Disponibilité des ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Indique si les suggestions guidées privilégient ou se limitent aux ingrédients de Mes ingrédients ou actuellement en stock dans Mon stock.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Utiliser tout le Catalogue d&apos;ingrédients</translation>
@@ -39018,6 +39653,218 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Utiliser uniquement Mes ingrédients ou le stock</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <source>Guidance Preview</source>
+        <translation>Aperçu du guidage</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Choisissez les catégories structurelles que cette recette de laboratoire doit contenir. Les suggestions d&apos;ingrédients seront affinées aux étapes suivantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <source>Cold-water</source>
+        <translation>Eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Choisissez des couches de performance facultatives pour la recette. Elles orienteront les suggestions d&apos;ingrédients.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <source>Functional Layers</source>
+        <translation>Couches fonctionnelles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <source>Review</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <source>Base ingredient:</source>
+        <translation>Ingrédient de base :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <source>Replace with:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <source>Amount:</source>
+        <translation>Quantité :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <source>Role:</source>
+        <translation>Rôle :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Créer une recette de laboratoire vide : choisissez le nom, le type et l&apos;usage prévu. Aucune suggestion guidée n&apos;est ajoutée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <source>Strategy note:</source>
+        <translation>Note de stratégie :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Aucune recette de référence du catalogue ne correspond à ces choix.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Recette de base de référence — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Liquides de référence facultatifs</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <source>Budget substitutions</source>
+        <translation>Substitutions économiques</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <source>Reference recipe mode.</source>
+        <translation>Mode recette de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>La recette de base sélectionnée sera créée telle quelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Les liquides facultatifs sont affichés ci-dessous mais ne sont pas sélectionnés par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Choisissez une stratégie, un budget ou une couche supplémentaire pour voir les ajouts suggérés.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Aucun ajout sélectionné. Seule la recette de référence sera créée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
+        <source>Reference base: %1</source>
+        <translation>Base de référence : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>ml/kg</source>
+        <translation>ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
+        <source>No ingredient lines yet: the recipe starts empty.</source>
+        <translation>Pas encore de lignes d&apos;ingrédients : la recette commence vide.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
+        <source>Dry total: %1 g/kg</source>
+        <translation>Total sec : %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
+        <source>Eggs: %1 per kg</source>
+        <translation>Œufs : %1 par kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Eau supplémentaire : ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Ajouts du profil de conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Aucun ingrédient de référence remplaçable trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
+        <source>%1 g/kg</source>
+        <translation>%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <source>Do not replace</source>
+        <translation>Ne pas remplacer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — score %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Aucun candidat de remplacement compatible trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Sélectionnez un remplacement compatible. L&apos;ingrédient de base d&apos;origine sera conservé.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Remplacement : %1 → %2 à %3 g. Il s&apos;agit d&apos;une substitution 1:1 de la base, pas d&apos;un ingrédient supplémentaire.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>

@@ -1108,6 +1108,80 @@ Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>
+    <name>AnalyticalCoverage</name>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="22"/>
+        <source>Complete data</source>
+        <translation>Dati completi</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="24"/>
+        <source>Partial data</source>
+        <translation>Dati parziali</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="26"/>
+        <source>Historical coverage unavailable</source>
+        <translation>Copertura storica non disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="30"/>
+        <source>Data unavailable</source>
+        <translation>Dati non disponibili</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="35"/>
+        <source>Coverage</source>
+        <translation>Copertura</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
+        <source>%1 data coverage: %2 percent, complete.</source>
+        <translation>Copertura dei dati %1: %2 percento, completa.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
+        <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
+        <translation>%1 è calcolato da ingredienti che coprono il %2% del peso della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1 data coverage: %2 percent, partial.</source>
+        <translation>Copertura dei dati %1: %2 percento, parziale.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1 data unavailable.</source>
+        <translation>Dati %1 non disponibili.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>Historical %1 coverage was not recorded.</source>
+        <translation>La copertura storica %1 non è stata registrata.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
+        <source>Coverage was not recorded for this historical result.</source>
+        <translation>La copertura non è stata registrata per questo risultato storico.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
+        <source>Uses conversion fallback</source>
+        <translation>Usa un valore di conversione di riserva</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
+        <source>%1 of %2 ingredients provided %3 data.</source>
+        <translation>%1 ingredienti su %2 hanno fornito dati %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
+        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
+        <translation>%1 ingredienti sono stati esclusi perché mancavano i dati %2.</translation>
+    </message>
+</context>
+<context>
     <name>AppDataPaths</name>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
@@ -1860,7 +1934,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
@@ -1906,87 +1980,87 @@ Nota: %1</translation>
         <translation>Altro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="21"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Air dry (standard)</source>
         <translation>Essiccazione all&apos;aria (standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Freezer bait</source>
         <translation>Esca da congelatore</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Dehydrator</source>
         <translation>Essiccatore</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Shelf-stable hard</source>
         <translation>Dura a lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="139"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="140"/>
         <source>No recipe selected.</source>
         <translation>Nessuna ricetta selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="141"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>Invalid recipe selection.</source>
         <translation>Selezione della ricetta non valida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="143"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="147"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="153"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="154"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registra lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="172"/>
         <source>(Not in inventory)</source>
         <translation>(Non in magazzino)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="170"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="207"/>
         <source>Total cost
 %1</source>
         <translation>Costo totale
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="236"/>
         <source>Drying time
 %1 h</source>
         <translation>Tempo di essiccazione
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="234"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -1995,20 +2069,20 @@ Resa: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
@@ -2016,7 +2090,7 @@ Umidità (stima): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2024,7 +2098,7 @@ Umidità (stima): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
@@ -5060,12 +5134,24 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>La nutrizione non può ancora essere valutata perché per questo sistema funzionale mancano le evidenze di copertura di proteine e grassi finiti.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="163"/>
+        <source>Coverage</source>
+        <translation>Copertura</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="170"/>
+        <source>Restricted by</source>
+        <translation>Limitato da</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili sistemi funzionali valutati.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="174"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Effetti tra sistemi</translation>
@@ -5182,6 +5268,19 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionalSystemSnapshot</name>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="136"/>
+        <source>Frozen Functional Systems evidence</source>
+        <translation>Evidenze congelate dei sistemi funzionali</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
+        <source>Functional Systems evidence was not stored for this historical record.</source>
+        <translation>Per questo record storico non sono state salvate evidenze dei sistemi funzionali.</translation>
     </message>
 </context>
 <context>
@@ -6024,6 +6123,49 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Fonti di pastoncino</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedRecipeImprovement</name>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="53"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="54"/>
+        <source>Apply Improvement</source>
+        <translation>Applica miglioramento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="93"/>
+        <source>Target metric</source>
+        <translation>Metrica obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="94"/>
+        <source>Per 1 kg dry mix</source>
+        <translation>Per 1 kg di mix secco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
+        <source>For this recipe</source>
+        <translation>Per questa ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
+        <source>Predicted change</source>
+        <translation>Variazione prevista</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
+        <source>Confidence</source>
+        <translation>Affidabilità</translation>
     </message>
 </context>
 <context>
@@ -11619,11 +11761,23 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Supporto alla conservazione</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Dati della ricetta ancora insufficienti per spiegare il punteggio.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <source>Strengths</source>
+        <translation>Punti di forza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
         <translation>Punti di attenzione</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
         <translation>Note sui dati</translation>
@@ -13583,6 +13737,31 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Densità</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Aggiungi ingredienti per rilevare il profilo dell&apos;esca.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <source>Detected profile:</source>
+        <translation>Profilo rilevato:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <source>Main signals</source>
+        <translation>Segnali principali</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <source>Support</source>
+        <translation>Supporto</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <source>Notes</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -20530,6 +20709,26 @@ Fonte dell&apos;obiettivo: %6
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulazione prevista dell&apos;intera ricetta:</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="47"/>
+        <source>%1 was evaluated but showed a smaller predicted improvement for the current objective.</source>
+        <translation>%1 è stato valutato ma ha mostrato un miglioramento previsto minore per l&apos;obiettivo attuale.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="55"/>
+        <source>%1 was not preferred because it is outside current inventory.</source>
+        <translation>%1 non è stato preferito perché non è nel magazzino attuale.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="79"/>
+        <source>%1 was not selected for this structure objective; Egg Albumin was preferred for heat-set support rather than as a nutritional casein replacement.</source>
+        <translation>%1 non è stato scelto per questo obiettivo di struttura; l&apos;albume d&apos;uovo è stato preferito per la presa a caldo, non come sostituto nutrizionale della caseina.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="118"/>
+        <source>%1 was evaluated but predicted Binding would move in the wrong direction.</source>
+        <translation>%1 è stato valutato, ma la legatura prevista andrebbe nella direzione sbagliata.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewTab</name>
@@ -25095,6 +25294,71 @@ Continuare comunque?</translation>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Scheda di produzione generata da Quorvane. Controlla tutte le misure prima della produzione.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="47"/>
+        <source>Destination:
+%1</source>
+        <translation>Destinazione:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="49"/>
+        <source>Reason:
+%1</source>
+        <translation>Motivo:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="52"/>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="53"/>
+        <source>The file could not be exported.</source>
+        <translation>Impossibile esportare il file.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="54"/>
+        <source>Source data was not changed.</source>
+        <translation>I dati di origine non sono stati modificati.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="55"/>
+        <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
+        <translation>Scegli un&apos;altra cartella, controlla i permessi di scrittura o chiudi il file se un&apos;altra applicazione lo sta usando, quindi riprova.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="64"/>
+        <source>Operation Failed</source>
+        <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="79"/>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="87"/>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="105"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="120"/>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="113"/>
+        <source>This action cannot be undone.</source>
+        <translation>Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="122"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -27089,198 +27353,198 @@ Continuare comunque?</translation>
         <translation>Generato all&apos;esportazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Confronto ricette — %1 rispetto a %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
         <source>Removed</source>
         <translation>Rimosso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
         <source>Added</source>
         <translation>Aggiunto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona la seconda ricetta&lt;/b&gt;&lt;br/&gt;Scegli un&apos;altra ricetta o versione per completare il confronto.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona due ricette da confrontare&lt;/b&gt;&lt;br/&gt;Scegli una ricetta o una versione per ciascun lato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Il confronto del carattere non è disponibile per queste ricette.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: %1</source>
         <translation>Aggiunti: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: –</source>
         <translation>Aggiunti: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: %1</source>
         <translation>Rimossi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: –</source>
         <translation>Rimossi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Aumento maggiore: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Increase: –</source>
         <translation>Aumento maggiore: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Diminuzione maggiore: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Biggest Decrease: –</source>
         <translation>Diminuzione maggiore: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Minor</source>
         <translation>Entità della modifica: minore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Moderate</source>
         <translation>Entità della modifica: moderata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
         <source>Change Severity: Major</source>
         <translation>Entità della modifica: rilevante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
         <source>Texture: unchanged</source>
         <translation>Consistenza: invariata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Shelf life: unchanged</source>
         <translation>Conservabilità: invariata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Variazione stagionale: I %1→%2 / E %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Prestazioni stagionali: invariate</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
         <source>shift</source>
         <translation>variazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Rilevata una deriva funzionale della formulazione.
 Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
         <source>New warnings: %1</source>
         <translation>Nuovi avvisi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
         <source>Resolved warnings: %1</source>
         <translation>Avvisi risolti: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impatto dell&apos;ottimizzazione: rischio aumentato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impatto dell&apos;ottimizzazione: stabilità migliorata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impatto dell&apos;ottimizzazione: invariato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Resolved</source>
         <translation>Risolto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Nessuna differenza di ottimizzazione rilevata tra le versioni.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Affidabilità dei dati — A: %1 (%2%) · B: %3 (%4%)
@@ -28190,6 +28454,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>È disponibile un&apos;azione consigliata. Non è stata applicata.</translation>
     </message>
@@ -28225,6 +28490,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
         <source>No recommended adjustments</source>
         <translation>Nessuna regolazione consigliata</translation>
     </message>
@@ -28268,6 +28534,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
@@ -28296,6 +28563,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Affidabilità dell&apos;analisi limitata</translation>
     </message>
@@ -28306,11 +28574,14 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Proteine (esca finita)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Copertura amminoacidica</translation>
     </message>
@@ -28318,6 +28589,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
@@ -28403,6 +28675,41 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="159"/>
+        <source>Critical</source>
+        <translation>Critico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="161"/>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="173"/>
+        <source>Relevant target / range: %1–%2</source>
+        <translation>Obiettivo / intervallo rilevante: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="210"/>
+        <source>Current value: %1</source>
+        <translation>Valore attuale: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <source>Main drivers: %1</source>
+        <translation>Fattori principali: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="222"/>
+        <source>Recommendation status: %1</source>
+        <translation>Stato della raccomandazione: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="223"/>
+        <source>Possible corrective action: %1</source>
+        <translation>Possibile correzione: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
         <translation>Punti critici</translation>
@@ -28413,6 +28720,12 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <translation>Problemi importanti rilevati nella ricetta attuale. Rivedili prima della produzione.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <source>No recipe selected</source>
+        <translation>Nessuna ricetta selezionata</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
         <translation>Miglioramenti suggeriti</translation>
@@ -28421,6 +28734,16 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifiche consigliate generate dall&apos;analisi esistente. I suggerimenti non vengono applicati automaticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <source>Preview exact improvement before applying</source>
+        <translation>Vedi il miglioramento esatto prima di applicarlo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
@@ -28450,6 +28773,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="172"/>
         <source>Preferred: %1 or higher</source>
         <translation>Preferito: %1 o superiore</translation>
     </message>
@@ -28477,6 +28801,32 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
         <translation>Al momento non c&apos;è alcun avviso diagnostico importante per questa ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <source>Recipe Diagnosis</source>
+        <translation>Diagnosi della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <source>Compact overview of key recipe metrics for the selected recipe.</source>
+        <translation>Panoramica compatta delle metriche chiave della ricetta selezionata.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <source>Limiting</source>
+        <translation>Limitante</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <source>Confidence limited</source>
+        <translation>Affidabilità limitata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <source>%1 protein · finished bait</source>
+        <translation>%1 di proteine · esca finita</translation>
     </message>
 </context>
 <context>
@@ -29500,6 +29850,66 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
 </context>
 <context>
+    <name>RecipeGrade</name>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <source>Very soft</source>
+        <translation>Molto morbida</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <source>Soft</source>
+        <translation>Morbido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <source>Firm</source>
+        <translation>Compatto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Bilanciata</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <source>Excellent</source>
+        <translation>Eccellente</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <source>Moderate</source>
+        <translation>Moderata</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -30499,6 +30909,11 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
         <source>Reduce</source>
         <translation>Riduci</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
+        <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
+        <translation>%1 è stato valutato ma il miglioramento previsto della legatura era trascurabile (%2).</translation>
     </message>
 </context>
 <context>
@@ -34205,6 +34620,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
@@ -34323,21 +34739,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Colour / visual signal</source>
         <translation>Colore / segnale visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Cold-water activation</source>
         <translation>Attivazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Colour / visual support</source>
         <translation>Supporto colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Lightweight structure</source>
         <translation>Struttura leggera</translation>
     </message>
@@ -34348,21 +34768,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Low-oil base</source>
         <translation>Base povera di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Soluble protein support</source>
         <translation>Supporto di proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Digestible carrier</source>
         <translation>Veicolo digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Direzione suggerita per gli ingredienti</translation>
     </message>
@@ -34373,6 +34797,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
         <source>Catalog not available.</source>
         <translation>Catalogo non disponibile.</translation>
     </message>
@@ -34579,6 +35004,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Hardening binder</source>
         <translation>Legante indurente</translation>
     </message>
@@ -34588,6 +35014,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Durability support</source>
         <translation>Supporto alla resistenza</translation>
     </message>
@@ -34600,6 +35027,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Attractor carrier</source>
         <translation>Veicolo dell&apos;attrattore</translation>
     </message>
@@ -34611,6 +35039,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Hardness / durability</source>
         <translation>Durezza / resistenza</translation>
     </message>
@@ -34620,6 +35049,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Low-leakage structure</source>
         <translation>Struttura a basso rilascio</translation>
     </message>
@@ -34641,6 +35071,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Oil / energy support</source>
         <translation>Supporto di olio / energia</translation>
     </message>
@@ -34651,6 +35082,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Economy</source>
         <translation>Economica</translation>
     </message>
@@ -34666,6 +35098,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Premium competition signal</source>
         <translation>Segnale premium da competizione</translation>
     </message>
@@ -34990,6 +35423,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35045,6 +35479,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35055,6 +35490,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35066,6 +35502,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -35074,6 +35512,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -35082,18 +35521,21 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Ricca di pesce / farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Balanced commercial</source>
         <translation>Bilanciata commerciale</translation>
     </message>
@@ -35112,12 +35554,15 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Sweet / creamy milk</source>
         <translation>Dolce / cremosa al latte</translation>
     </message>
@@ -35131,6 +35576,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Nut / seed</source>
         <translation>Frutta secca / semi</translation>
     </message>
@@ -35146,6 +35593,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe name:</source>
         <translation>Nome della ricetta:</translation>
     </message>
@@ -35167,12 +35615,14 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
         <source>Recipe type:</source>
         <translation>Tipo di ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Usage purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
@@ -35378,6 +35828,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -35403,6 +35854,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
@@ -35498,6 +35950,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Low-cost formulation</source>
         <translation>Formulazione a basso costo</translation>
     </message>
@@ -35905,6 +36358,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistenza ai pesci di disturbo</translation>
     </message>
@@ -35921,6 +36375,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistenza a gamberi / granchi</translation>
     </message>
@@ -35980,6 +36435,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Base / structure</source>
         <translation>Base / struttura</translation>
     </message>
@@ -36004,6 +36460,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Binder / structure</source>
         <translation>Legante / struttura</translation>
     </message>
@@ -36028,6 +36485,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Cereal / carrier</source>
         <translation>Cereali / veicolo</translation>
     </message>
@@ -36042,6 +36500,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farina di pesce / farina marina</translation>
     </message>
@@ -36056,6 +36515,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Digestible bulk</source>
         <translation>Massa digeribile</translation>
     </message>
@@ -36084,6 +36544,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
@@ -36106,6 +36567,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
@@ -36123,6 +36585,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Protein boost</source>
         <translation>Apporto proteico</translation>
     </message>
@@ -36139,6 +36602,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Solubility / leakage</source>
         <translation>Solubilità / rilascio</translation>
     </message>
@@ -36147,6 +36611,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Warm-water food signal</source>
         <translation>Segnale alimentare per acque calde</translation>
     </message>
@@ -36165,6 +36630,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Long-session food signal</source>
         <translation>Segnale alimentare per sessioni lunghe</translation>
     </message>
@@ -36181,16 +36647,19 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Insect</source>
         <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Spicy</source>
         <translation>Speziato</translation>
     </message>
@@ -36208,6 +36677,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Buoyancy support</source>
         <translation>Supporto al galleggiamento</translation>
     </message>
@@ -36217,6 +36687,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Buoyancy / density</source>
         <translation>Galleggiamento / densità</translation>
     </message>
@@ -36228,6 +36699,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente per bilanciare la densità</translation>
     </message>
@@ -36938,6 +37410,7 @@ Carico liquido: %2 %
         <translation>Nuova ricetta</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
@@ -36959,6 +37432,8 @@ Carico liquido: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
@@ -37161,7 +37636,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -37287,22 +37762,44 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <source>🔒 Production</source>
+        <translation>🔒 Produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft • Modified</source>
+        <translation>✏ Bozza • Modificata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft</source>
+        <translation>✏ Bozza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <source>%1
+v%2 • %3</source>
+        <translation>%1
+v%2 • %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>✏ Draft Version</source>
         <translation>✏ Versione bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Sblocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Blocca</translation>
@@ -38499,6 +38996,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Milk protein</source>
         <translation>Proteine del latte</translation>
     </message>
@@ -38528,6 +39026,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -38712,6 +39211,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -38774,6 +39274,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Oil / energy</source>
         <translation>Olio / energia</translation>
     </message>
@@ -39005,6 +39506,140 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Innesco / galleggiamento</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Costruttore guidato di ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Guided Builder help</source>
+        <translation>Guida del costruttore guidato</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Crea una nuova ricetta di laboratorio in quattro passaggi guidati. Le scelte servono solo da punto di partenza; tutto resta modificabile in seguito.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Crea nuova ricetta di laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Crea una nuova ricetta di laboratorio dalle scelte attuali.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <source>Create Lab Recipe</source>
+        <translation>Crea ricetta di laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Crea una ricetta di laboratorio vuota senza ingredienti guidati.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <source>Free Experiment</source>
+        <translation>Esperimento libero</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <source>Guided Mode</source>
+        <translation>Modalità guidata</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <source>Recipe</source>
+        <translation>Ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <source>Boilie style:</source>
+        <translation>Stile di boilie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <source>3 months shelf stable</source>
+        <translation>Conservabile 3 mesi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <source>6 months shelf stable</source>
+        <translation>Conservabile 6 mesi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <source>12+ months shelf stable</source>
+        <translation>Conservabile 12+ mesi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Scegli un obiettivo di conservazione separato dalla strategia principale dell&apos;esca.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <source>Preservation Profile:</source>
+        <translation>Profilo di conservazione:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <source>Egg system:</source>
+        <translation>Sistema uova:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <source>Strategy</source>
+        <translation>Strategia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <source>Primary Strategy:</source>
+        <translation>Strategia principale:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <source>Secondary Strategy:</source>
+        <translation>Strategia secondaria:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Ingredient Availability</source>
+        <translation>Disponibilità degli ingredienti</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti in I miei ingredienti o attualmente disponibili in Il mio magazzino.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usa l&apos;intero catalogo ingredienti</translation>
@@ -39018,6 +39653,218 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usa solo I miei ingredienti o le scorte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <source>Guidance Preview</source>
+        <translation>Anteprima della guida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Scegli le categorie strutturali che questa ricetta di laboratorio deve includere. I suggerimenti di ingredienti verranno affinati nei passaggi successivi.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <source>Cold-water</source>
+        <translation>Acqua fredda</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Scegli livelli di prestazione facoltativi per la ricetta. Guideranno i suggerimenti di ingredienti.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <source>Functional Layers</source>
+        <translation>Livelli funzionali</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <source>Review</source>
+        <translation>Rivedi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Personalizza a mano gli ingredienti della ricetta base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Seleziona un ingrediente di riferimento per vedere le sostituzioni compatibili.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <source>Base ingredient:</source>
+        <translation>Ingrediente base:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <source>Replace with:</source>
+        <translation>Sostituisci con:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <source>Amount:</source>
+        <translation>Quantità:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <source>Role:</source>
+        <translation>Ruolo:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Aggiungi gli ingredienti selezionati con quantità iniziali sicure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Aggiunge gli ingredienti suggeriti selezionati con quantità iniziali prudenti. Potrai modificarli in seguito.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Crea una ricetta di laboratorio vuota: scegli nome, tipo e scopo d&apos;uso. Non vengono aggiunti suggerimenti guidati.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <source>Strategy note:</source>
+        <translation>Nota sulla strategia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Nessuna ricetta di riferimento del catalogo corrisponde a queste scelte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Ricetta base di riferimento — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Liquidi di riferimento facoltativi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <source>Budget substitutions</source>
+        <translation>Sostituzioni economiche</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <source>Reference recipe mode.</source>
+        <translation>Modalità ricetta di riferimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>La ricetta base selezionata verrà creata così com&apos;è.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>I liquidi facoltativi sono mostrati sotto ma non sono selezionati per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Scegli una strategia, un budget o un livello aggiuntivo per vedere le aggiunte suggerite.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Nessuna aggiunta selezionata. Verrà creata solo la ricetta di riferimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Ancora nessun ingrediente suggerito per questa strategia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
+        <source>Reference base: %1</source>
+        <translation>Base di riferimento: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>ml/kg</source>
+        <translation>ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
+        <source>No ingredient lines yet: the recipe starts empty.</source>
+        <translation>Ancora nessuna riga di ingredienti: la ricetta parte vuota.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
+        <source>Dry total: %1 g/kg</source>
+        <translation>Totale secco: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
+        <source>Eggs: %1 per kg</source>
+        <translation>Uova: %1 per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Acqua extra: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Aggiunte del profilo di conservazione</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Nessun ingrediente di riferimento sostituibile trovato.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
+        <source>%1 g/kg</source>
+        <translation>%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <source>Do not replace</source>
+        <translation>Non sostituire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — punteggio %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Nessun candidato di sostituzione compatibile trovato.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Seleziona una sostituzione compatibile. L&apos;ingrediente base originale verrà mantenuto.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Verrà sostituito: %1 → %2 a %3 g. È una sostituzione 1:1 della base, non un ingrediente aggiuntivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>

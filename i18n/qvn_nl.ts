@@ -1108,6 +1108,80 @@ Alle rechten voorbehouden.</translation>
     </message>
 </context>
 <context>
+    <name>AnalyticalCoverage</name>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="22"/>
+        <source>Complete data</source>
+        <translation>Volledige gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="24"/>
+        <source>Partial data</source>
+        <translation>Gedeeltelijke gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="26"/>
+        <source>Historical coverage unavailable</source>
+        <translation>Historische dekking niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="30"/>
+        <source>Data unavailable</source>
+        <translation>Gegevens niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="35"/>
+        <source>Coverage</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
+        <source>%1 data coverage: %2 percent, complete.</source>
+        <translation>Gegevensdekking %1: %2 procent, volledig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
+        <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
+        <translation>%1 wordt berekend uit ingrediënten die %2% van het receptgewicht dekken.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1 data coverage: %2 percent, partial.</source>
+        <translation>Gegevensdekking %1: %2 procent, gedeeltelijk.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1 data unavailable.</source>
+        <translation>Gegevens %1 niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>Historical %1 coverage was not recorded.</source>
+        <translation>Historische dekking van %1 is niet vastgelegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
+        <source>Coverage was not recorded for this historical result.</source>
+        <translation>Voor dit historische resultaat is geen dekking vastgelegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
+        <source>Uses conversion fallback</source>
+        <translation>Gebruikt terugvalwaarde voor omrekening</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
+        <source>%1 of %2 ingredients provided %3 data.</source>
+        <translation>%1 van %2 ingrediënten leverden gegevens %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
+        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
+        <translation>%1 ingrediënten zijn uitgesloten omdat gegevens %2 ontbraken.</translation>
+    </message>
+</context>
+<context>
     <name>AppDataPaths</name>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
@@ -1860,7 +1934,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
@@ -1906,87 +1980,87 @@ Notitie: %1</translation>
         <translation>Overig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="21"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Air dry (standard)</source>
         <translation>Aan de lucht drogen (standaard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Freezer bait</source>
         <translation>Vriezeraas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Dehydrator</source>
         <translation>Droogoven</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Shelf-stable hard</source>
         <translation>Houdbaar hard</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="139"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="140"/>
         <source>No recipe selected.</source>
         <translation>Geen recept gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="141"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>Invalid recipe selection.</source>
         <translation>Ongeldige receptkeuze.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="143"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="147"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="153"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="154"/>
         <source>Commit batch: %1 kg</source>
         <translation>Batch vastleggen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="172"/>
         <source>(Not in inventory)</source>
         <translation>(Niet in voorraad)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="170"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 st.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="207"/>
         <source>Total cost
 %1</source>
         <translation>Totale kosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="236"/>
         <source>Drying time
 %1 h</source>
         <translation>Droogtijd
 %1 u</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="234"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -1995,20 +2069,20 @@ Opbrengst: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vocht (schatting): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
@@ -2016,7 +2090,7 @@ Vocht (schatting): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2024,7 +2098,7 @@ Vocht (schatting): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Verse eieren: %1  •  Vloeistof: %2 ml</translation>
     </message>
@@ -5060,12 +5134,24 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Voeding kan nog niet worden beoordeeld, omdat bewijs over de dekking van eiwit en vet in het afgewerkte aas voor dit functionele systeem niet beschikbaar is.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="163"/>
+        <source>Coverage</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="170"/>
+        <source>Restricted by</source>
+        <translation>Beperkt door</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="174"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Effecten tussen systemen</translation>
@@ -5182,6 +5268,19 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionalSystemSnapshot</name>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="136"/>
+        <source>Frozen Functional Systems evidence</source>
+        <translation>Bevroren bewijs van functionele systemen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
+        <source>Functional Systems evidence was not stored for this historical record.</source>
+        <translation>Voor dit historische record is geen bewijs van functionele systemen opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -6024,6 +6123,49 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Vogelvoerbronnen</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedRecipeImprovement</name>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="53"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="54"/>
+        <source>Apply Improvement</source>
+        <translation>Verbetering toepassen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="93"/>
+        <source>Target metric</source>
+        <translation>Doelmaatstaf</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="94"/>
+        <source>Per 1 kg dry mix</source>
+        <translation>Per 1 kg droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
+        <source>For this recipe</source>
+        <translation>Voor dit recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
+        <source>Predicted change</source>
+        <translation>Voorspelde wijziging</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
+        <source>Confidence</source>
+        <translation>Betrouwbaarheid</translation>
     </message>
 </context>
 <context>
@@ -11619,11 +11761,23 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Ondersteuning houdbaarheid</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Nog niet genoeg receptgegevens om de score uit te leggen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <source>Strengths</source>
+        <translation>Sterke punten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
         <translation>Opmerkingen over gegevens</translation>
@@ -13583,6 +13737,31 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Voeg ingrediënten toe om het aasprofiel te herkennen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <source>Detected profile:</source>
+        <translation>Herkend profiel:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <source>Main signals</source>
+        <translation>Belangrijkste signalen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <source>Notes</source>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>
@@ -20530,6 +20709,26 @@ Doelbron: %6
         <source>Predicted whole-recipe simulation:</source>
         <translation>Voorspelde simulatie van het hele recept:</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="47"/>
+        <source>%1 was evaluated but showed a smaller predicted improvement for the current objective.</source>
+        <translation>%1 is beoordeeld maar liet een kleinere voorspelde verbetering zien voor het huidige doel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="55"/>
+        <source>%1 was not preferred because it is outside current inventory.</source>
+        <translation>%1 had niet de voorkeur omdat het niet in de huidige voorraad zit.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="79"/>
+        <source>%1 was not selected for this structure objective; Egg Albumin was preferred for heat-set support rather than as a nutritional casein replacement.</source>
+        <translation>%1 is niet gekozen voor dit structuurdoel; eiwitpoeder (albumine) kreeg de voorkeur vanwege het stollen bij verhitting, niet als voedingskundige vervanger van caseïne.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="118"/>
+        <source>%1 was evaluated but predicted Binding would move in the wrong direction.</source>
+        <translation>%1 is beoordeeld, maar de voorspelde binding zou de verkeerde kant op gaan.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewTab</name>
@@ -25095,6 +25294,71 @@ Toch doorgaan?</translation>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="47"/>
+        <source>Destination:
+%1</source>
+        <translation>Bestemming:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="49"/>
+        <source>Reason:
+%1</source>
+        <translation>Reden:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="52"/>
+        <source>Export Failed</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="53"/>
+        <source>The file could not be exported.</source>
+        <translation>Het bestand kon niet worden geëxporteerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="54"/>
+        <source>Source data was not changed.</source>
+        <translation>De brongegevens zijn niet gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="55"/>
+        <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
+        <translation>Kies een andere map, controleer de schrijfrechten of sluit het bestand als een andere toepassing het gebruikt, en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="64"/>
+        <source>Operation Failed</source>
+        <translation>Bewerking mislukt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="79"/>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="87"/>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="105"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="120"/>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="113"/>
+        <source>This action cannot be undone.</source>
+        <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="122"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -27089,198 +27353,198 @@ Toch doorgaan?</translation>
         <translation>Gemaakt bij export</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Receptvergelijking — %1 vs. %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
         <source>Removed</source>
         <translation>Verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
         <source>Added</source>
         <translation>Toegevoegd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies het tweede recept&lt;/b&gt;&lt;br/&gt;Kies een ander recept of een andere versie om de vergelijking te voltooien.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies twee recepten om te vergelijken&lt;/b&gt;&lt;br/&gt;Kies voor elke kant een recept of versie.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Voor deze recepten is geen karaktervergelijking beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: %1</source>
         <translation>Toegevoegd: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: –</source>
         <translation>Toegevoegd: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: %1</source>
         <translation>Verwijderd: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: –</source>
         <translation>Verwijderd: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Grootste toename: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Increase: –</source>
         <translation>Grootste toename: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Grootste afname: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Biggest Decrease: –</source>
         <translation>Grootste afname: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Minor</source>
         <translation>Ernst van de wijziging: klein</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Moderate</source>
         <translation>Ernst van de wijziging: matig</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
         <source>Change Severity: Major</source>
         <translation>Ernst van de wijziging: groot</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Textuurverschuiving: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
         <source>Texture: unchanged</source>
         <translation>Textuur: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Verschuiving houdbaarheid: %1 dagen → %2 dagen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Shelf life: unchanged</source>
         <translation>Houdbaarheid: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Seizoensverschuiving: W %1→%2 / Z %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Seizoensprestaties: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
         <source>shift</source>
         <translation>verschuiving</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Functionele afwijking in de samenstelling gevonden.
 Controleer hydratatie, binding en structurele balans.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
         <translation>Nieuwe waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
         <source>New warnings: %1</source>
         <translation>Nieuwe waarschuwingen: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
         <translation>Opgeloste waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
         <source>Resolved warnings: %1</source>
         <translation>Opgeloste waarschuwingen: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impact optimalisatie: verhoogd risico</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impact optimalisatie: verbeterde stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impact optimalisatie: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Resolved</source>
         <translation>Opgelost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Geen optimalisatieverschillen tussen de versies gevonden.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Gegevensbetrouwbaarheid — A: %1 (%2%) · B: %3 (%4%)
@@ -28190,6 +28454,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Er is een aanbevolen actie beschikbaar. Deze is niet toegepast.</translation>
     </message>
@@ -28225,6 +28490,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
         <source>No recommended adjustments</source>
         <translation>Geen aanbevolen aanpassingen</translation>
     </message>
@@ -28268,6 +28534,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
@@ -28296,6 +28563,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Betrouwbaarheid van de analyse beperkt</translation>
     </message>
@@ -28306,11 +28574,14 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Eiwit (afgewerkt aas)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Aminodekking</translation>
     </message>
@@ -28318,6 +28589,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -28403,6 +28675,41 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="159"/>
+        <source>Critical</source>
+        <translation>Kritiek</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="161"/>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="173"/>
+        <source>Relevant target / range: %1–%2</source>
+        <translation>Relevant doel / bereik: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="210"/>
+        <source>Current value: %1</source>
+        <translation>Huidige waarde: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <source>Main drivers: %1</source>
+        <translation>Belangrijkste oorzaken: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="222"/>
+        <source>Recommendation status: %1</source>
+        <translation>Status van de aanbeveling: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="223"/>
+        <source>Possible corrective action: %1</source>
+        <translation>Mogelijke correctie: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
         <translation>Kritieke punten</translation>
@@ -28413,6 +28720,12 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <translation>Belangrijke problemen gevonden in het huidige recept. Bekijk ze vóór de productie.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <source>No recipe selected</source>
+        <translation>Geen recept gekozen</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
@@ -28421,6 +28734,16 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Adviserende wijzigingen op basis van de bestaande analyse. Suggesties worden niet automatisch toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <source>Preview exact improvement before applying</source>
+        <translation>Bekijk de exacte verbetering voordat u die toepast</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
@@ -28450,6 +28773,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="172"/>
         <source>Preferred: %1 or higher</source>
         <translation>Gewenst: %1 of hoger</translation>
     </message>
@@ -28477,6 +28801,32 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
         <translation>Voor dit recept is momenteel geen belangrijke diagnosewaarschuwing beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <source>Recipe Diagnosis</source>
+        <translation>Receptdiagnose</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <source>Compact overview of key recipe metrics for the selected recipe.</source>
+        <translation>Compact overzicht van de belangrijkste kengetallen van het gekozen recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <source>Limiting</source>
+        <translation>Beperkend</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <source>Confidence limited</source>
+        <translation>Betrouwbaarheid beperkt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <source>%1 protein · finished bait</source>
+        <translation>%1 eiwit · afgewerkt aas</translation>
     </message>
 </context>
 <context>
@@ -29500,6 +29850,66 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeGrade</name>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <source>Very soft</source>
+        <translation>Zeer zacht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <source>Soft</source>
+        <translation>Zacht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <source>Firm</source>
+        <translation>Stevig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Gebalanceerd</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <source>Excellent</source>
+        <translation>Uitstekend</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <source>Moderate</source>
+        <translation>Matig</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -30499,6 +30909,11 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
         <source>Reduce</source>
         <translation>Verminderen</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
+        <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
+        <translation>%1 is beoordeeld maar de voorspelde verbetering van de binding was verwaarloosbaar (%2).</translation>
     </message>
 </context>
 <context>
@@ -34205,6 +34620,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
@@ -34323,21 +34739,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Colour / visual signal</source>
         <translation>Kleur / visueel signaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Cold-water activation</source>
         <translation>Activering in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Colour / visual support</source>
         <translation>Kleur / visuele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Lightweight structure</source>
         <translation>Lichte structuur</translation>
     </message>
@@ -34348,21 +34768,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Low-oil base</source>
         <translation>Olie-arme basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Soluble protein support</source>
         <translation>Ondersteuning met oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Digestible carrier</source>
         <translation>Verteerbare drager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Voorgestelde ingrediëntrichting</translation>
     </message>
@@ -34373,6 +34797,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
         <source>Catalog not available.</source>
         <translation>Catalogus niet beschikbaar.</translation>
     </message>
@@ -34579,6 +35004,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Hardening binder</source>
         <translation>Hardend bindmiddel</translation>
     </message>
@@ -34588,6 +35014,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Durability support</source>
         <translation>Ondersteuning duurzaamheid</translation>
     </message>
@@ -34600,6 +35027,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Attractor carrier</source>
         <translation>Lokstofdrager</translation>
     </message>
@@ -34611,6 +35039,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Hardness / durability</source>
         <translation>Hardheid / duurzaamheid</translation>
     </message>
@@ -34620,6 +35049,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Low-leakage structure</source>
         <translation>Structuur met weinig afgifte</translation>
     </message>
@@ -34641,6 +35071,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Oil / energy support</source>
         <translation>Ondersteuning olie / energie</translation>
     </message>
@@ -34651,6 +35082,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
@@ -34666,6 +35098,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Premium competition signal</source>
         <translation>Premium wedstrijdsignaal</translation>
     </message>
@@ -34990,6 +35423,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35045,6 +35479,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35055,6 +35490,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35066,6 +35502,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -35074,6 +35512,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Pop-up base</source>
         <translation>Pop-up-basis</translation>
     </message>
@@ -35082,18 +35521,21 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Wafter base</source>
         <translation>Wafterbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Veel marien / vismeel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Balanced commercial</source>
         <translation>Gebalanceerd commercieel</translation>
     </message>
@@ -35112,12 +35554,15 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Sweet / creamy milk</source>
         <translation>Zoete / romige melk</translation>
     </message>
@@ -35131,6 +35576,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Nut / seed</source>
         <translation>Noot / zaad</translation>
     </message>
@@ -35146,6 +35593,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe name:</source>
         <translation>Receptnaam:</translation>
     </message>
@@ -35167,12 +35615,14 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
         <source>Recipe type:</source>
         <translation>Recepttype:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Usage purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
@@ -35378,6 +35828,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -35403,6 +35854,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
@@ -35498,6 +35950,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Low-cost formulation</source>
         <translation>Goedkope samenstelling</translation>
     </message>
@@ -35905,6 +36358,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Nuisance fish resistance</source>
         <translation>Bestendigheid tegen ongewenste vis</translation>
     </message>
@@ -35921,6 +36375,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Crayfish / crab resistance</source>
         <translation>Bestendigheid tegen rivierkreeft / krab</translation>
     </message>
@@ -35980,6 +36435,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Base / structure</source>
         <translation>Basis / structuur</translation>
     </message>
@@ -36004,6 +36460,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Binder / structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
@@ -36028,6 +36485,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Cereal / carrier</source>
         <translation>Graan / drager</translation>
     </message>
@@ -36042,6 +36500,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Fishmeal / marine meal</source>
         <translation>Vismeel / marien meel</translation>
     </message>
@@ -36056,6 +36515,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Digestible bulk</source>
         <translation>Verteerbaar volume</translation>
     </message>
@@ -36084,6 +36544,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
@@ -36106,6 +36567,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
@@ -36123,6 +36585,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Protein boost</source>
         <translation>Eiwitboost</translation>
     </message>
@@ -36139,6 +36602,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Solubility / leakage</source>
         <translation>Oplosbaarheid / afgifte</translation>
     </message>
@@ -36147,6 +36611,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Warm-water food signal</source>
         <translation>Voedingssignaal voor warm water</translation>
     </message>
@@ -36165,6 +36630,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Long-session food signal</source>
         <translation>Voedingssignaal voor lange sessies</translation>
     </message>
@@ -36181,16 +36647,19 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Flavour / sweetener</source>
         <translation>Flavour / zoetstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Insect</source>
         <translation>Insect</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
     </message>
@@ -36208,6 +36677,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Buoyancy support</source>
         <translation>Ondersteuning drijfvermogen</translation>
     </message>
@@ -36217,6 +36687,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Buoyancy / density</source>
         <translation>Drijfvermogen / dichtheid</translation>
     </message>
@@ -36228,6 +36699,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediënt voor dichtheidsbalans</translation>
     </message>
@@ -36938,6 +37410,7 @@ Vloeistoflading: %2 %
         <translation>Nieuw recept</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
@@ -36959,6 +37432,8 @@ Vloeistoflading: %2 %
         <translation>Type:</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
@@ -37161,7 +37636,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Samenvatting van wijzigingen:
@@ -37287,22 +37762,44 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <source>🔒 Production</source>
+        <translation>🔒 Productie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft • Modified</source>
+        <translation>✏ Concept • Gewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft</source>
+        <translation>✏ Concept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <source>%1
+v%2 • %3</source>
+        <translation>%1
+v%2 • %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>✏ Draft Version</source>
         <translation>✏ Conceptversie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Vergrendelen</translation>
@@ -38499,6 +38996,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Milk protein</source>
         <translation>Melkeiwit</translation>
     </message>
@@ -38528,6 +39026,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Protein base</source>
         <translation>Eiwitbasis</translation>
     </message>
@@ -38712,6 +39211,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
@@ -38774,6 +39274,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Oil / energy</source>
         <translation>Olie / energie</translation>
     </message>
@@ -39005,6 +39506,140 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Haakaas / drijfvermogen</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Begeleide receptbouwer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Guided Builder help</source>
+        <translation>Help bij de begeleide bouwer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Nieuw labrecept maken</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <source>Create Lab Recipe</source>
+        <translation>Labrecept maken</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <source>Free Experiment</source>
+        <translation>Vrij experiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <source>Guided Mode</source>
+        <translation>Begeleide modus</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <source>Boilie style:</source>
+        <translation>Boiliestijl:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <source>3 months shelf stable</source>
+        <translation>3 maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <source>6 months shelf stable</source>
+        <translation>6 maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <source>12+ months shelf stable</source>
+        <translation>12+ maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <source>Preservation Profile:</source>
+        <translation>Conserveringsprofiel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <source>Egg system:</source>
+        <translation>Eisysteem:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <source>Primary Strategy:</source>
+        <translation>Hoofdstrategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <source>Secondary Strategy:</source>
+        <translation>Nevenstrategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Ingredient Availability</source>
+        <translation>Beschikbaarheid van ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Volledige ingrediëntencatalogus gebruiken</translation>
@@ -39018,6 +39653,218 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <source>Guidance Preview</source>
+        <translation>Voorbeeld van de begeleiding</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <source>Cold-water</source>
+        <translation>Koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <source>Functional Layers</source>
+        <translation>Functionele lagen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <source>Review</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <source>Base ingredient:</source>
+        <translation>Basisingrediënt:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <source>Replace with:</source>
+        <translation>Vervangen door:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <source>Amount:</source>
+        <translation>Hoeveelheid:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <source>Role:</source>
+        <translation>Rol:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. U kunt ze daarna bewerken.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <source>Strategy note:</source>
+        <translation>Strategienotitie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Referentiebasisrecept — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Optionele referentievloeistoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <source>Budget substitutions</source>
+        <translation>Budgetvervangingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <source>Reference recipe mode.</source>
+        <translation>Modus referentierecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
+        <source>Reference base: %1</source>
+        <translation>Referentiebasis: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>ml/kg</source>
+        <translation>ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
+        <source>No ingredient lines yet: the recipe starts empty.</source>
+        <translation>Nog geen ingrediëntregels: het recept begint leeg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
+        <source>Dry total: %1 g/kg</source>
+        <translation>Droog totaal: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
+        <source>Eggs: %1 per kg</source>
+        <translation>Eieren: %1 per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Extra water: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Toevoegingen van het conserveringsprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Geen vervangbare referentie-ingrediënten gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
+        <source>%1 g/kg</source>
+        <translation>%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <source>Do not replace</source>
+        <translation>Niet vervangen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — score %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Geen passende vervangingskandidaten gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Kies een passende vervanger. Het oorspronkelijke basisingrediënt blijft behouden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Wordt vervangen: %1 → %2 bij %3 g. Dit is een 1:1-vervanging van de basis, geen extra ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>

@@ -1108,6 +1108,80 @@ Vse pravice pridržane.</translation>
     </message>
 </context>
 <context>
+    <name>AnalyticalCoverage</name>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="22"/>
+        <source>Complete data</source>
+        <translation>Popolni podatki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="24"/>
+        <source>Partial data</source>
+        <translation>Delni podatki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="26"/>
+        <source>Historical coverage unavailable</source>
+        <translation>Zgodovinska pokritost ni na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="30"/>
+        <source>Data unavailable</source>
+        <translation>Podatki niso na voljo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="35"/>
+        <source>Coverage</source>
+        <translation>Pokritost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
+        <source>%1 data coverage: %2 percent, complete.</source>
+        <translation>Pokritost s podatki %1: %2 odstotkov, popolna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
+        <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
+        <translation>%1 je izračunan iz sestavin, ki pokrivajo %2 % mase recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1 data coverage: %2 percent, partial.</source>
+        <translation>Pokritost s podatki %1: %2 odstotkov, delna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1 data unavailable.</source>
+        <translation>Podatki %1 niso na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>Historical %1 coverage was not recorded.</source>
+        <translation>Zgodovinska pokritost %1 ni bila zabeležena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
+        <source>Coverage was not recorded for this historical result.</source>
+        <translation>Za ta zgodovinski rezultat pokritost ni bila zabeležena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
+        <source>Uses conversion fallback</source>
+        <translation>Uporablja nadomestno vrednost pretvorbe</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
+        <source>%1 of %2 ingredients provided %3 data.</source>
+        <translation>%1 od %2 sestavin je dalo podatke %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
+        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
+        <translation>Izključene sestavine: %1, ker ni bilo podatkov %2.</translation>
+    </message>
+</context>
+<context>
     <name>AppDataPaths</name>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
@@ -1862,7 +1936,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
@@ -1908,87 +1982,87 @@ Opomba: %1</translation>
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="21"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="22"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="23"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Dehydrator</source>
         <translation>Sušilnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Shelf-stable hard</source>
         <translation>Trda, obstojna pri sobni temperaturi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="139"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="140"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="141"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="143"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="147"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="153"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="154"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="172"/>
         <source>(Not in inventory)</source>
         <translation>(Ni na zalogi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="170"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="207"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="236"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="234"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -1997,20 +2071,20 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="237"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
@@ -2018,7 +2092,7 @@ Vlaga (ocena): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2026,7 +2100,7 @@ Vlaga (ocena): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
@@ -5062,12 +5136,24 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Prehrane še ni mogoče oceniti, ker dokazi o pokritosti beljakovin in maščob končane vabe za ta funkcionalni sistem niso na voljo.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="163"/>
+        <source>Coverage</source>
+        <translation>Pokritost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="170"/>
+        <source>Restricted by</source>
+        <translation>Omejeno z</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih funkcionalnih sistemov.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="174"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Učinki med sistemi</translation>
@@ -5184,6 +5270,19 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionalSystemSnapshot</name>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="136"/>
+        <source>Frozen Functional Systems evidence</source>
+        <translation>Zamrznjeni dokazi funkcionalnih sistemov</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
+        <source>Functional Systems evidence was not stored for this historical record.</source>
+        <translation>Za ta zgodovinski zapis dokazi funkcionalnih sistemov niso bili shranjeni.</translation>
     </message>
 </context>
 <context>
@@ -6026,6 +6125,49 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Viri hrane za ptice</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedRecipeImprovement</name>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="53"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="54"/>
+        <source>Apply Improvement</source>
+        <translation>Uporabi izboljšavo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="93"/>
+        <source>Target metric</source>
+        <translation>Ciljna meritev</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="94"/>
+        <source>Per 1 kg dry mix</source>
+        <translation>Na 1 kg suhe mešanice</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
+        <source>For this recipe</source>
+        <translation>Za ta recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
+        <source>Predicted change</source>
+        <translation>Napovedana sprememba</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
+        <source>Confidence</source>
+        <translation>Zanesljivost</translation>
     </message>
 </context>
 <context>
@@ -11623,11 +11765,23 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Podpora obstojnosti</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Še ni dovolj podatkov o receptu za razlago ocene.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <source>Strengths</source>
+        <translation>Prednosti</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Data notes</source>
         <translation>Opombe o podatkih</translation>
@@ -13587,6 +13741,31 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Gostota</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Dodajte sestavine, da se prepozna profil vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <source>Detected profile:</source>
+        <translation>Prepoznani profil:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <source>Main signals</source>
+        <translation>Glavni signali</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <source>Notes</source>
+        <translation>Opombe</translation>
     </message>
 </context>
 <context>
@@ -20580,6 +20759,26 @@ Vir cilja: %6
         <source>Predicted whole-recipe simulation:</source>
         <translation>Predvidena simulacija celotnega recepta:</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="47"/>
+        <source>%1 was evaluated but showed a smaller predicted improvement for the current objective.</source>
+        <translation>%1 je bil ocenjen, vendar je pokazal manjše napovedano izboljšanje za trenutni cilj.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="55"/>
+        <source>%1 was not preferred because it is outside current inventory.</source>
+        <translation>%1 ni imel prednosti, ker ga ni v trenutni zalogi.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="79"/>
+        <source>%1 was not selected for this structure objective; Egg Albumin was preferred for heat-set support rather than as a nutritional casein replacement.</source>
+        <translation>%1 ni bil izbran za ta strukturni cilj; prednost je imel jajčni albumin zaradi strjevanja pri segrevanju, ne kot prehranski nadomestek kazeina.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="118"/>
+        <source>%1 was evaluated but predicted Binding would move in the wrong direction.</source>
+        <translation>%1 je bil ocenjen, vendar bi se napovedana vezava premaknila v napačno smer.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewTab</name>
@@ -25169,6 +25368,71 @@ Vseeno nadaljujem?</translation>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="47"/>
+        <source>Destination:
+%1</source>
+        <translation>Cilj:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="49"/>
+        <source>Reason:
+%1</source>
+        <translation>Razlog:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="52"/>
+        <source>Export Failed</source>
+        <translation>Izvoz ni uspel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="53"/>
+        <source>The file could not be exported.</source>
+        <translation>Datoteke ni bilo mogoče izvoziti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="54"/>
+        <source>Source data was not changed.</source>
+        <translation>Izvorni podatki niso bili spremenjeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="55"/>
+        <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
+        <translation>Izberite drugo mapo, preverite dovoljenje za pisanje ali zaprite datoteko, če jo uporablja drug program, nato poskusite znova.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="64"/>
+        <source>Operation Failed</source>
+        <translation>Dejanje ni uspelo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="79"/>
+        <source>Completed</source>
+        <translation>Končano</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="87"/>
+        <source>Open Folder</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="105"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="120"/>
+        <source>Confirm</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="113"/>
+        <source>This action cannot be undone.</source>
+        <translation>Tega dejanja ni mogoče razveljaviti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="122"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
 </context>
 <context>
     <name>QStyledItemDelegate</name>
@@ -27165,198 +27429,198 @@ Vseeno nadaljujem?</translation>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Primerjava receptov — %1 proti %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
         <source>Removed</source>
         <translation>Odstranjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
         <source>Added</source>
         <translation>Dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Izberite drugi recept&lt;/b&gt;&lt;br/&gt;Izberite drug recept ali različico, da dokončate primerjavo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Izberite dva recepta za primerjavo&lt;/b&gt;&lt;br/&gt;Za vsako stran izberite recept ali različico.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Primerjava značaja za te recepte ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: %1</source>
         <translation>Dodano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Added: –</source>
         <translation>Dodano: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: %1</source>
         <translation>Odstranjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Removed: –</source>
         <translation>Odstranjeno: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Največje povečanje: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Increase: –</source>
         <translation>Največje povečanje: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Največje zmanjšanje: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Biggest Decrease: –</source>
         <translation>Največje zmanjšanje: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Minor</source>
         <translation>Resnost spremembe: manjša</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Moderate</source>
         <translation>Resnost spremembe: zmerna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
         <source>Change Severity: Major</source>
         <translation>Resnost spremembe: večja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Premik teksture: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
         <source>Texture: unchanged</source>
         <translation>Tekstura: nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Premik obstojnosti: %1 dni → %2 dni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Shelf life: unchanged</source>
         <translation>Obstojnost: nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Sezonski premik: Z %1→%2 / P %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Sezonska učinkovitost: nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
         <source>shift</source>
         <translation>premik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Zaznan je funkcionalni odmik recepture.
 Preglejte hidracijo, vezavo in strukturno ravnovesje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
         <translation>Nova opozorila: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
         <source>New warnings: %1</source>
         <translation>Nova opozorila: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
         <translation>Razrešena opozorila: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
         <source>Resolved warnings: %1</source>
         <translation>Razrešena opozorila: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Vpliv optimizacije: večje tveganje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Vpliv optimizacije: izboljšana stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Vpliv optimizacije: nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Resolved</source>
         <translation>Razrešeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Med različicama ni zaznanih razlik v optimizaciji.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Zanesljivost podatkov — A: %1 (%2%) · B: %3 (%4%)
@@ -28270,6 +28534,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Priporočeno dejanje je na voljo, vendar ni bilo uporabljeno.</translation>
     </message>
@@ -28305,6 +28570,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
         <source>No recommended adjustments</source>
         <translation>Ni priporočenih prilagoditev</translation>
     </message>
@@ -28348,6 +28614,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
@@ -28376,6 +28643,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Zanesljivost analize je omejena</translation>
     </message>
@@ -28386,11 +28654,14 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Beljakovine (končana vaba)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Pokritost z aminokislinami</translation>
     </message>
@@ -28398,6 +28669,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
@@ -28483,6 +28755,41 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="159"/>
+        <source>Critical</source>
+        <translation>Kritično</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="161"/>
+        <source>Warning</source>
+        <translation>Opozorilo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="173"/>
+        <source>Relevant target / range: %1–%2</source>
+        <translation>Ustrezni cilj / razpon: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="210"/>
+        <source>Current value: %1</source>
+        <translation>Trenutna vrednost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <source>Main drivers: %1</source>
+        <translation>Glavni vzroki: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="222"/>
+        <source>Recommendation status: %1</source>
+        <translation>Stanje priporočila: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="223"/>
+        <source>Possible corrective action: %1</source>
+        <translation>Možen popravek: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
         <translation>Kritične točke</translation>
@@ -28493,6 +28800,12 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <translation>V trenutnem receptu so zaznane pomembne težave. Preglejte jih pred proizvodnjo.</translation>
     </message>
     <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <source>No recipe selected</source>
+        <translation>Noben recept ni izbran</translation>
+    </message>
+    <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
         <translation>Predlagane izboljšave</translation>
@@ -28501,6 +28814,16 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Svetovalne spremembe, ustvarjene iz obstoječe analize. Predlogi se ne uporabijo samodejno.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <source>Preview</source>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <source>Preview exact improvement before applying</source>
+        <translation>Pred uporabo si oglejte natančno izboljšanje</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
@@ -28530,6 +28853,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="172"/>
         <source>Preferred: %1 or higher</source>
         <translation>Želeno: %1 ali več</translation>
     </message>
@@ -28557,6 +28881,32 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
         <source>No major diagnostic warning is currently available for this recipe.</source>
         <translation>Za ta recept trenutno ni nobenega večjega diagnostičnega opozorila.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <source>Recipe Diagnosis</source>
+        <translation>Diagnoza recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <source>Compact overview of key recipe metrics for the selected recipe.</source>
+        <translation>Strnjen pregled ključnih kazalnikov izbranega recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <source>Limiting</source>
+        <translation>Omejuje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <source>Confidence limited</source>
+        <translation>Zanesljivost je omejena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <source>%1 protein · finished bait</source>
+        <translation>%1 beljakovin · končana vaba</translation>
     </message>
 </context>
 <context>
@@ -29584,6 +29934,66 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeGrade</name>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <source>Very soft</source>
+        <translation>Zelo mehka</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <source>Soft</source>
+        <translation>Mehko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <source>Firm</source>
+        <translation>Čvrsto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation>Uravnoteženo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <source>Excellent</source>
+        <translation>Odlično</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <source>Good</source>
+        <translation>Dobro</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <source>Moderate</source>
+        <translation>Zmerno</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -30583,6 +30993,11 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
         <source>Reduce</source>
         <translation>Zmanjšaj</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
+        <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
+        <translation>%1 je bil ocenjen, vendar je bilo napovedano izboljšanje vezave zanemarljivo (%2).</translation>
     </message>
 </context>
 <context>
@@ -34289,6 +34704,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>Hookbait</source>
         <translation>Vaba za trnek</translation>
     </message>
@@ -34407,21 +34823,25 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Colour / visual signal</source>
         <translation>Barvni / vizualni signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Cold-water activation</source>
         <translation>Aktivacija v hladni vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Colour / visual support</source>
         <translation>Barvna / vizualna podpora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Lightweight structure</source>
         <translation>Lahka struktura</translation>
     </message>
@@ -34432,21 +34852,25 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Low-oil base</source>
         <translation>Osnova z malo olja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Soluble protein support</source>
         <translation>Podpora topnih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Digestible carrier</source>
         <translation>Prebavljiv nosilec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Predlagana smer sestavin</translation>
     </message>
@@ -34457,6 +34881,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
         <source>Catalog not available.</source>
         <translation>Katalog ni na voljo.</translation>
     </message>
@@ -34663,6 +35088,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Hardening binder</source>
         <translation>Utrjevalno vezivo</translation>
     </message>
@@ -34672,6 +35098,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Durability support</source>
         <translation>Podpora trpežnosti</translation>
     </message>
@@ -34684,6 +35111,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Attractor carrier</source>
         <translation>Nosilec atraktanta</translation>
     </message>
@@ -34695,6 +35123,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Hardness / durability</source>
         <translation>Trdota / trpežnost</translation>
     </message>
@@ -34704,6 +35133,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Low-leakage structure</source>
         <translation>Struktura z malo izločanja</translation>
     </message>
@@ -34725,6 +35155,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Oil / energy support</source>
         <translation>Podpora olja / energije</translation>
     </message>
@@ -34735,6 +35166,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
@@ -34750,6 +35182,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Premium competition signal</source>
         <translation>Premium tekmovalni signal</translation>
     </message>
@@ -35074,6 +35507,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35129,6 +35563,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35139,6 +35574,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
         <source>Boilie</source>
         <translation>Boili</translation>
     </message>
@@ -35150,6 +35586,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
@@ -35158,6 +35596,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Pop-up base</source>
         <translation>Pop-up osnova</translation>
     </message>
@@ -35166,18 +35605,21 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Wafter base</source>
         <translation>Wafter osnova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Pretežno morsko / ribja moka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Balanced commercial</source>
         <translation>Uravnotežena komercialna</translation>
     </message>
@@ -35196,12 +35638,15 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Sweet / creamy milk</source>
         <translation>Sladko / kremasto mleko</translation>
     </message>
@@ -35215,6 +35660,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Nut / seed</source>
         <translation>Oreščki / semena</translation>
     </message>
@@ -35230,6 +35677,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe name:</source>
         <translation>Ime recepta:</translation>
     </message>
@@ -35251,12 +35699,14 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Usage purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
@@ -35462,6 +35912,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Budget:</source>
         <translation>Proračun:</translation>
     </message>
@@ -35487,6 +35938,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
@@ -35582,6 +36034,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Low-cost formulation</source>
         <translation>Nizkocenovna sestava</translation>
     </message>
@@ -35989,6 +36442,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Nuisance fish resistance</source>
         <translation>Odpornost na nadležne ribe</translation>
     </message>
@@ -36005,6 +36459,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Crayfish / crab resistance</source>
         <translation>Odpornost na rake / rakovice</translation>
     </message>
@@ -36064,6 +36519,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Base / structure</source>
         <translation>Osnova / struktura</translation>
     </message>
@@ -36088,6 +36544,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
@@ -36112,6 +36569,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Cereal / carrier</source>
         <translation>Žita / nosilec</translation>
     </message>
@@ -36126,6 +36584,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Fishmeal / marine meal</source>
         <translation>Ribja moka / morska moka</translation>
     </message>
@@ -36140,6 +36599,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
         <source>Digestible bulk</source>
         <translation>Prebavljiva masa</translation>
     </message>
@@ -36168,6 +36628,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
@@ -36190,6 +36651,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
@@ -36207,6 +36669,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Protein boost</source>
         <translation>Povečanje beljakovin</translation>
     </message>
@@ -36223,6 +36686,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
         <source>Solubility / leakage</source>
         <translation>Topnost / izločanje</translation>
     </message>
@@ -36231,6 +36695,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Warm-water food signal</source>
         <translation>Prehranski signal za toplo vodo</translation>
     </message>
@@ -36249,6 +36714,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
         <source>Long-session food signal</source>
         <translation>Prehranski signal za dolge seanse</translation>
     </message>
@@ -36265,16 +36731,19 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / sladilo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Insect</source>
         <translation>Žuželke</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Spicy</source>
         <translation>Začinjeno</translation>
     </message>
@@ -36292,6 +36761,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Buoyancy support</source>
         <translation>Podpora plovnosti</translation>
     </message>
@@ -36301,6 +36771,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Buoyancy / density</source>
         <translation>Plovnost / gostota</translation>
     </message>
@@ -36312,6 +36783,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Density balancing ingredient</source>
         <translation>Sestavina za uravnavanje gostote</translation>
     </message>
@@ -37022,6 +37494,7 @@ Tekoča obremenitev: %2 %
         <translation>Nov recept</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Ime recepta</translation>
@@ -37043,6 +37516,8 @@ Tekoča obremenitev: %2 %
         <translation>Vrsta:</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Vnesite ime recepta.</translation>
@@ -37253,7 +37728,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Povzetek sprememb:
@@ -37381,22 +37856,44 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <source>🔒 Production</source>
+        <translation>🔒 Proizvodnja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft • Modified</source>
+        <translation>✏ Osnutek • Spremenjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <source>✏ Draft</source>
+        <translation>✏ Osnutek</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <source>%1
+v%2 • %3</source>
+        <translation>%1
+v%2 • %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>✏ Draft Version</source>
         <translation>✏ Osnutek različice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Odkleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Zakleni</translation>
@@ -38593,6 +39090,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Milk protein</source>
         <translation>Mlečne beljakovine</translation>
     </message>
@@ -38622,6 +39120,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Protein base</source>
         <translation>Beljakovinska osnova</translation>
     </message>
@@ -38806,6 +39305,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
         <source>General</source>
         <translation>Splošno</translation>
     </message>
@@ -38868,6 +39368,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
         <source>Oil / energy</source>
         <translation>Olje / energija</translation>
     </message>
@@ -39099,6 +39600,140 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Vaba za trnek / plovnost</translation>
     </message>
     <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Vodeni graditelj receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Guided Builder help</source>
+        <translation>Pomoč za vodeni graditelj</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Ustvarite nov laboratorijski recept v štirih vodenih korakih. Izbire so le izhodišče; vse ostane pozneje mogoče urejati.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Ustvari nov laboratorijski recept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Ustvari nov laboratorijski recept iz trenutnih izbir.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <source>Create Lab Recipe</source>
+        <translation>Ustvari laboratorijski recept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Ustvari prazen laboratorijski recept brez vodenih sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <source>Mode</source>
+        <translation>Način</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <source>Free Experiment</source>
+        <translation>Prosti poskus</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <source>Guided Mode</source>
+        <translation>Vodeni način</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <source>Boilie style:</source>
+        <translation>Vrsta boilija:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <source>3 months shelf stable</source>
+        <translation>Obstojno 3 mesece</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <source>6 months shelf stable</source>
+        <translation>Obstojno 6 mesecev</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <source>12+ months shelf stable</source>
+        <translation>Obstojno 12+ mesecev</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Izberite cilj obstojnosti ločeno od glavne strategije vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <source>Preservation Profile:</source>
+        <translation>Profil konzerviranja:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <source>Egg system:</source>
+        <translation>Jajčni sistem:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <source>Strategy</source>
+        <translation>Strategija</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <source>Primary Strategy:</source>
+        <translation>Glavna strategija:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <source>Secondary Strategy:</source>
+        <translation>Stranska strategija:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <source>Ingredient Availability</source>
+        <translation>Razpoložljivost sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Določa, ali vodeni predlogi dajejo prednost sestavinam iz Mojih sestavin ali tistim, ki so trenutno na zalogi v Moji zalogi, ali pa so nanje omejeni.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Uporabi celoten katalog sestavin</translation>
@@ -39112,6 +39747,218 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Uporabi samo Moje sestavine ali zalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <source>Guidance Preview</source>
+        <translation>Predogled vodenja</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Izberite strukturne kategorije, ki naj jih vsebuje ta laboratorijski recept. Predlogi sestavin bodo izpopolnjeni v poznejših korakih.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <source>Cold-water</source>
+        <translation>Hladna voda</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Izberite neobvezne sloje učinka za recept. Usmerjali bodo predloge sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <source>Functional Layers</source>
+        <translation>Funkcionalni sloji</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <source>Review</source>
+        <translation>Preglej</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Ročno prilagodite sestavine osnovnega recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Izberite referenčno sestavino, da vidite ustrezne zamenjave.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <source>Base ingredient:</source>
+        <translation>Osnovna sestavina:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <source>Replace with:</source>
+        <translation>Zamenjaj z:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <source>Amount:</source>
+        <translation>Količina:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <source>Role:</source>
+        <translation>Vloga:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Dodaj izbrane sestavine z varnimi začetnimi količinami</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Doda izbrane predlagane sestavine s previdnimi začetnimi količinami. Pozneje jih lahko uredite.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Ustvarite prazen laboratorijski recept: izberite ime, vrsto in namen uporabe. Vodeni predlogi se ne dodajo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <source>Strategy note:</source>
+        <translation>Opomba o strategiji:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Noben referenčni recept v katalogu se ne ujema s temi izbirami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Referenčni osnovni recept — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Neobvezne referenčne tekočine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <source>Budget substitutions</source>
+        <translation>Cenejše zamenjave</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <source>Reference recipe mode.</source>
+        <translation>Način referenčnega recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>Izbrani osnovni recept bo ustvarjen nespremenjen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Neobvezne tekočine so prikazane spodaj, vendar privzeto niso izbrane.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Izberite strategijo, proračun ali dodatni sloj, da vidite predlagane dodatke.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Ni izbranih dodatnih sestavin. Ustvarjen bo le referenčni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Za to strategijo še ni predlaganih sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
+        <source>Reference base: %1</source>
+        <translation>Referenčna osnova: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>ml/kg</source>
+        <translation>ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
+        <source>No ingredient lines yet: the recipe starts empty.</source>
+        <translation>Še ni vrstic sestavin: recept se začne prazen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
+        <source>Dry total: %1 g/kg</source>
+        <translation>Suha vsota: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
+        <source>Eggs: %1 per kg</source>
+        <translation>Jajca: %1 na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Dodatna voda: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Dodatki profila konzerviranja</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Ni najdenih zamenljivih referenčnih sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
+        <source>%1 g/kg</source>
+        <translation>%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <source>Do not replace</source>
+        <translation>Ne zamenjaj</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — ocena %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Ni najdenih ustreznih kandidatov za zamenjavo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Izberite ustrezno zamenjavo. Izvorna osnovna sestavina bo ohranjena.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Zamenjano bo: %1 → %2 pri %3 g. To je zamenjava osnove 1:1, ne dodatna sestavina.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
