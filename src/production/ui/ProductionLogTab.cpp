@@ -132,6 +132,8 @@ void ProductionLogTab::buildUi()
     m_lot = filterCombo(150);
     m_operator = filterCombo(150);
     m_feedback = filterCombo(170);
+    // A short fixed list: wide enough for its longest item in every language, unlike the user-named filters.
+    m_feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const auto dateField = [filters] {
         auto *edit = new QDateEdit(QDate::currentDate(), filters);
         edit->setCalendarPopup(true);

@@ -616,7 +616,6 @@ void RecipesTab::buildIngredientsHost()
     actionsBox->setContentsMargins(0, 0, 0, 0);
     actionsBox->setSpacing(UiScale::spacing());
     removeIngredientButton = makeRoleButton("danger", 20, nullptr);
-    removeIngredientButton->setMaximumWidth(110);
     addLabIngredientsButton = makeRoleButton("primary", 0, nullptr);
     addLabIngredientsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     addLabIngredientsButton->setMinimumWidth(0);
