@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -102,8 +105,22 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
         selectLinkRow(m_currentLinkId);
     refreshPriceHistory();
     updatePreview();
+    fitToScreen();
+}
+
+void PriceIntelligenceDialog::fitToScreen()
+{
+    // The scroll area hints a small box whatever its content, so the size comes from the body itself.
+    const QSize body = m_body->widget()->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int chrome = sizeHint().height() - m_body->sizeHint().height();
     // The link table needs room for its eight columns; 480 is only the floor.
-    resize(std::max(sizeHint().width(), 820), sizeHint().height());
+    QSize wanted(std::max(body.width() + margins.left() + margins.right() + scrollBar, 820), body.height() + chrome);
+    // On a small screen (1280×800) the whole form is taller than the screen: the body scrolls instead.
+    if (const QScreen *shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - QSize(40, 60));
+    resize(wanted);
 }
 
 PriceIntelligenceDialog::~PriceIntelligenceDialog()
@@ -118,7 +135,14 @@ PriceIntelligenceDialog::~PriceIntelligenceDialog()
 
 void PriceIntelligenceDialog::buildUi()
 {
-    auto *layout = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    m_body = new QScrollArea(this);
+    m_body->setObjectName(QStringLiteral("priceDialogBody"));
+    m_body->setWidgetResizable(true);
+    m_body->setFrameShape(QFrame::NoFrame);
+    auto *bodyWidget = new QWidget(m_body);
+    auto *layout = new QVBoxLayout(bodyWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto *help = new QLabel(tr("QVN checks the linked supplier product page and shows any compatible price it can "
                                "identify. Review the package size and price before applying it to Inventory."),
@@ -237,7 +261,9 @@ void PriceIntelligenceDialog::buildUi()
     buttons->addStretch();
     buttons->addWidget(m_applyButton);
     buttons->addWidget(m_closeButton);
-    layout->addLayout(buttons);
+    m_body->setWidget(bodyWidget);
+    outer->addWidget(m_body, 1);
+    outer->addLayout(buttons);
 
     connect(m_checkButton, &QPushButton::clicked, this, &PriceIntelligenceDialog::onCheckPrice);
     connect(m_addButton, &QPushButton::clicked, this, &PriceIntelligenceDialog::onAddSupplierLink);

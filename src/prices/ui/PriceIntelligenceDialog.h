@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class SupplierPriceService;
 
@@ -68,6 +69,8 @@ public slots:
 
 private:
     void buildUi();
+    /** Its whole form where the screen allows, else as tall as the screen with the body scrolling. */
+    void fitToScreen();
     const SupplierPriceIntelligenceStore *store() const { return m_store.isValid() ? m_store.store : nullptr; }
     void changeStore(const SupplierPriceStoreAccess::Change &change);
     void notifyStoreChanged();
@@ -160,6 +163,7 @@ private:
     QLabel *m_lastCheckedLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
     QListWidget *m_history = nullptr;
+    QScrollArea *m_body = nullptr;
     QPushButton *m_checkButton = nullptr;
     QPushButton *m_applyButton = nullptr;
     QPushButton *m_closeButton = nullptr;

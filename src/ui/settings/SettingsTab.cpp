@@ -58,8 +58,8 @@ QWidget *makeSettingsLabel(const QString &iconPath, const QString &text, QLabel 
     label->setWordWrap(true);
     label->setProperty("role", QStringLiteral("form-label"));
     layout->addWidget(label, 1);
-    container->setMinimumWidth(160);
-    container->setMaximumWidth(UiScale::settingsLabelMaxWidth());
+    // One width for every row, so the controls line up whatever a translation's length.
+    container->setFixedWidth(UiScale::settingsLabelMaxWidth());
     container->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (textLabel)
         *textLabel = label;
@@ -140,6 +140,8 @@ void SettingsTab::buildUi()
 
     const AppSettings &s = *m_settings;
     const int field = 0;
+    // A check box carries its own text: capped at the field width it clips in longer languages.
+    const int kWholeText = QWIDGETSIZE_MAX;
 
     m_themeCombo = new QComboBox(left);
     m_themeCombo->addItem(tr("Light"), QStringLiteral("light"));
@@ -184,7 +186,7 @@ void SettingsTab::buildUi()
     rows->addWidget(makeSettingsRow(
         left,
         makeSettingsLabel(QStringLiteral(":/icons/language.svg"), tr("Ingredient names"), &m_ingredientNamesLabel),
-        m_forceEnglishCheck, field));
+        m_forceEnglishCheck, kWholeText));
 
     m_restoreCatalogButton = new QPushButton(left);
     rows->addWidget(makeSettingsRow(
@@ -195,26 +197,26 @@ void SettingsTab::buildUi()
     m_tooltipsCheck->setChecked(s.tooltipsEnabled);
     rows->addWidget(makeSettingsRow(
         left, makeSettingsLabel(QStringLiteral(":/icons/tooltip.svg"), tr("Tooltips"), &m_tooltipsLabel),
-        m_tooltipsCheck, field));
+        m_tooltipsCheck, kWholeText));
 
     m_showcaseCheck = new QCheckBox(left);
     m_showcaseCheck->setChecked(s.showPrebuiltRecipes);
     rows->addWidget(makeSettingsRow(
         left, makeSettingsLabel(QStringLiteral(":/icons/recipe.svg"), tr("Prebuilt recipes"), &m_prebuiltLabel),
-        m_showcaseCheck, field));
+        m_showcaseCheck, kWholeText));
 
     m_supplierPriceAutoCheck = new QCheckBox(left);
     m_supplierPriceAutoCheck->setChecked(s.automaticallyUpdateSupplierPricesAtStartup);
     rows->addWidget(makeSettingsRow(
         left,
         makeSettingsLabel(QStringLiteral(":/icons/currency.svg"), tr("Price Intelligence"), &m_priceIntelligenceLabel),
-        m_supplierPriceAutoCheck, field));
+        m_supplierPriceAutoCheck, kWholeText));
 
     m_updateCheckCheck = new QCheckBox(left);
     m_updateCheckCheck->setChecked(s.automaticallyCheckForUpdates);
     rows->addWidget(makeSettingsRow(
         left, makeSettingsLabel(QStringLiteral(":/icons/info.svg"), tr("Application updates"), &m_updatesLabel),
-        m_updateCheckCheck, field));
+        m_updateCheckCheck, kWholeText));
 
     auto *welcome = new QWidget(left);
     auto *welcomeLayout = new QHBoxLayout(welcome);
@@ -227,7 +229,8 @@ void SettingsTab::buildUi()
     welcomeLayout->addWidget(m_welcomeButton, 0, Qt::AlignVCenter);
     welcomeLayout->addStretch(1);
     rows->addWidget(makeSettingsRow(
-        left, makeSettingsLabel(QStringLiteral(":/icons/info.svg"), tr("Welcome"), &m_welcomeLabel), welcome, field));
+        left, makeSettingsLabel(QStringLiteral(":/icons/info.svg"), tr("Welcome"), &m_welcomeLabel), welcome,
+        kWholeText));
 
     m_precisionSpin = new QSpinBox(left);
     m_precisionSpin->setRange(0, 6);
