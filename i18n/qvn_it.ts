@@ -5280,7 +5280,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
         <source>Functional Systems evidence was not stored for this historical record.</source>
-        <translation>Per questo record storico non sono state salvate evidenze dei sistemi funzionali.</translation>
+        <translation>Per questa voce storica non sono state conservate evidenze dei sistemi funzionali.</translation>
     </message>
 </context>
 <context>

@@ -5281,7 +5281,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="141"/>
         <source>Functional Systems evidence was not stored for this historical record.</source>
-        <translation>Dla tego historycznego wpisu nie zapisano dowodów układów funkcjonalnych.</translation>
+        <translation>Dla tego rekordu historycznego nie zapisano dowodów układów funkcjonalnych.</translation>
     </message>
 </context>
 <context>
@@ -23340,7 +23340,7 @@ Zmień filtry lub zakres dat.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
         <source>Clear</source>
-        <translation>Wyraźny</translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
@@ -26200,7 +26200,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation>Wyraźny</translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>

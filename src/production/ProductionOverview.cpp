@@ -3,6 +3,7 @@
 #include "core/CurrencyFormat.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,13 @@ QString bannerText(const OverviewMonthMetrics &m)
     if (m.yieldSamples > 0 && m.avgYieldPercent < 60.0)
         return Text::tr("Low average yield detected. Check drying process or hydration.");
     return Text::tr("Production is stable. Costs and yield are within expected range.");
+}
+
+QString monthTitle(const QDate &month, const QString &language)
+{
+    // The standalone form: Polish and Croatian decline the month inside a date ("grudnia").
+    const QLocale locale = language.trimmed().isEmpty() ? QLocale() : QLocale(language.trimmed());
+    return QStringLiteral("%1 %2").arg(locale.standaloneMonthName(month.month()), QString::number(month.year()));
 }
 
 QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &m)

@@ -77,6 +77,9 @@ OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records,
 /** The banner sentence: no data, low stock, cost up or down by more than 0.2, low yield, or stable. */
 QString bannerText(const OverviewMonthMetrics &metrics);
 
+/** "Dezember 2026": the month's standalone name in `language` (a code such as "pl"), the system's when empty. */
+QString monthTitle(const QDate &month, const QString &language);
+
 /** Up to three actions by priority; never empty. */
 QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &metrics);
 

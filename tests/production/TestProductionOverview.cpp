@@ -37,6 +37,8 @@ private slots:
     void monthFigures();
     void columns_data();
     void columns();
+    void monthTitleInTheInterfaceLanguage_data();
+    void monthTitleInTheInterfaceLanguage();
 };
 
 void TestProductionOverview::emptyMonth()
@@ -128,6 +130,25 @@ void TestProductionOverview::columns()
     QFETCH(int, width);
     QFETCH(int, columns);
     QCOMPARE(ProductionOverview::kpiColumnsForWidth(width), columns);
+}
+
+void TestProductionOverview::monthTitleInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("English") << "en" << "December 2026";
+    QTest::addRow("German") << "de" << "Dezember 2026";
+    // Standalone, not the declined "grudnia" of "18 grudnia 2026".
+    QTest::addRow("Polish") << "pl" << QStringLiteral("grudzień 2026");
+    QTest::addRow("Croatian") << "hr" << "prosinac 2026";
+    QTest::addRow("padded code") << " it " << "dicembre 2026";
+}
+
+void TestProductionOverview::monthTitleInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QCOMPARE(ProductionOverview::monthTitle(QDate(2026, 12, 1), language), title);
 }
 
 QTEST_GUILESS_MAIN(TestProductionOverview)

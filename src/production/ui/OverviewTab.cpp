@@ -201,7 +201,7 @@ void OverviewTab::retranslateUi()
                             tr("Top recipe (kg this month)"), tr("Inventory status")};
     for (int i = 0; i < m_cardTitles.size(); ++i)
         m_cardTitles.at(i)->setText(cards.value(i));
-    m_monthLabel->setText(QLocale().toString(m_month, QStringLiteral("MMMM yyyy")));
+    m_monthLabel->setText(ProductionOverview::monthTitle(m_month, m_settings ? m_settings->language : QString()));
 }
 
 void OverviewTab::changeEvent(QEvent *event)
@@ -317,7 +317,7 @@ QString OverviewTab::bannerText() const
 void OverviewTab::refreshMonthMetrics()
 {
     m_next->setEnabled(m_month < firstOfThisMonth());
-    m_monthLabel->setText(QLocale().toString(m_month, QStringLiteral("MMMM yyyy")));
+    m_monthLabel->setText(ProductionOverview::monthTitle(m_month, m_settings ? m_settings->language : QString()));
     const OverviewMonthMetrics metrics = ProductionOverview::computeMonthMetrics(m_records, m_items, m_month);
     m_banner->setText(ProductionOverview::bannerText(metrics));
     relayoutKpiGrids();
