@@ -42,7 +42,7 @@ namespace {
 
 // Starting widths; the ingredient column takes what is left, so the table fits a 1280 px window
 // without scrolling sideways. The user may widen any other column.
-constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 100, 90, 100, 80, 140, 160, 150};
+constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 130};
 constexpr double kEditorMaximum = 1000000.0;
 
 const char *const kHeaders[int(InventoryColumn::Count)] = {

@@ -15,7 +15,8 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     : QDialog(parent), m_ledger(ledger)
 {
     setWindowTitle(tr("Inventory Transaction History"));
-    resize(920, 480);
+    // Wide enough for all eight columns without sideways scrolling; still fits a 1280 × 800 screen.
+    resize(1000, 500);
     auto *layout = new QVBoxLayout(this);
     auto *note = new QLabel(tr("Read-only audit trail. Aggregate and lot balances are restored only via rollback / "
                                "batch delete of the original transaction."),
@@ -65,7 +66,7 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
     for (const auto &[column, width] :
-         {std::pair{0, 170}, {1, 70}, {2, 150}, {3, 110}, {4, 190}, {5, 95}, {6, 95}})
+         {std::pair{0, 165}, {1, 70}, {2, 130}, {3, 110}, {4, 170}, {5, 105}, {6, 105}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
     m_empty = new QLabel(this);

@@ -49,6 +49,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kTiny = 1e-9;
@@ -580,7 +582,8 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         BatchHistoryView::costChart(costShare, m_session->settings().currency);
     auto *chart = new QChart;
     chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins());
+    // Room above the ring for the highlighted slice's two-line label, which was clipped at the top.
+    chart->setMargins(QMargins(0, 34, 0, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     const bool light = palette().color(QPalette::Window).lightness() > 127;
     const QColor centreColour(light ? "#202020" : "#EAF9FF");
@@ -824,8 +827,11 @@ void BatchesTab::setHistory(const QList<BatchRecord> &history)
         const QList<int> widths = BatchHistoryView::columnWidths();
         for (int c = 0; c < widths.size(); ++c) {
             header->setSectionResizeMode(c, QHeaderView::Fixed);
-            header->resizeSection(c, widths.at(c));
+            // Never narrower than the header text ("Actual extra water" was cut at both ends).
+            header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
         }
+        // The recipe name takes the room the fixed columns leave.
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     if (m_history.isEmpty()) {
         UiEmptyStateContent content;
