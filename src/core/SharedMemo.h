@@ -33,8 +33,12 @@
  *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
  *   (text sections), `keywordGroupsOf` (release evidence),
  *   `explanationFromFirstEffect` (relationships) and the key flags of
- *   `writePairRules` (warnings); of a line's name and id without a catalog
- *   row: its preservation rule (`PreservationSystem::classifyLine`);
+ *   `writePairRules` (warnings), the water and propylene glycol tests of a
+ *   line's name (`RecipeMath::isWaterLine`, `isExcludedFromDryProtein`); of
+ *   a line's name and id: `isRecipeWaterLine`, `isPreservationLine` and,
+ *   without a catalog row, its preservation rule (`classifyLine`);
+ * - of a line under the pinned knowledge snapshot: the core's oil test
+ *   (`CompositionCore.cpp`);
  * - of a line under a catalog preparation and knowledge snapshot
  *   (`ScopedSharedMemo`): the line identity (`identifyLine`), its role-group
  *   identity (`RoleGroups.cpp`), its dough entry
