@@ -29,6 +29,8 @@
 #include <QHash>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +47,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -96,8 +99,12 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
     setWindowTitle(trRecipes("Guided Recipe Builder"));
-    resize(980, 680);
     setMinimumSize(820, 580);
+    // Page 4 lists many rows: use the room the screen offers, within reason.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1100, 740);
+    resize(std::min(1240, std::max(minimumWidth(), area.width() - 120)),
+           std::min(860, std::max(minimumHeight(), area.height() - 60)));
 
     auto *main = new QVBoxLayout(this);
     const int margin = m_metrics.margin;
@@ -479,6 +486,9 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     suggestionList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     suggestionList->setTextElideMode(Qt::ElideNone);
     suggestionList->setWordWrap(true);
+    // Long rows (budget offers, notes) wrap instead of scrolling sideways.
+    suggestionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    suggestionList->setResizeMode(QListView::Adjust);
     groupLayout->addWidget(suggestionList, 1);
     starterAmountsCheck = new QCheckBox(trRecipes("Add selected ingredients with safe starter amounts"));
     starterAmountsCheck->setChecked(true);
