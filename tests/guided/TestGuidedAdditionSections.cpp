@@ -22,6 +22,7 @@ private slots:
     void defaultChecks_data();
     void defaultChecks();
     void rowsFollowTheDisplayOrder();
+    void keywordListsAreMatchedOncePerCatalog();
 
 private:
     GuidedAdditionRequest request() const
@@ -169,6 +170,25 @@ void TestGuidedAdditionSections::rowsFollowTheDisplayOrder()
     QVERIFY2(headers.size() >= 3, qPrintable(headers.join(u'|')));
     QCOMPARE(headers.first(), QStringLiteral("Usage Purpose Additions"));
     QCOMPARE(headers.last(), QStringLiteral("Other Optional Additions"));
+}
+
+void TestGuidedAdditionSections::keywordListsAreMatchedOncePerCatalog()
+{
+    GuidedAdditionRequest r = request();
+    r.primary = QStringLiteral("Winter bait");
+    const QList<GuidedAdditionSection> first = guidedAdditionSections(r);
+    const quint64 scans = guidedAdditionKeywordScans();
+    // A toggle elsewhere on the page: the same lists against the same catalog.
+    r.substitutionsAvailable = !r.substitutionsAvailable;
+    const QList<GuidedAdditionSection> second = guidedAdditionSections(r);
+    QCOMPARE(guidedAdditionKeywordScans(), scans);
+    QCOMPARE(second.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        QCOMPARE(second.at(i).visible, first.at(i).visible);
+    // Another catalog is matched anew.
+    r.catalog = GuidedCatalog::of(&m_shipped, 0);
+    guidedAdditionSections(r);
+    QVERIFY(guidedAdditionKeywordScans() > scans);
 }
 
 QTEST_GUILESS_MAIN(TestGuidedAdditionSections)
