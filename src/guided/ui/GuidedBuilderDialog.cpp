@@ -886,10 +886,12 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
     } else {
         addHeader(trRecipes("Reference base recipe — %1").arg(replacementPlan.displayName));
         const GuidedReferencePlan original = currentPlan();
+        int shownBaseLines = 0;
         for (qsizetype i = 0; i < replacementPlan.dryLines.size(); ++i) {
             const GuidedReferencePlanLine &line = replacementPlan.dryLines.at(i);
             if (line.catalogIndex < 0 || line.catalogIndex >= catalog.size())
                 continue;
+            ++shownBaseLines;
             // The row names the original ingredient and its substitute when the user replaced it.
             QString name = line.name;
             if (i < original.dryLines.size() && original.dryLines.at(i).catalogIndex != line.catalogIndex)
@@ -906,6 +908,11 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
                                                               catalog.searchText(line.catalogIndex), currentType(),
                                                               primaryStrategyCombo->currentText())));
         }
+        if (shownBaseLines != replacementPlan.dryLines.size())
+            qCWarning(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_PAGE4_BASE_COUNT_MISMATCH]"
+                                          << "referenceId=" + referenceId
+                                          << "expected=" + QString::number(replacementPlan.dryLines.size())
+                                          << "shown=" + QString::number(shownBaseLines);
         if (guidedNormalizeKeyText(budgetCombo->currentText()) == guidedNormalizeKeyText(trRecipes("Economy"))) {
             QSet<QString> manualKeys;
             for (const GuidedManualReplacementRecord &record : m_replacement.records())
