@@ -3,9 +3,11 @@
 // toggle (the suggestion list with its reference rows, budget offers,
 // addition sections and groups) and one review-page refresh of a marine
 // boilie from its reference recipe with six checked extras and a
-// preservation profile. "textBuilds" counts the catalog search-text builds per
-// refresh: the catalog keeps its revision, so it stays 0.
+// preservation profile. "textBuilds" counts the catalog search-text builds and
+// "catalogPasses" the addition sections' keyword scans per refresh: the catalog
+// keeps its revision, so both stay 0 once the first refresh has run.
 #include "BenchKnowledge.h"
+#include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCatalog.h"
 #include "guided/ui/GuidedBuilderDialog.h"
@@ -77,7 +79,10 @@ void BM_GuidedDialogRefreshPreviewToggle(benchmark::State &state)
         state.SkipWithError("no Protein base box");
         return;
     }
+    box->toggle(); // the first refresh of a revision matches the keyword lists once
+    box->toggle();
     const quint64 buildsBefore = GuidedCatalogTexts::buildCount();
+    const quint64 scansBefore = guidedAdditionKeywordScans();
     for (auto _ : state)
         box->toggle(); // the toggle runs the preview refresh (and the review after it)
     const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("guidedSuggestionList"));
@@ -85,6 +90,8 @@ void BM_GuidedDialogRefreshPreviewToggle(benchmark::State &state)
     state.counters["rows"] = double(list ? list->count() : 0);
     state.counters["textBuilds"] = benchmark::Counter(double(GuidedCatalogTexts::buildCount() - buildsBefore),
                                                       benchmark::Counter::kAvgIterations);
+    state.counters["catalogPasses"] = benchmark::Counter(double(guidedAdditionKeywordScans() - scansBefore),
+                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GuidedDialogRefreshPreviewToggle)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,11 @@
 #include "guided/GuidedSuggestionTexts.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+
+#include <atomic>
+#include <memory>
 
 #include <algorithm>
 
@@ -20,6 +25,33 @@ struct Text
 
 constexpr int KeywordMatchLimit = 80;
 constexpr int OtherSectionLimit = 30;
+
+std::atomic<quint64> g_keywordScans{0};
+
+// A section's matches depend on its keywords and the catalog alone: each list
+// is matched once per catalog revision, not on every preview refresh.
+QList<int> keywordMatches(const GuidedCatalog &catalog, const QStringList &keywords)
+{
+    static QMutex mutex;
+    static std::weak_ptr<const GuidedCatalogTexts> cachedTexts;
+    static QHash<QString, QList<int>> cached;
+    const QString key = keywords.join(QChar(0x1f));
+    const QMutexLocker locker(&mutex);
+    if (cachedTexts.lock() != catalog.texts) {
+        cached.clear();
+        cachedTexts = catalog.texts;
+    }
+    if (const auto found = cached.constFind(key); found != cached.cend())
+        return *found;
+    ++g_keywordScans;
+    QList<int> matches;
+    const auto searchTextOf = [&catalog](qsizetype index) { return catalog.searchText(index); };
+    for (const GuidedKeywordMatch &match :
+         labGuidedMatchIngredientsByKeywords(catalog.ingredients, keywords, KeywordMatchLimit, searchTextOf))
+        matches.append(match.catalogIndex);
+    cached.insert(key, matches);
+    return matches;
+}
 
 bool active(const GuidedAdditionRequest &request, GuidedAdditionSource source)
 {
@@ -54,6 +86,11 @@ bool eachIsOneOf(const QStringList &labels, const QStringList &allowed)
 }
 
 } // namespace
+
+quint64 guidedAdditionKeywordScans()
+{
+    return g_keywordScans.load();
+}
 
 int guidedAdditionsSourceCap(GuidedAdditionSource source)
 {
@@ -113,7 +150,6 @@ QList<GuidedAdditionSection> guidedAdditionSections(const GuidedAdditionRequest 
     if (catalog.isEmpty())
         return sections;
     QSet<int> used;
-    const auto searchTextOf = [&catalog](qsizetype index) { return catalog.searchText(index); };
     const auto add = [&](GuidedAdditionSource source, const QStringList &keywords, const QList<int> *given) {
         GuidedAdditionSection section;
         section.source = source;
@@ -122,9 +158,7 @@ QList<GuidedAdditionSection> guidedAdditionSections(const GuidedAdditionRequest 
         if (given) {
             matches = *given;
         } else if (!keywords.isEmpty()) {
-            for (const GuidedKeywordMatch &match :
-                 labGuidedMatchIngredientsByKeywords(catalog.ingredients, keywords, KeywordMatchLimit, searchTextOf))
-                matches.append(match.catalogIndex);
+            matches = keywordMatches(catalog, keywords);
         }
         for (const int index : std::as_const(matches)) {
             if (index < 0 || index >= catalog.size() || request.referenceIndices.contains(index))

@@ -53,6 +53,9 @@ struct GuidedAdditionSection
     QList<bool> checked;
 };
 
+/** How many catalog passes the sections' keyword matching has made in this process (matches are kept per revision). */
+quint64 guidedAdditionKeywordScans();
+
 /** Rows checked at most per section: usage 4, primary 5, secondary 5, budget 4, base 6, layer 6, other 0. */
 int guidedAdditionsSourceCap(GuidedAdditionSource source);
 /** `cap` lowered to 1 for the secondary or budget section when the conflict's action says so. */

@@ -177,6 +177,9 @@ GuidedReplacementRole guidedReplacementRoleOf(int recipeType, const GuidedRefere
                                               const Ingredient *ingredient)
 {
     QString text = line.alias + QLatin1Char(' ') + line.name;
+    // The line's own name decides first: descriptions mention words in passing
+    // ("precipitated with mineral acid") that would give a casein the salt role.
+    const QString nameText = simplifiedLower(text + QLatin1Char(' ') + (ingredient ? ingredient->name : QString()));
     if (ingredient) {
         for (const QString *field : {&ingredient->name, &ingredient->id, &ingredient->category, &ingredient->tab,
                                      &ingredient->functionalTags, &ingredient->intelligenceTags,
@@ -214,9 +217,11 @@ GuidedReplacementRole guidedReplacementRoleOf(int recipeType, const GuidedRefere
         {R::FlavourSignal, GuidedKeywordList("flavour|flavor|sweetener|scopex|vanilla|fruit|spice")},
         {R::VisualSupport, GuidedKeywordList("colour|color|dye|pigment|visual")},
     };
-    for (const auto &row : rows) {
-        if (row.second.foundIn(t))
-            return row.first;
+    for (const QString *candidate : {&nameText, &t}) {
+        for (const auto &row : rows) {
+            if (row.second.foundIn(*candidate))
+                return row.first;
+        }
     }
     return R::Unknown;
 }

@@ -62,6 +62,11 @@ private slots:
         QTest::addRow("flavour for boilies") << 0 << QStringLiteral("Scopex Flavour")
                                              << QStringLiteral("for boilies") << 13;
         QTest::addRow("fish oil") << 0 << QStringLiteral("Fish Oil") << QString() << 15;
+        // The name decides before words the description uses in passing.
+        QTest::addRow("casein made with mineral acid") << 0 << QStringLiteral("Acid Casein")
+                                                       << QStringLiteral("precipitated with mineral acid") << 4;
+        QTest::addRow("role only in the description") << 0 << QStringLiteral("House Blend")
+                                                      << QStringLiteral("a semolina carrier") << 2;
     }
 
     void roles()

@@ -29,6 +29,8 @@
 #include <QHash>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +47,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -96,8 +99,12 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
     setWindowTitle(RecipesText::tr("Guided Recipe Builder"));
-    resize(980, 680);
     setMinimumSize(820, 580);
+    // Page 4 lists many rows: use the room the screen offers, within reason.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1100, 740);
+    resize(std::min(1240, std::max(minimumWidth(), area.width() - 120)),
+           std::min(860, std::max(minimumHeight(), area.height() - 60)));
 
     auto *main = new QVBoxLayout(this);
     const int margin = m_metrics.margin;
@@ -479,6 +486,9 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     suggestionList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     suggestionList->setTextElideMode(Qt::ElideNone);
     suggestionList->setWordWrap(true);
+    // Long rows (budget offers, notes) wrap instead of scrolling sideways.
+    suggestionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    suggestionList->setResizeMode(QListView::Adjust);
     groupLayout->addWidget(suggestionList, 1);
     starterAmountsCheck = new QCheckBox(RecipesText::tr("Add selected ingredients with safe starter amounts"));
     starterAmountsCheck->setChecked(true);
@@ -876,10 +886,12 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
     } else {
         addHeader(RecipesText::tr("Reference base recipe — %1").arg(replacementPlan.displayName));
         const GuidedReferencePlan original = currentPlan();
+        int shownBaseLines = 0;
         for (qsizetype i = 0; i < replacementPlan.dryLines.size(); ++i) {
             const GuidedReferencePlanLine &line = replacementPlan.dryLines.at(i);
             if (line.catalogIndex < 0 || line.catalogIndex >= catalog.size())
                 continue;
+            ++shownBaseLines;
             // The row names the original ingredient and its substitute when the user replaced it.
             QString name = line.name;
             if (i < original.dryLines.size() && original.dryLines.at(i).catalogIndex != line.catalogIndex)
@@ -896,6 +908,11 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
                                                               catalog.searchText(line.catalogIndex), currentType(),
                                                               primaryStrategyCombo->currentText())));
         }
+        if (shownBaseLines != replacementPlan.dryLines.size())
+            qCWarning(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_PAGE4_BASE_COUNT_MISMATCH]"
+                                          << "referenceId=" + referenceId
+                                          << "expected=" + QString::number(replacementPlan.dryLines.size())
+                                          << "shown=" + QString::number(shownBaseLines);
         if (guidedNormalizeKeyText(budgetCombo->currentText()) == guidedNormalizeKeyText(RecipesText::tr("Economy"))) {
             QSet<QString> manualKeys;
             for (const GuidedManualReplacementRecord &record : m_replacement.records())
