@@ -604,8 +604,8 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         const QString currency = m_session->settings().currency;
         for (const BatchHistoryView::Slice &s : model.slices) {
             auto *slice = series->append(s.label, s.value);
-            if (s.colorIndex >= 0)
-                slice->setBrush(QColor(palette.at(s.colorIndex)));
+            // "Other" in a neutral grey: the chart's default navy vanished on the dark themes.
+            slice->setBrush(QColor(s.colorIndex >= 0 ? palette.at(s.colorIndex) : QStringLiteral("#90A4AE")));
             slice->setPen(Qt::NoPen);
             slice->setLabelColor(labelColour);
             slice->setLabelVisible(false);
