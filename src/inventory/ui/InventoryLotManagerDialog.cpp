@@ -138,7 +138,9 @@ void InventoryLotManagerDialog::refresh()
         name->setToolTip(lot.lotId);
         m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, new QTableWidgetItem(lot.supplierName));
-        m_table->setItem(row, 2, new QTableWidgetItem(QString::number(lot.remainingQuantity, 'f', 3)));
+        auto *remaining = new QTableWidgetItem(QString::number(lot.remainingQuantity, 'f', 3));
+        remaining->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(row, 2, remaining);
         m_table->setItem(row, 3, new QTableWidgetItem(lot.unit));
         m_table->setItem(row, 4, new QTableWidgetItem(lot.hasExpiryDate && lot.expiryDate.isValid()
                                                           ? lot.expiryDate.toString(Qt::ISODate)

@@ -40,9 +40,10 @@
 
 namespace {
 
-// Starting widths; the ingredient column takes what is left, so the table fits a 1280 px window
-// without scrolling sideways. The user may widen any other column.
+// Widths at a 1280 px window, where they fit without scrolling sideways; a wider table gives the
+// room to the ingredient, supplier and website columns (`fitColumns`).
 constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 130};
+constexpr int kNarrowestIngredientColumn = 160;
 constexpr double kEditorMaximum = 1000000.0;
 
 const char *const kHeaders[int(InventoryColumn::Count)] = {
@@ -193,7 +194,7 @@ void InventoryTab::buildUi()
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
         m_table->setColumnWidth(column, kColumnWidths[column]);
     }
-    m_table->horizontalHeader()->setSectionResizeMode(int(InventoryColumn::Ingredient), QHeaderView::Stretch);
+    m_table->viewport()->installEventFilter(this);
     left->addWidget(m_table, 1);
     m_emptyState = new UiEmptyStateWidget(this);
     left->addWidget(m_emptyState);
@@ -277,6 +278,37 @@ void InventoryTab::buildUi()
     reloadPrimaryCategories();
     populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), false);
     installNumericDelegates();
+}
+
+bool InventoryTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void InventoryTab::fitColumns()
+{
+    int widths[int(InventoryColumn::Count)];
+    int total = 0;
+    for (int column = 0; column < int(InventoryColumn::Count); ++column) {
+        widths[column] = kColumnWidths[column];
+        total += widths[column];
+    }
+    const int extra = m_table->viewport()->width() - total;
+    const int ingredient = int(InventoryColumn::Ingredient);
+    if (extra >= 0) {
+        // Names, suppliers and web addresses are what gets cut; numbers fit as they are.
+        const int toIngredient = extra * 2 / 5;
+        const int toSupplier = extra * 3 / 10;
+        widths[ingredient] += toIngredient;
+        widths[int(InventoryColumn::Supplier)] += toSupplier;
+        widths[int(InventoryColumn::Website)] += extra - toIngredient - toSupplier;
+    } else {
+        widths[ingredient] = std::max(kNarrowestIngredientColumn, widths[ingredient] + extra);
+    }
+    for (int column = 0; column < int(InventoryColumn::Count); ++column)
+        m_table->setColumnWidth(column, widths[column]);
 }
 
 bool InventoryTab::costPerKg() const

@@ -150,6 +150,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -160,6 +161,7 @@ private:
     void updateCostModeButton();
     void toggleCostMode();
     void fillTable();
+    void fitColumns();
     void applyRowColours(int row, const InventoryRowDisplay &display);
     void applyRowFlash(int row);
     void applyFilters();

@@ -68,6 +68,10 @@ bool paintWith(QPainter *painter, const BatchLabel &label, const QRect &rect, co
 QImage whiteImage()
 {
     QImage image(BatchLabelRenderer::ImageWidth, BatchLabelRenderer::ImageHeight, QImage::Format_RGB32);
+    // The PDF's resolution: fonts come out in the same proportion to the label, and legible.
+    const int dotsPerMeter = qRound(BatchLabelRenderer::PdfResolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     image.fill(QColor(255, 255, 255));
     return image;
 }

@@ -37,9 +37,11 @@ public:
     static constexpr int ImageWidth = 1000;
     static constexpr int ImageHeight = 1100;
     /**
-     * Dots per inch of the A5 PDF. The layout's gaps are in device units and
-     * its fonts in points: at 72 dpi the page (420 × 595) was too short and
-     * the footer fell off it; at 144 it keeps the proportions of the PNG.
+     * Dots per inch of the A5 PDF and of the PNG and preview images. The
+     * layout's gaps are in device units and its fonts in points: at 72 dpi the
+     * page (420 × 595) was too short and the footer fell off it, and at the
+     * images' default 96 dpi the text was a small block at the top of the
+     * picture. At 144 both show the same proportions.
      */
     static constexpr int PdfResolution = 144;
     static constexpr qint64 MaxLogoFileBytes = kBrandingLogoMaxBytes;

@@ -582,8 +582,7 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         BatchHistoryView::costChart(costShare, m_session->settings().currency);
     auto *chart = new QChart;
     chart->setBackgroundVisible(false);
-    // Room above the ring for the highlighted slice's two-line label, which was clipped at the top.
-    chart->setMargins(QMargins(0, 34, 0, 0));
+    chart->setMargins(QMargins());
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     const bool light = palette().color(QPalette::Window).lightness() > 127;
     const QColor centreColour(light ? "#202020" : "#EAF9FF");
@@ -605,8 +604,8 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         const QString currency = m_session->settings().currency;
         for (const BatchHistoryView::Slice &s : model.slices) {
             auto *slice = series->append(s.label, s.value);
-            if (s.colorIndex >= 0)
-                slice->setBrush(QColor(palette.at(s.colorIndex)));
+            // "Other" in a neutral grey: the chart's default navy vanished on the dark themes.
+            slice->setBrush(QColor(s.colorIndex >= 0 ? palette.at(s.colorIndex) : QStringLiteral("#90A4AE")));
             slice->setPen(Qt::NoPen);
             slice->setLabelColor(labelColour);
             slice->setLabelVisible(false);

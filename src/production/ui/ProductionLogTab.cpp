@@ -73,6 +73,7 @@ QScrollArea *boundedDetail(QLabel *label, QWidget *parent)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumHeight(110);
     area->setMaximumHeight(180);
     area->viewport()->setAutoFillBackground(false);
     area->setWidget(label);

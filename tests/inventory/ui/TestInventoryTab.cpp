@@ -53,6 +53,8 @@ private slots:
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
     void historyDialogFiltersByIngredient();
+    void columnsFitTheWindow_data();
+    void columnsFitTheWindow();
     void historyDialogSaysWhyItIsEmpty_data();
     void historyDialogSaysWhyItIsEmpty();
     void costModeToggleKeepsStoredCosts();
@@ -468,6 +470,30 @@ void TestInventoryTab::historyDialogFiltersByIngredient()
     QCOMPARE(dialog.table()->rowCount(), 5);
     dialog.ingredientFilter()->setText(QStringLiteral("1"));
     QCOMPARE(dialog.table()->rowCount(), 4);
+}
+
+void TestInventoryTab::columnsFitTheWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addRow("1280 px") << 1280;
+    QTest::addRow("1920 px") << 1920;
+}
+
+void TestInventoryTab::columnsFitTheWindow()
+{
+    QFETCH(int, windowWidth);
+    stock({stockItem(1, 100, 0.0125)});
+    m_tab->resize(windowWidth, 800);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    const QTableWidget *table = m_tab->table();
+    int total = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        total += table->columnWidth(column);
+    // No sideways scrolling, and a wide window's room goes to the columns, not to blank space.
+    QVERIFY2(total <= table->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(total).arg(table->viewport()->width())));
+    QVERIFY(total >= table->viewport()->width() - 2);
+    QVERIFY(table->columnWidth(int(InventoryColumn::Ingredient)) >= 160);
 }
 
 void TestInventoryTab::historyDialogSaysWhyItIsEmpty_data()

@@ -78,6 +78,8 @@ private slots:
     void previewAndInactivePainter();
     void pdfKeepsEveryLineOnThePage_data();
     void pdfKeepsEveryLineOnThePage();
+    void pngUsesTheCanvas_data();
+    void pngUsesTheCanvas();
 };
 
 void TestBatchLabelRenderer::logoPlacement_data()
@@ -428,6 +430,34 @@ void TestBatchLabelRenderer::pdfKeepsEveryLineOnThePage()
     QVERIFY2(footerMatch.hasMatch(), qPrintable(boxes.right(600)));
     QVERIFY(footerMatch.captured(1).toDouble() < pageHeight - 10.0);
     QVERIFY(boxes.contains(QStringLiteral(">Moisture:</word>")));
+}
+
+void TestBatchLabelRenderer::pngUsesTheCanvas_data()
+{
+    pdfKeepsEveryLineOnThePage_data();
+}
+
+void TestBatchLabelRenderer::pngUsesTheCanvas()
+{
+    QFETCH(BatchLabel, label);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("label.png"));
+    QVERIFY(BatchLabelRenderer::exportPng(path, label, {}));
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(BatchLabelRenderer::ImageWidth, BatchLabelRenderer::ImageHeight));
+    int lastInk = -1;
+    for (int y = image.height() - 1; y >= 0 && lastInk < 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 200) {
+                lastInk = y;
+                break;
+            }
+        }
+    }
+    // The footer ends inside the picture, and the label is not a small block at its top.
+    QVERIFY2(lastInk < image.height() - 20, qPrintable(QString::number(lastInk)));
+    QVERIFY2(lastInk > image.height() * 2 / 3, qPrintable(QString::number(lastInk)));
 }
 
 QTEST_MAIN(TestBatchLabelRenderer)
