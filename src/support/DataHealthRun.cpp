@@ -150,8 +150,11 @@ void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHeal
         // A marker whose content is never read; only that it can be opened matters.
         checkOtherDataFile(entry, path, 64 * 1024, 0);
         return;
+    case DataFile::AdvisorLiveDump:
+        // A diagnostic record nothing reads back; only that it can be opened matters.
+        checkOtherDataFile(entry, path, 1024 * 1024, 0);
+        return;
     case DataFile::PlatformSettings:
-    case DataFile::AdvisorLiveDump: // a diagnostic record nothing reads back
         return;
     }
 }

@@ -189,6 +189,8 @@ void InsightsTab::buildInsightsGrid()
     QWidget *host = m_contentWidget;
     if (!host)
         return;
+    // The labels of an earlier grid go with it.
+    m_wrappedBodies.clear();
     if (QLayout *old = host->layout()) {
         while (QLayoutItem *item = old->takeAt(0)) {
             delete item->widget();
@@ -272,6 +274,17 @@ void InsightsTab::buildInsightsGrid()
                        &m_details.structuralAnalysis, false);
     connectCardDetails(this, m_grid.optimizationsDetailsButton, tr("Optimizations"), &m_details.optimizations,
                        false);
+    // The other wrapped card texts need the same fitting as the text cards' bodies.
+    for (QLabel *label : {m_grid.detectedBaitProfileContent, m_grid.limitingFactorsContent,
+                          m_grid.whyThisScoreContent, m_grid.functionalSystemsSummary, m_grid.freeAminoBody,
+                          m_grid.improvementSuggestionsBody, m_grid.recipeExplanationBody,
+                          m_grid.performanceBreakdownBody, m_grid.optimizationRequirementsNote,
+                          m_grid.improvementSuggestionsNote}) {
+        if (label && label->wordWrap() && !m_wrappedBodies.contains(label)) {
+            m_wrappedBodies.append(label);
+            label->installEventFilter(this);
+        }
+    }
     scheduleColumnWidthSync();
 }
 

@@ -12,15 +12,26 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 /** One text column: title, the selector's text, and the read-only body. */
+// The two text areas scroll; below this they stop being useful.
+constexpr int kColumnTextMinHeight_px = 340;
+constexpr int kColumnTextFloor_px = 140;
+// Room left for the window's title bar and frame.
+constexpr int kWindowFrame_px = 48;
+
 QFrame *makePreviewColumnCard(QWidget *parent, const QString &title, const QString &subtitle, const QString &body)
 {
     auto *card = new QFrame(parent);
@@ -43,13 +54,31 @@ QFrame *makePreviewColumnCard(QWidget *parent, const QString &title, const QStri
     text->setReadOnly(true);
     text->setFrameShape(QFrame::NoFrame);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setMinimumHeight(340);
+    text->setMinimumHeight(kColumnTextMinHeight_px);
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(text, 1);
     return card;
 }
 
 } // namespace
+
+void OptimizationPreviewDialog::fitToHeight(int available)
+{
+    // The text areas scroll, so they give up height first and the buttons stay on screen.
+    const int excess = layout()->totalMinimumSize().height() - available;
+    if (excess > 0) {
+        const int height = std::max(kColumnTextFloor_px, kColumnTextMinHeight_px - excess);
+        for (QPlainTextEdit *text : findChildren<QPlainTextEdit *>()) {
+            text->setMinimumHeight(height);
+            // The column card's own layout must see it before the dialog's does.
+            if (QLayout *card = text->parentWidget() ? text->parentWidget()->layout() : nullptr)
+                card->activate();
+        }
+        layout()->invalidate();
+        layout()->activate();
+    }
+    resize(width(), std::min(height(), available));
+}
 
 OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &result,
                                                      const OptimizationPreviewInputs &inputs, QWidget *parent)
@@ -151,6 +180,8 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
             buttons->addWidget(button);
     }
     layout->addLayout(buttons);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        fitToHeight(screen->availableGeometry().height() - kWindowFrame_px);
 
     m_applyReason = enabled               ? QStringLiteral("ready")
                     : missing > 0         ? QStringLiteral("missing_ingredients")

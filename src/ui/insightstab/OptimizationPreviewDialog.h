@@ -62,6 +62,12 @@ public:
     QPushButton *applyButton() const { return m_apply; }
     QPushButton *addMissingButton() const { return m_addMissing; }
     QPushButton *cancelButton() const { return m_cancel; }
+    /**
+     * Shortens the two text areas (not below 140 px) so that the dialog fits
+     * `available` pixels of height, and no taller. The constructor calls it
+     * with the screen's available height.
+     */
+    void fitToHeight(int available);
     QLabel *disabledApplyLabel() const { return m_disabledApplyLabel; }
     QString goalColumnText() const { return m_goalText; }
     /** The unchanged recipe the preview compares with: the run's, whatever is selected now. */
@@ -76,6 +82,7 @@ public:
 
 private:
     QFrame *buildCharacterSection();
+
     /** Redraws the Recipe Character section from the character preview. */
     void refreshCharacterImpactSection();
 

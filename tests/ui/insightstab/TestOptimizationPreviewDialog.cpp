@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QLayout>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,6 +61,7 @@ private slots:
     void applyState();
     void addMissingReturnsTwo();
     void closingReturnsZero();
+    void buttonsStayOnAShortScreen();
     void noCandidateOffersNoApply();
     void characterSection_data();
     void characterSection();
@@ -118,6 +121,31 @@ void TestOptimizationPreviewDialog::addMissingReturnsTwo()
     OptimizationPreviewDialog dialog(result, inputsFor(), nullptr);
     QTimer::singleShot(0, dialog.addMissingButton(), &QPushButton::click);
     QCOMPARE(dialog.choose(), int(OptimizationPreviewDialog::AddMissing));
+}
+
+void TestOptimizationPreviewDialog::buttonsStayOnAShortScreen()
+{
+    // The tallest form: missing ingredients, the disabled-Apply line and the character section.
+    OptimizationResult result = candidateResult();
+    result.canApply = false;
+    result.hasInventoryIssues = true;
+    result.missingIngredients = {QStringLiteral("Krill meal"), QStringLiteral("Squid powder"),
+                                 QStringLiteral("Liver extract")};
+    OptimizationPreviewDialog dialog(result, inputsFor(), nullptr);
+    const int full = dialog.layout()->totalMinimumSize().height();
+    // A laptop screen shorter than the full form.
+    const int available = full - 150;
+    dialog.fitToHeight(available);
+    QVERIFY2(dialog.layout()->totalMinimumSize().height() <= available,
+             qPrintable(QStringLiteral("%1 > %2").arg(dialog.layout()->totalMinimumSize().height()).arg(available)));
+    QVERIFY(dialog.height() <= available);
+    dialog.show();
+    dialog.layout()->activate();
+    const QRect cancel(dialog.cancelButton()->mapTo(&dialog, QPoint(0, 0)), dialog.cancelButton()->size());
+    QVERIFY(dialog.rect().contains(cancel));
+    // The text areas keep a usable height.
+    for (QPlainTextEdit *text : dialog.findChildren<QPlainTextEdit *>())
+        QVERIFY(text->minimumHeight() >= 140);
 }
 
 void TestOptimizationPreviewDialog::closingReturnsZero()
