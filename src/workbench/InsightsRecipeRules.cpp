@@ -11,12 +11,6 @@ namespace InsightsRecipeRules {
 
 namespace {
 
-bool nameSaysPopup(const QString &lowerName)
-{
-    return lowerName.contains(QLatin1String("popup")) || lowerName.contains(QLatin1String("pop-up"))
-        || lowerName.contains(QLatin1String("pop_up"));
-}
-
 QString fixed3(double value)
 {
     return QString::number(value, 'f', 3);
@@ -27,21 +21,13 @@ QString fixed3(double value)
 Recipe recipeWithEffectiveBaitType(const Recipe &recipe)
 {
     Recipe copy = recipe;
-    const QString name = copy.name.toLower();
-    const bool popupName = nameSaysPopup(name);
-    const bool wafterName = name.contains(QLatin1String("wafter"));
-    const QString type = copy.baitType.trimmed().toLower();
-    if (type.isEmpty()) {
-        copy.baitType = popupName   ? QStringLiteral("popup")
-                        : wafterName ? QStringLiteral("wafter")
-                                     : QStringLiteral("boilie");
-    } else if (type == QLatin1String("boilie") || type == QLatin1String("boil")) {
-        if (popupName)
-            copy.baitType = QStringLiteral("popup");
-        else if (wafterName)
-            copy.baitType = QStringLiteral("wafter");
-    }
-    if (copy.baitType.compare(QLatin1String("boilie"), Qt::CaseInsensitive) == 0)
+    // The one rule decides the kind; a type text it cannot read takes the kind's word.
+    const BaitType kind = detectBaitType(copy);
+    bool readable = false;
+    baitTypeFromText(copy.baitType, &readable);
+    if (!readable)
+        copy.baitType = baitTypeWord(kind);
+    if (kind == BaitType::Boilie)
         copy.usagePurpose = normalizedUsagePurposeText(copy.usagePurpose);
     else
         copy.usagePurpose.clear();

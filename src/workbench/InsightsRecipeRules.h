@@ -7,7 +7,7 @@
 
 /**
  * The rules by which the insights view settles the recipe it analyses: the
- * bait type read from the name, the usage purpose a boilie may carry, and the
+ * bait type by the one rule, the usage purpose a boilie may carry, and the
  * fingerprint that recognises one recipe content between refreshes. Free
  * functions without state; any thread. Texts are translated in the context
  * "InsightsTab".
@@ -15,12 +15,11 @@
 namespace InsightsRecipeRules {
 
 /**
- * The copy of `recipe` every analysis of the view works on. An empty bait
- * type, or "boilie"/"boil", becomes "popup" when the lower-cased name holds
- * "popup", "pop-up" or "pop_up", else "wafter" when it holds "wafter"; an
- * empty one without a mark becomes "boilie"; any other type is kept. A boilie
- * keeps its usage purpose trimmed when it is one of the three stored values,
- * every other type loses it.
+ * The copy of `recipe` every analysis of the view works on, of the kind
+ * `detectBaitType` gives: a type text it reads is kept as written; any other
+ * text (empty included) becomes the word of the kind the name marks, else
+ * "boilie". A boilie keeps its usage purpose trimmed when it is one of the
+ * three stored values, every other kind loses it.
  */
 Recipe recipeWithEffectiveBaitType(const Recipe &recipe);
 

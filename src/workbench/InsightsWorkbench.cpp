@@ -360,8 +360,12 @@ void InsightsWorkbench::resetScoreBaselines()
 Recipe InsightsWorkbench::workingCopyOf(int index, int *baitTypeCode) const
 {
     const Recipe &selected = m_recipes.at(index);
-    Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(selected);
-    if (working.baitType != selected.baitType) {
+    const Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(selected);
+    bool readable = false;
+    baitTypeFromText(selected.baitType, &readable);
+    bool named = false;
+    baitTypeFromRecipeName(selected.name, &named);
+    if (!readable && named) {
         qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_NAME_REPAIR] name=" << selected.name
                                                 << " from=" << selected.baitType << " to=" << working.baitType;
     }
@@ -370,14 +374,10 @@ Recipe InsightsWorkbench::workingCopyOf(int index, int *baitTypeCode) const
     qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_TRUST] fromRecipe=" << working.baitType;
     qCDebug(lcInsights).noquote().nospace() << "[UI_SELECTED_RECIPE] name=" << working.name
                                             << " baitType=" << working.baitType;
-    bool readable = false;
-    baitTypeFromText(working.baitType, &readable);
-    if (!readable) {
+    if (!readable && !named && !selected.baitType.trimmed().isEmpty()) {
         // The text must name the kind every card and the optimizer read from it.
-        const BaitType kind = detectBaitType(working);
         qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_INVALID] forcing boilie fallback stored="
-                                                << working.baitType << " to=" << baitTypeWord(kind);
-        working.baitType = baitTypeWord(kind);
+                                                << selected.baitType << " to=" << working.baitType;
     }
     *baitTypeCode = int(detectBaitType(working));
     return working;

@@ -124,7 +124,9 @@ void TestInsightsOptimizerRun::startGuards()
 {
     RunFixture fixture;
     QCOMPARE(fixture.workbench->startOptimizer(0, 0), OptimizerStartStatus::NoRecipe);
-    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("Pop-Up Special"), QStringLiteral("a"))});
+    Recipe untyped = makeRecipe(QStringLiteral("Pop-Up Special"), QStringLiteral("a"));
+    untyped.baitType.clear();
+    fixture.workbench->setRecipes({untyped});
     QCOMPARE(fixture.workbench->startOptimizer(-1, 0), OptimizerStartStatus::NoProfile);
     QVERIFY(!fixture.workbench->optimizing());
     fixture.workbench->setInventoryRows(nullptr);
@@ -133,7 +135,7 @@ void TestInsightsOptimizerRun::startGuards()
     // A preservation profile alone is enough.
     QCOMPARE(fixture.workbench->startOptimizer(-1, 2), OptimizerStartStatus::Started);
     QVERIFY(fixture.workbench->optimizing());
-    // The run works on the view's one bait-type rule: the boilie named as a pop-up is a pop-up.
+    // The run works on the one bait-type rule: without a stored type the name makes it a pop-up.
     QCOMPARE(fixture.workbench->runIdentity().workingCopy.baitType, QStringLiteral("popup"));
     QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
     fixture.finish();
@@ -299,8 +301,9 @@ void TestInsightsOptimizerRun::postApplyAudit()
         names.append(recipe.name);
         return RecipeCompositionInsight();
     });
-    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")),
-                                   makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"))});
+    Recipe untyped = makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"));
+    untyped.baitType.clear();
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")), untyped});
     if (!inventory)
         fixture.workbench->setInventoryRows(nullptr);
     tags.clear();
@@ -313,7 +316,7 @@ void TestInsightsOptimizerRun::postApplyAudit()
     const QStringList post = log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT] phase=post"));
     QCOMPARE(post.size(), audited ? 1 : 0);
     if (audited) {
-        // The recipe at the index now, with its bait type settled from the name.
+        // The recipe at the index now, its missing bait type settled from the name.
         QCOMPARE(names.first(), QStringLiteral("B (popup)"));
         QVERIFY(post.first().contains(QStringLiteral("optimizerDelta=2.5")));
         QCOMPARE(log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT_FRESH] recipeQualityAfter=")).size(), 1);

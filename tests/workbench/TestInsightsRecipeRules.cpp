@@ -34,12 +34,13 @@ void TestInsightsRecipeRules::effectiveBaitType_data()
     QTest::addColumn<QString>("expectedPurpose");
     QTest::addColumn<int>("kind");
 
-    QTest::addRow("boilie named Pop-Up Special becomes a pop-up without purpose")
-        << "Pop-Up Special" << "boilie" << "Hookbait" << "popup" << "" << int(BaitType::Popup);
+    // A stored type the one rule reads wins over the name.
+    QTest::addRow("stored boilie named Pop-Up Special stays a boilie with its purpose")
+        << "Pop-Up Special" << "boilie" << "Hookbait" << "boilie" << "Hookbait" << int(BaitType::Boilie);
     QTest::addRow("stored wafter keeps its type although the name says popup")
         << "Popup wafter base" << "wafter" << "" << "wafter" << "" << int(BaitType::Wafter);
-    QTest::addRow("name with both words gives a pop-up")
-        << "Wafter and popup test" << "boilie" << "" << "popup" << "" << int(BaitType::Popup);
+    QTest::addRow("empty type, name with both words gives a pop-up")
+        << "Wafter and popup test" << "" << "" << "popup" << "" << int(BaitType::Popup);
     QTest::addRow("empty type with wafter in the name becomes a wafter")
         << "Krill wafter" << "" << "Hookbait" << "wafter" << "" << int(BaitType::Wafter);
     QTest::addRow("empty type without a mark becomes a boilie")
@@ -48,14 +49,18 @@ void TestInsightsRecipeRules::effectiveBaitType_data()
         << "Sweet mix" << "pop-up" << "" << "pop-up" << "" << int(BaitType::Popup);
     QTest::addRow("stored pop_up spelling is kept and read as a pop-up")
         << "Sweet mix" << "pop_up" << "Hookbait" << "pop_up" << "" << int(BaitType::Popup);
-    QTest::addRow("boil with pop_up in the name")
-        << "Pop_up trial" << "BOIL" << "" << "popup" << "" << int(BaitType::Popup);
+    QTest::addRow("stored boil stays a boilie although the name says pop_up")
+        << "Pop_up trial" << "BOIL" << "" << "BOIL" << "" << int(BaitType::Boilie);
     QTest::addRow("boilie in upper case without mark keeps its text")
         << "Fishmeal classic" << "Boilie" << "Hard hookbait" << "Boilie" << "Hard hookbait" << int(BaitType::Boilie);
     QTest::addRow("lower-case feeding boilie purpose is not a stored value")
         << "Fishmeal classic" << "boilie" << "feeding boilie" << "boilie" << "" << int(BaitType::Boilie);
-    QTest::addRow("wafter only at the start of the name still counts")
-        << "wafterbase" << "boilie" << "" << "wafter" << "" << int(BaitType::Wafter);
+    QTest::addRow("empty type, wafter only at the start of the name still counts")
+        << "wafterbase" << "" << "" << "wafter" << "" << int(BaitType::Wafter);
+    QTest::addRow("unreadable type takes the kind the name marks")
+        << "Krill popup" << "dough" << "Hookbait" << "popup" << "" << int(BaitType::Popup);
+    QTest::addRow("unreadable type without a mark becomes a boilie")
+        << "Plain mix" << "dough" << "Hookbait" << "boilie" << "Hookbait" << int(BaitType::Boilie);
 }
 
 void TestInsightsRecipeRules::effectiveBaitType()

@@ -309,11 +309,15 @@ void TestInsightsWorkbench::storedPopupSpellingIsAnalysedAsPopup()
     QCOMPARE(fixture.analysed.last().baitType, QStringLiteral("boilie"));
     QCOMPARE(log.linesContaining(QStringLiteral("[BAIT_TYPE_INVALID] forcing boilie fallback")).size(), 1);
 
-    // A boilie named as a pop-up is repaired with its log line.
+    // A stored boilie named as a pop-up stays a boilie: the stored type wins.
     fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Pop-Up Special"))});
+    QCOMPARE(fixture.analysed.last().baitType, QStringLiteral("boilie"));
+    QVERIFY(log.linesContaining(QStringLiteral("[BAIT_TYPE_NAME_REPAIR]")).isEmpty());
+    // Without a stored type the name decides, with its log line.
+    fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Pop-Up Special"), QString())});
     QCOMPARE(fixture.analysed.last().baitType, QStringLiteral("popup"));
     QCOMPARE(log.linesContaining(QStringLiteral("[BAIT_TYPE_NAME_REPAIR]")),
-             QStringList{QStringLiteral("[BAIT_TYPE_NAME_REPAIR] name=Pop-Up Special from=boilie to=popup")});
+             QStringList{QStringLiteral("[BAIT_TYPE_NAME_REPAIR] name=Pop-Up Special from= to=popup")});
 }
 
 void TestInsightsWorkbench::analysisRequestCarriesInputs()

@@ -18,6 +18,8 @@
 #include "support/BaitKindRows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
+#include "workbench/InsightsMetricCards.h"
+#include "workbench/InsightsWorkbench.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -464,6 +466,32 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
     QCOMPARE(baseline.baitType, word);
     QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
+
+    // The insights cards of the same stored recipe.
+    const QList<InventoryIngredientRow> noRows;
+    InsightsWorkbench insights;
+    insights.setBindingAdviceWorker([](const BindingAdviceRequest &) { return BindingAdviceAsyncResult(); });
+    insights.setSolHardAdviceWorker([](const SolHardAdviceRequest &) { return SolHardAdviceAsyncResult(); });
+    insights.setCatalog(&showcase().catalog);
+    insights.setInventoryRows(&noRows);
+    insights.setRecipes({recipe});
+    insights.setViewVisible(true);
+    const InsightsDisplayState cards = insights.displayState();
+    settleJobs();
+    QVERIFY(cards->hasRecipe);
+    QCOMPARE(cards->baitKind, expected);
+    QCOMPARE(cards->workingCopy.baitType, word);
+    QCOMPARE(cards->insight.baitTypeLabel, state->insight.baitTypeLabel);
+    QCOMPARE(cards->cards.matrixCardVisible, expected == BaitType::Boilie);
+    QCOMPARE(cards->cards.dnaHeadline, recipeDnaHeadlineText(expected, cards->insight));
+    // Wafters and pop-ups get the hook-bait section of their own kind; a boilie may be read as a wafter candidate.
+    if (isHookbaitType(expected)) {
+        QVERIFY(cards->hookbait.visible);
+        QCOMPARE(cards->hookbait.sourceBaitType, int(expected));
+        QVERIFY(!cards->wafterCandidateEligible);
+    } else {
+        QVERIFY(!cards->hookbait.visible);
+    }
 }
 
 namespace {

@@ -32,5 +32,9 @@ void AnimatedNumberLabel::animateTo(double target, int duration_ms, const Format
         setText(formatter ? formatter(value) : QString::number(value, 'f', 2));
     });
     connect(animation, &QVariantAnimation::finished, this, [this, target] { m_value = target; });
+    // A count to the stored value reports no step, so the label would keep an
+    // empty first text or the number an interrupted count left on screen.
+    if (target == m_value)
+        setText(formatter ? formatter(target) : QString::number(target, 'f', 2));
     animation->start();
 }

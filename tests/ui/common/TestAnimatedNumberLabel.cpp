@@ -54,6 +54,33 @@ private slots:
         QCOMPARE(label.text(), QStringLiteral("0.00"));
     }
 
+    // Counting to the value already stored moves nothing; the label must still show it.
+    void countToTheStoredValueShowsIt_data()
+    {
+        QTest::addColumn<bool>("interrupted");
+        QTest::addRow("first count to zero") << false;
+        QTest::addRow("back to the stored value during a count") << true;
+    }
+
+    void countToTheStoredValueShowsIt()
+    {
+        QFETCH(bool, interrupted);
+        const auto ml = [](double v) { return QStringLiteral("%1 ml").arg(v, 0, 'f', 0); };
+        AnimatedNumberLabel label;
+        if (interrupted) {
+            label.animateTo(30.0, 100, ml);
+            m_driver->advanceMs(200);
+            label.animateTo(80.0, 1000, ml);
+            m_driver->advanceMs(500);
+            QVERIFY(label.text() != QStringLiteral("30 ml"));
+            label.animateTo(30.0, 300, ml);
+        } else {
+            label.animateTo(0.0, 300, ml);
+        }
+        m_driver->advanceMs(400);
+        QCOMPARE(label.text(), interrupted ? QStringLiteral("30 ml") : QStringLiteral("0 ml"));
+    }
+
 private:
     ManualClock m_clock;
     std::unique_ptr<ManualAnimationDriver> m_driver;
