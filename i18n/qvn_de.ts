@@ -2957,152 +2957,152 @@ Favoriten, ausgeblendete und eigene Markierungen beginnen in dieser Sitzung leer
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Kompakte Ansicht</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>Über den Zutatenkatalog</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Keine passenden Zutaten
 Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Unter Meine Zutaten wurden noch keine Zutaten hinzugefügt.
 Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zutaten hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Noch keine Lieblingszutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Keine kürzlich verwendeten Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Keine ausgeblendeten Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Alle Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtern Sie den Katalog nach Meine Zutaten, Favoriten, Zuletzt verwendet oder Ausgeblendet. Meine Zutaten ist Ihre persönliche Sammlung, kein Lagerbestand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Zutat suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Alle in QVN verfügbaren Zutaten durchsuchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Die Zutaten sind nach Typ gruppiert: trocken, flüssig und Flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Bedienung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zu
 • Kompakte Ansicht einschalten, um mehr Zeilen zu sehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Fügen Sie Zutaten zu Meine Zutaten hinzu, um Ihre persönliche Sammlung aufzubauen. Dadurch entsteht kein Bestand in Mein Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Lageranzeige</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Die Markierung in der ersten Spalte zeigt Zutaten, die bereits in Mein Lager vorrätig sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Beispielbestand zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Nicht vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>In Meine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Diese Zutat aus den Favoriten entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Diese Zutat zu den Favoriten hinzufügen</translation>
@@ -10233,152 +10233,152 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Überblick</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Zutateninformation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Referenzdaten — nur zur Information</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identität</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Katalognotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Katalog- oder Lieferantenbeschreibung — getrennt vom Funktionswissen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Dichte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Öl</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Schlagwörter</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Meine Zutaten ist Ihre persönliche Zutatensammlung. Sie ist getrennt von den Bestandsmengen in Mein Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Zeigt, ob diese Zutat eine Bestandszeile in Mein Lager hat, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Zutat wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Referenzbeschreibung:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Referenzgrundlage: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dieses Produkt nutzt ausgewählte analytische Merkmale der zugeordneten Referenzzutat. Produktspezifische Werte und ausgeschaltete Übernahmegruppen bleiben lokal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Die zugeordnete Referenzzutat wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Die zugeordnete Referenzzutat fehlt oder ist unbrauchbar. Es wurde nichts stillschweigend neu zugeordnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale Nährwerte nicht gesetzt. Rezeptberechnungen nutzen nur die lokal eingegebenen Nährwerte des Produkts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Protein der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Fett der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Faser der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Für dieses Produkt erst in Berechnungen genutzt, wenn als lokale Produktwerte eingegeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Referenz: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Die Referenznährwerte werden nur zum Vergleich gezeigt. Rezeptberechnungen nutzen die lokal eingegebenen Nährwerte des Produkts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Übernommen von %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>In Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Nicht in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Beispielbestand zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Beim ersten Start wird jede Zutat der Beispielrezepte eingelagert, damit sie ausprobiert werden können. Setzen Sie in Mein Lager Ihre eigene Menge, Kosten oder Lieferanten oder entfernen Sie die Zeile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Nicht vorrätig</translation>
     </message>
@@ -20733,12 +20733,12 @@ Zielquelle: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Achtung: %n Zutat liegt unter dem Mindestbestand.</numerusform>
@@ -20746,82 +20746,82 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Die Produktionskosten sind diesen Monat gestiegen. Prüfen Sie den Zutatenverbrauch.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Die Produktionskosten haben sich gegenüber dem Vormonat verbessert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Geringe durchschnittliche Ausbeute erkannt. Prüfen Sie Trocknung oder Befeuchtung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Die Produktion ist stabil. Kosten und Ausbeute liegen im erwarteten Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Trocknung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Die durchschnittliche Ausbeute ist gering. Prüfen Sie Trockenzeit, Feuchte oder Binderzusammensetzung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Produktionskosten senken</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Die Kosten sind gegenüber dem Vormonat gestiegen. Prüfen Sie teure Zutaten oder optimieren Sie die Rezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Kritische Zutaten auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Einige Zutaten liegen unter dem Mindestbestand. Füllen Sie auf, um Produktionsunterbrechungen zu vermeiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Produktion starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Diesen Monat wurden keine Chargen erfasst. Stellen Sie Chargen her, um Einblicke zu erhalten und die Leistung zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Die Produktion läuft reibungslos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Keine größeren Probleme erkannt. Beobachten Sie weiter die Leistung und optimieren Sie die Rezepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n Zutat unter Mindestbestand</numerusform>
@@ -20829,7 +20829,7 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle Zutaten über Mindestbestand</translation>
     </message>
@@ -21732,260 +21732,260 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN prüft die verknüpfte Produktseite des Lieferanten und zeigt jeden passenden Preis, den es erkennen kann. Prüfen Sie Packungsgröße und Preis, bevor Sie ihn ins Lager übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Packung</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Preis</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Stückpreis</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Zuletzt geprüft</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Bevorzugt</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Lieferant hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Lieferant entfernen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Als bevorzugt festlegen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Zutat:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Lieferant:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Lieferanten-Website:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>Produkt-URL</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>Produkt-URL:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Produkt:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Aktuelle QVN-Kosten:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Packungspreis:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Packungsgröße:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Währung:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Packung / Variante:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Normalisierter Preis:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Differenz:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Zuletzt geprüft:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Preisverlauf</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Preis prüfen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Preis übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Nicht vergleichbar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (niedrigster bekannter Preis)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Nicht erkannt</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Höchstzahl von %1 Lieferantenverknüpfungen pro Zutat erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Name des Lieferanten:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Lieferantenverknüpfung konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Wählen Sie zuerst eine Lieferantenverknüpfung aus.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Ausgewählte Lieferantenverknüpfung entfernen?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Währung wählen…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Geprüft: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Noch kein Preisverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Preisumrechnung</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>Die Packungsgröße ist erforderlich.</translation>
     </message>
@@ -22006,7 +22006,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Packungspreis kann nicht normalisiert werden.</translation>
     </message>
@@ -22017,7 +22017,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
     </message>
@@ -22098,42 +22098,42 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Zum Prüfen des Preises ist eine Produkt-URL erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Preis wird geprüft…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Dieses Produkt hat mehrere Packungsoptionen. Wählen Sie die Packung, die Sie verwenden möchten.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Preis gefunden. Prüfen Sie ihn und wählen Sie Preis übernehmen, um das Lager zu aktualisieren.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Ein Preis wurde erkannt, aber die Währung des Händlers ließ sich nicht zuverlässig bestimmen. Wählen Sie die Währung nur, wenn Sie sie bestätigen können.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Währung wählen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>Währung konnte nicht bestimmt werden</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>Währung</translation>
     </message>
@@ -23053,7 +23053,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="161"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
@@ -23066,7 +23066,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
@@ -23085,7 +23085,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="164"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
@@ -23096,7 +23096,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
@@ -23136,7 +23136,7 @@ Change the filters or date range.</source>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="499"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
@@ -23276,188 +23276,188 @@ Change the filters or date range.</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="169"/>
         <source>From</source>
         <translation>Von</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="172"/>
         <source>To</source>
         <translation>Bis</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>7d</source>
         <translation>7 T.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
         <source>30d</source>
         <translation>30 T.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>This Year</source>
         <translation>Dieses Jahr</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="226"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="580"/>
         <source>Open batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>Label</source>
         <translation>Etikett</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export label</source>
         <translation>Etikett exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="586"/>
         <source>Export as PDF…</source>
         <translation>Als PDF exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="240"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="587"/>
         <source>Export as PNG…</source>
         <translation>Als PNG exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Label Editor</source>
         <translation>Etiketteneditor</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Edit observations</source>
         <translation>Beobachtungen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>View production evidence</source>
         <translation>Produktionsnachweise anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Eingefrorene Nachweise der Funktionssysteme anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Eingefrorenen Rezepterklärungsbericht anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Production Intelligence</source>
         <translation>Produktionsintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>Export CSV (all)</source>
         <translation>CSV exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <source>Export Excel (all)</source>
         <translation>Excel exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
         <source>Export Lot Certificate</source>
         <translation>Loszertifikat exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
         <source>View Label</source>
         <translation>Etikett anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="669"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="691"/>
         <source>No rows to export.</source>
         <translation>Keine Zeilen zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="672"/>
         <source>Export Production Log CSV</source>
         <translation>Produktionsprotokoll als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="694"/>
         <source>Export Production Log Excel</source>
         <translation>Produktionsprotokoll als Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Select a production run first.</source>
         <translation>Wählen Sie zuerst einen Produktionslauf.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Save Lot Certificate</source>
         <translation>Loszertifikat speichern</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Could not write the PDF file.</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Das Produktionsprotokoll listet jede Charge auf, die Sie im Tab Chargen buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Jede Zeile ist unveränderliche Rückverfolgbarkeit: Zeit, Identität, Rezeptversion, Gewicht, Bearbeiter und Los.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Suchen, filtern, exportieren, den eingefrorenen Stand öffnen oder Etiketten drucken, ohne diesen Tab zu verlassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
         <source>What gets recorded</source>
         <translation>Was erfasst wird</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23476,24 @@ Together these fields support audits and recall lookups.</source>
 Zusammen unterstützen diese Felder Audits und Rückrufrecherchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="774"/>
         <source>Finding production runs</source>
         <translation>Produktionsdurchgänge finden</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Verwenden Sie das Suchfeld für Rezeptname, Bearbeiter, Chargen-ID oder Version.
 Die Auswahllisten für Rezept, Bearbeiter und Los grenzen die Tabelle auf passende Zeilen ein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Date filtering</source>
         <translation>Datumsfilter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23510,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinieren Sie Datumsfilter mit der Textsuche für genaue Ausschnitte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
         <source>Opening batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23526,12 @@ im Tab Chargen (Chargenverlauf) zu springen.
 Verwenden Sie dies, wenn Sie die vollständige gebuchte Mischung, Notizen und den Kontext benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="782"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiketten &amp; Zertifikate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="783"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23540,36 @@ Etikett exportieren speichert PDF oder PNG; der Etiketten-Editor passt das Brand
 Loszertifikat exportieren erstellt ein formelles Losdokument, wenn Sie Unterlagen über den Tabellenexport hinaus benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="786"/>
         <source>Traceability &amp; accountability</source>
         <translation>Rückverfolgbarkeit &amp; Verantwortlichkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Durchgänge bleiben an Bearbeiter und freigegebene Rezeptversionen gebunden,
 sodass Sie belegen können, wer was wann nach welcher Rezeptur produziert hat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="789"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterter vs. vollständiger Export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV und Excel können nur gefilterte Zeilen oder das gesamte Protokoll exportieren.
 Gefilterte Exporte entsprechen der Tabellenansicht — ideal für Berichte an Beteiligte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="792"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV- &amp; Excel-Export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Tabellenexporte enthalten dieselben Spalten wie auf dem Bildschirm, für Buchhaltung,
@@ -23577,39 +23577,39 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="316"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="317"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rezept / Bearbeiter / Chargen-ID / Version suchen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="361"/>
         <source>All feedback</source>
         <translation>Alle Rückmeldungen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="369"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="417"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Wählen Sie einen Produktionslauf, um die Details des Eisystems zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="496"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="508"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wählen Sie einen Produktionslauf, um die beobachtete Produktionsrückmeldung zu sehen.</translation>
     </message>
@@ -25511,6 +25511,164 @@ Trotzdem fortfahren?</translation>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Meereszutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Milchproteine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Tierische Proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Pflanzliche Proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Getreide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Vogelfutter</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Ballaststoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Bindemittel &amp; Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Flüssignahrung</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Öle</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Flavours</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Zusatzstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Hakenköder-Technik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Fischmehl</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Kasein</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Molkenproteinkonzentrat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Süßstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Hefe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Natürlicher Lockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Löslich</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Hydrolysiert</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentiert</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Kaltwasser</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Auftreibend</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Süß</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Konservierungsmittel</translation>
     </message>
 </context>
 <context>
@@ -37374,19 +37532,19 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Anteil %</translation>
     </message>
@@ -38643,86 +38801,86 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Gramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Zutatenmengen in Gramm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Zutatenmengen als Prozent zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Aktuelle Summe des Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Aktuelle Menge und aktueller Anteil des Basismix. Zutaten des Eisystems werden getrennt berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Beitrag:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Zutaten zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Wie vollständig und zuverlässig die verfügbaren Zutaten- und Rezeptdaten sind. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Datensicherheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Rezepteditor</translation>
     </message>
@@ -42146,354 +42304,354 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Programmeinstellungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Design</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Kennzahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Angloamerikanisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Zutatennamen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Tooltips</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Mitgelieferte Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Programmupdates</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Dezimalstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Eiflüssigkeit (ml pro Ei – Standard 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Die neue Sprache wird nach einem Neustart von Quorvane angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Jetzt neu starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Später</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standardwerte des Zutatenkatalogs wiederherstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Dadurch wird der mit dieser Programmversion ausgelieferte Zutatenkatalog neu geladen. Ihr aktueller Katalog wird zuerst gesichert. Eigene Zutaten bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Standard wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Der Quorvane-Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Der Quorvane-Ordner konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>In dieser Version von Quorvane nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Stellt den mit dieser Programmversion ausgelieferten Zutatenkatalog wieder her. Ihr aktueller Katalog wird zuerst gesichert. Eigene Zutaten bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Standardwerte und vom Benutzer bearbeitete Werte des Zutatenkatalogs verwalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Eiflüssigkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Zutatennamen immer auf Englisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Nützlich beim internationalen Teilen von Rezepten oder bei Verwendung gängiger Fachbegriffe der Köderbranche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Tooltips einschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Eingebaute Beispielrezepte zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Wenn ausgeschaltet, werden eingebaute Beispielrezepte in der Liste ausgeblendet. Ihre eigenen Rezepte sind nicht betroffen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Verknüpfte Lieferantenpreise beim Start automatisch aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Prüft verknüpfte Lieferanten nach dem Start von QVN. Preisänderungen müssen weiterhin geprüft werden, bevor die Lagerkosten aktualisiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Wenn eingeschaltet, sucht QVN nach dem Start still nach einer neueren Version. Sie können jederzeit manuell unter Über suchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Willkommensbildschirm beim Start zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Wenn eingeschaltet, wird beim Programmstart der Willkommensbildschirm gezeigt. Sie können dies auch über die Option „Beim Start anzeigen“ im Willkommensdialog ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Den Willkommensbildschirm öffnen, ohne Ihre Starteinstellung zu ändern. Auch der Schnellstart ist von dort erreichbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Datensicherheit &amp; Support</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Prüfen Sie Ihre lokalen QVN-Datendateien, bevor Sie Sicherungen anlegen oder den Support kontaktieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Datenzustand prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-Ordner öffnen</translation>
     </message>

@@ -2958,152 +2958,152 @@ Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Kompaktni prikaz</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nema odgovarajućih sastojaka
 Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>U Moje sastojke još nije dodan nijedan sastojak.
 Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Još nema omiljenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Nema nedavno korištenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Nema skrivenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Svi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Omiljeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Skriveno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog prema Mojim sastojcima, Omiljenima, Nedavnima ili Skrivenima. Moji sastojci su vaša osobna zbirka, a ne količine zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Pretraži sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sastojci su grupirani po vrsti: suhi, tekući i arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3114,48 +3114,48 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
 • Omogućite kompaktni prikaz za više redaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sastojke u Moje sastojke kako biste izgradili osobnu zbirku. Time se ne stvara zaliha u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Pokazatelj zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka u prvom stupcu prikazuje sastojke koji su već na zalihi u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>Na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Nije na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>U Mojim sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ovaj sastojak u Omiljene</translation>
@@ -10234,152 +10234,152 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Podaci o sastojku</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Ponašanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Referentni podaci — samo informativno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identitet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Bilješke kataloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Opis iz kataloga ili dobavljača — odvojen od funkcionalnog znanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Proteini</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Masti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Gustoća</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Ulje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Oblik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Upotreba</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Moji sastojci su vaša osobna zbirka sastojaka. Odvojeni su od količina zalihe u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Pokazuje ima li ovaj sastojak redak zalihe u Mojoj zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Nema slike</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Odaberite sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10390,102 +10390,102 @@ Referentni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Referentna osnova: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Ovaj proizvod koristi odabrane analitičke značajke dodijeljenog referentnog sastojka. Vrijednosti specifične za proizvod i onemogućene skupine nasljeđivanja ostaju lokalne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Dodijeljeni referentni sastojak nije pronađen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Dodijeljeni referentni sastojak nedostaje ili nije upotrebljiv. Nije izvršena tiha ponovna dodjela.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokalna prehrana nije postavljena. Izračuni recepta koriste samo lokalno unesene nutritivne vrijednosti proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Proteini u referentnom sastojku: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Masti u referentnom sastojku: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vlakna u referentnom sastojku: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Ne koristi se u izračunima za ovaj proizvod dok se ne unese kao lokalne vrijednosti proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Referenca: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referentna prehrana prikazuje se samo radi usporedbe. Izračuni recepta koriste lokalno unesene nutritivne vrijednosti proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Naslijeđeno od %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Član Mojih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Nije u Mojim sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Prvo pokretanje dodaje zalihu svakog sastojka oglednih recepata kako bi se mogli isprobati. Postavite vlastitu količinu, trošak ili dobavljača u Mojoj zalihi ili uklonite redak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>Na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Nije na zalihi</translation>
     </message>
@@ -11606,7 +11606,7 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Aminokiseline</translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -20758,12 +20758,12 @@ Izvor cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Nema podataka o proizvodnji za ovo razdoblje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: %n sastojak je ispod minimalne zalihe.</numerusform>
@@ -20772,82 +20772,82 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Trošak proizvodnje povećao se ovaj mjesec. Pregledajte potrošnju sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Trošak proizvodnje poboljšao se u odnosu na prošli mjesec.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Otkriven nizak prosječni prinos. Provjerite postupak sušenja ili hidrataciju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Troškovi i prinos unutar su očekivanog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Poboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Prosječni prinos je nizak. Provjerite vrijeme sušenja, razinu vlage ili sastav veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Smanjite trošak proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Troškovi su porasli u odnosu na prošli mjesec. Pregledajte skupe sastojke ili optimizirajte formulaciju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Nadopunite ključne sastojke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Neki sastojci su ispod minimalne zalihe. Nadopunite ih kako biste izbjegli prekide proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Započnite proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ovaj mjesec nije zabilježena nijedna proizvodna serija. Proizvedite serije kako biste dobili uvide i pratili performanse.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče glatko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nisu otkriveni veći problemi. Nastavite pratiti performanse i optimizirati recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n sastojak ispod minimalne zalihe</numerusform>
@@ -20856,7 +20856,7 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
@@ -21764,260 +21764,260 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN provjerava povezanu stranicu proizvoda dobavljača i prikazuje svaku usporedivu cijenu koju može prepoznati. Pregledajte veličinu pakiranja i cijenu prije primjene na zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Dobavljači</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Jedinična cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Zadnja provjera</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Preferirano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Ukloni dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Postavi kao preferirano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Dobavljač:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Web-stranica dobavljača:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>URL proizvoda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL proizvoda:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Proizvod:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Trenutni QVN trošak:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Cijena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Veličina pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / varijanta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cijena:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Zadnja provjera:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Povijest cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Provjeri cijenu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Primijeni cijenu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Nije usporedivo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (najniža poznata cijena)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Nije otkriveno</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nikad</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Dosegnut je najveći broj poveznica dobavljača po sastojku (%1).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Naziv dobavljača:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Nije moguće dodati poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Najprije odaberite poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Ukloniti odabranu poveznicu dobavljača?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Odaberite valutu…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Provjereno: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Još nema povijesti cijena.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Pretvorba cijene</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>Veličina pakiranja je obavezna.</translation>
     </message>
@@ -22038,7 +22038,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
     </message>
@@ -22049,7 +22049,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Ovo pakiranje trenutno nije dostupno.</translation>
     </message>
@@ -22130,42 +22130,42 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Za provjeru cijene potreban je URL proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Provjera cijene…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ovaj proizvod ima više opcija pakiranja. Odaberite pakiranje koje želite koristiti.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Cijena pronađena. Pregledajte je i kliknite Primijeni cijenu kako biste ažurirali zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Cijena je otkrivena, ali valutu trgovca nije bilo moguće pouzdano utvrditi. Odaberite valutu samo ako je možete potvrditi.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Odaberite valutu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>valutu nije bilo moguće utvrditi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23090,7 +23090,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="161"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -23103,7 +23103,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23122,7 +23122,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="164"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
@@ -23133,7 +23133,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
@@ -23173,7 +23173,7 @@ Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="499"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
@@ -23313,188 +23313,188 @@ Promijenite filtre ili raspon datuma.</translation>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="169"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="172"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>This Year</source>
         <translation>Ova godina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Clear</source>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="226"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="580"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export label</source>
         <translation>Izvezi oznaku</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="586"/>
         <source>Export as PDF…</source>
         <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="240"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="587"/>
         <source>Export as PNG…</source>
         <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
         <source>View Label</source>
         <translation>Prikaži oznaku</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="669"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="691"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="672"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="694"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Select a production run first.</source>
         <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Save Lot Certificate</source>
         <translation>Spremi certifikat serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Could not write the PDF file.</source>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23513,24 +23513,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="774"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i serije sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23547,12 +23547,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23563,12 +23563,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="782"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="783"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23577,36 +23577,36 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata serije izrađuje službeni dokument serije kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="786"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="789"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="792"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
@@ -23614,39 +23614,39 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="316"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="317"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="361"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="369"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="417"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli pojedinosti sustava jaja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="496"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="508"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli zabilježene povratne informacije iz proizvodnje.</translation>
     </message>
@@ -25548,6 +25548,164 @@ Ipak nastaviti?</translation>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Morski sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Mliječni proteini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Životinjski proteini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Biljni proteini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Žitarice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Vlakna</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Veziva &amp; struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Tekuća hrana</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Ulja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Arome</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Dodaci</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Tehnologija mamca za udicu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Riblje brašno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Kril</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Kazein</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Koncentrat proteina sirutke</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Sladilo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Kvasac</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Prirodni atraktor</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Topljivo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Hidrolizirano</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentirano</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Hladna voda</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Plutajuće</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Slatko</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Konzervans</translation>
     </message>
 </context>
 <context>
@@ -37416,19 +37574,19 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
@@ -38690,86 +38848,86 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Postotak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sastojaka u gramima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sastojaka kao postotke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Trenutni ukupni bazni mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Doprinos:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sastojke u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Pouzdanost podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Uređivač recepata</translation>
     </message>
@@ -42193,354 +42351,354 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Postavke aplikacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Svijetla</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Tamna</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN zlatna</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metrički</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperijalni</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Jedinice</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Nazivi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Opisi alata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Unaprijed izrađeni recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Ažuriranja aplikacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Dobrodošlica</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimale</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Trošak jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Tekućina jaja (ml po jajetu – zadano 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Potrebno ponovno pokretanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Novi jezik primijenit će se nakon ponovnog pokretanja Quorvanea.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Ponovno pokrenuti sada?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Ponovno pokreni sada</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Kasnije</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Vrati zadani katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Vratiti zadane vrijednosti kataloga sastojaka?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Ovo će ponovno učitati katalog sastojaka isporučen s ovom verzijom aplikacije. Najprije će se izraditi sigurnosna kopija trenutnog kataloga. Prilagođeni sastojci bit će zadržani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Vrati zadano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Nije moguće izraditi mapu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Nije moguće otvoriti mapu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Nije dostupno u ovoj verziji Quorvanea.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Vraća katalog sastojaka isporučen s ovom verzijom aplikacije. Najprije se izrađuje sigurnosna kopija trenutnog kataloga. Prilagođeni sastojci se zadržavaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Upravljajte zadanim vrijednostima kataloga sastojaka i vrijednostima koje je uredio korisnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Tekućina jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Prisilno prikaži nazive sastojaka na engleskom</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Korisno pri međunarodnom dijeljenju recepata ili korištenju uobičajene terminologije industrije mamaca</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Omogući opise alata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Prikaži ugrađene ogledne recepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Kada je isključeno, ugrađeni primjeri recepata skriveni su s popisa. Vaši vlastiti recepti nisu pogođeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Automatski ažuriraj povezane cijene dobavljača pri pokretanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Provjerava povezane dobavljače nakon pokretanja QVN-a. Promjene cijena i dalje zahtijevaju pregled prije ažuriranja troškova zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Kada je omogućeno, QVN nakon pokretanja tiho provjerava postoji li novije izdanje. Uvijek možete ručno provjeriti u odjeljku O programu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Prikaži zaslon dobrodošlice pri pokretanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Kada je omogućeno, zaslon dobrodošlice prikazuje se pri pokretanju aplikacije. To možete promijeniti i u opciji „Prikaži ovo pri pokretanju” dijaloga dobrodošlice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Otvorite zaslon dobrodošlice bez mijenjanja postavke pokretanja. Odande je dostupan i brzi početak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sigurnost podataka &amp; podrška</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Provjerite lokalne datoteke podataka QVN-a prije izrade sigurnosnih kopija ili kontaktiranja podrške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Provjeri stanje podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Otvori mapu Quorvane</translation>
     </message>

@@ -2957,152 +2957,152 @@ In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</trans
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Vista compatta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>Informazioni sul catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nessun ingrediente corrispondente
 Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Nessun ingrediente è ancora stato aggiunto a I miei ingredienti.
 Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nessun ingrediente preferito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Nessun ingrediente usato di recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Nessun ingrediente nascosto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Nascosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtra il catalogo per I miei ingredienti, Preferiti, Recenti o Nascosti. I miei ingredienti è la tua raccolta personale, non le quantità in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Cerca ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Gli ingredienti sono raggruppati per tipo: secchi, liquidi e aromi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Aggiungi ingredienti a I miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Indicatore di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Il segno nella prima colonna indica gli ingredienti già in scorta in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>In I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Rimuovi questo ingrediente dai Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Aggiungi questo ingrediente ai Preferiti</translation>
@@ -10233,152 +10233,152 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Informazioni sull&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Valori nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Dati di riferimento — solo informativi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Note del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Descrizione del catalogo o del fornitore — distinta dalle conoscenze funzionali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Proteine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Grassi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Fibre</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Densità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Legatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Olio</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Glutine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Uso</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Etichette</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>I miei ingredienti è la tua raccolta personale di ingredienti. È distinta dalle quantità in scorta in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Mostra se questo ingrediente ha una riga di scorta in Il mio magazzino, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Seleziona un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Descrizione di riferimento:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Nessuna descrizione specifica del prodotto disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Base di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Questo prodotto usa caratteristiche analitiche selezionate dall&apos;ingrediente di riferimento assegnato. I valori specifici del prodotto e i gruppi di ereditarietà disattivati restano locali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Impossibile trovare l&apos;ingrediente di riferimento assegnato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>L&apos;ingrediente di riferimento assegnato manca o non è utilizzabile. Non è stata fatta alcuna riassegnazione silenziosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Valori nutrizionali locali non impostati. I calcoli della ricetta usano solo i valori nutrizionali inseriti localmente per il prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Proteine nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Grassi nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Fibre nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Non usato nei calcoli per questo prodotto finché non viene inserito come valore locale del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>I valori nutrizionali di riferimento sono mostrati solo per confronto. I calcoli della ricetta usano i valori nutrizionali inseriti localmente per il prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Ereditato da %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Presente in I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Non presente in I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Al primo avvio viene messo in scorta ogni ingrediente delle ricette dimostrative, così si possono provare. Imposta quantità, costo o fornitore in Il mio magazzino, oppure rimuovi la riga.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
@@ -11605,7 +11605,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Amminoacidi</translation>
+        <translation>Ammino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -20733,12 +20733,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
@@ -20746,82 +20746,82 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Riduci il costo di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Rifornisci gli ingredienti critici</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Avvia la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>La produzione procede regolarmente</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente sotto la scorta minima</numerusform>
@@ -20829,7 +20829,7 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
@@ -21732,260 +21732,260 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controlla la pagina del prodotto del fornitore collegato e mostra qualsiasi prezzo compatibile riesca a individuare. Rivedi dimensione della confezione e prezzo prima di applicarlo al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Fornitori</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Prezzo unitario</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Preferito</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Aggiungi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Rimuovi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Imposta come preferito</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Sito web del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>URL del prodotto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL del prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Costo QVN attuale:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Prezzo della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Dimensione della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Confezione / variante:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Differenza:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Ultimo controllo:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Storico dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Controlla prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Applica prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Non confrontabile</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (prezzo più basso noto)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Non rilevato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Mai</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Raggiunto il massimo di %1 collegamenti a fornitori per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nome del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Impossibile aggiungere il collegamento al fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Seleziona valuta…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Controllati: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Nessuno storico dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Conversione del prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unità della confezione non corrisponde alla famiglia di unità di questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>La dimensione della confezione è obbligatoria.</translation>
     </message>
@@ -22006,7 +22006,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossibile normalizzare il prezzo della confezione.</translation>
     </message>
@@ -22017,7 +22017,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Questa confezione al momento non è disponibile.</translation>
     </message>
@@ -22098,42 +22098,42 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Per controllare il prezzo serve l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Controllo del prezzo…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Questo prodotto ha più opzioni di confezione. Seleziona la confezione che vuoi usare.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prezzo trovato. Rivedi e usa Applica prezzo per aggiornare il magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Il prezzo è stato rilevato, ma la valuta del rivenditore non è stata determinata in modo affidabile. Seleziona la valuta solo se puoi confermarla.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Seleziona valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>impossibile determinare la valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23053,7 +23053,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="161"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
@@ -23066,7 +23066,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -23085,7 +23085,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="164"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
@@ -23096,7 +23096,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
     </message>
@@ -23136,7 +23136,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="499"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Dati storici sugli inneschi non disponibili</translation>
     </message>
@@ -23276,188 +23276,188 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="169"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="172"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>7d</source>
         <translation>7 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
         <source>30d</source>
         <translation>30 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>This Year</source>
         <translation>Quest&apos;anno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="226"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="580"/>
         <source>Open batch details</source>
         <translation>Apri dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export label</source>
         <translation>Esporta etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="586"/>
         <source>Export as PDF…</source>
         <translation>Esporta come PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="240"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="587"/>
         <source>Export as PNG…</source>
         <translation>Esporta come PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Label Editor</source>
         <translation>Editor di etichette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Edit observations</source>
         <translation>Modifica osservazioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>View production evidence</source>
         <translation>Vedi evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Vedi le evidenze congelate dei Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Vedi il rapporto congelato di Spiegabilità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
         <source>View Label</source>
         <translation>Mostra etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="669"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="691"/>
         <source>No rows to export.</source>
         <translation>Nessuna riga da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="672"/>
         <source>Export Production Log CSV</source>
         <translation>Esporta registro di produzione in CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="694"/>
         <source>Export Production Log Excel</source>
         <translation>Esporta registro di produzione in Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Select a production run first.</source>
         <translation>Seleziona prima una produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Save Lot Certificate</source>
         <translation>Salva certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23476,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="774"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23510,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23526,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="782"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="783"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23540,36 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="786"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="789"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="792"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
@@ -23577,39 +23577,39 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="316"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="317"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="361"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="369"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="417"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="496"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="508"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
     </message>
@@ -25511,6 +25511,164 @@ Continuare comunque?</translation>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Ingredienti marini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Proteine del latte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Proteine animali</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Proteine vegetali</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Cereali</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Pastoncini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Leganti &amp; struttura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Alimenti liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Oli</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Aromi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Additivi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Tecnica dell&apos;innesco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Farina di pesce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Caseina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Concentrato di proteine del siero</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soia</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Dolcificante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Lievito</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Attrattore naturale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Solubile</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Idrolizzato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Acqua fredda</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Galleggiante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Dolce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Conservante</translation>
     </message>
 </context>
 <context>
@@ -37374,19 +37532,19 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -38643,86 +38801,86 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostra le quantità degli ingredienti in grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostra le quantità degli ingredienti in percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Totale attuale del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Contributo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Aggiungi ingredienti al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Quanto sono completi e affidabili i dati disponibili su ingredienti e ricetta. Non è la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Editor della ricetta</translation>
     </message>
@@ -42146,354 +42304,354 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Chiaro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperiale</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Nomi degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Ricette predefinite</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Aggiornamenti dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Benvenuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimali</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Costo delle uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquido d&apos;uovo (ml per uovo – predefinito 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Riavvio necessario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nuova lingua verrà applicata dopo il riavvio di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Riavviare ora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Ripristinare i valori predefiniti del catalogo ingredienti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Verrà ricaricato il catalogo ingredienti fornito con questa versione dell&apos;app. Prima verrà fatto un backup del catalogo attuale. Gli ingredienti personalizzati verranno mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossibile aprire la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponibile in questa versione di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Ripristina il catalogo ingredienti fornito con questa versione dell&apos;app. Prima viene fatto un backup del catalogo attuale. Gli ingredienti personalizzati vengono mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestisci i valori predefiniti del catalogo ingredienti e i valori modificati dall&apos;utente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Liquido d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Usa sempre i nomi degli ingredienti in inglese</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile per condividere ricette a livello internazionale o usare la terminologia comune del settore delle esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Attiva i suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostra le ricette dimostrative integrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Aggiorna automaticamente all&apos;avvio i prezzi dei fornitori collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controlla i fornitori collegati dopo l&apos;avvio di QVN. Le variazioni di prezzo richiedono comunque una revisione prima di aggiornare i costi del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Se attivato, QVN controlla in modo discreto, dopo l&apos;avvio, se esiste una versione più recente. Puoi sempre controllare manualmente da Informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostra la schermata di benvenuto all&apos;avvio</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Se attivato, la schermata di benvenuto viene mostrata all&apos;avvio dell&apos;applicazione. Puoi cambiarlo anche dall&apos;opzione &quot;Mostra all&apos;avvio&quot; della finestra di benvenuto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Apri la schermata di benvenuto senza cambiare la preferenza di avvio. Da lì è raggiungibile anche la guida rapida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sicurezza dei dati e assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controlla i file di dati locali di QVN prima di creare backup o contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Controlla lo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Apri la cartella di Quorvane</translation>
     </message>

@@ -2957,152 +2957,152 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Compacte weergave</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Geen overeenkomende ingrediënten
 Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
 Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 • Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Voorraadindicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
@@ -10233,152 +10233,152 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Ingrediëntinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Gedrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Referentiegegevens — alleen ter informatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identiteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Catalogusnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Beschrijving uit catalogus of van leverancier — los van Functionele kennis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Olie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Vorm</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mijn ingrediënten is je persoonlijke ingrediëntenverzameling. Deze staat los van de voorraadhoeveelheden in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Toont of dit ingrediënt een voorraadrij in Mijn voorraad heeft, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Geen afbeelding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Kies een ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Referentiebeschrijving:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Referentiebasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dit product gebruikt gekozen analytische kenmerken van het toegewezen referentie-ingrediënt. Productspecifieke waarden en uitgeschakelde overervingsgroepen blijven lokaal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Het toegewezen referentie-ingrediënt kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Het toegewezen referentie-ingrediënt ontbreekt of is onbruikbaar. Er is niet stilzwijgend opnieuw toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale voedingswaarden niet ingesteld. Receptberekeningen gebruiken alleen de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Eiwit in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Vet in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vezels in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Wordt voor dit product niet in berekeningen gebruikt totdat het als lokale productwaarden is ingevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Referentie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referentievoedingswaarden worden alleen ter vergelijking getoond. Receptberekeningen gebruiken de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Lid van Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Niet in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Bij de eerste start wordt elk ingrediënt van de voorbeeldrecepten op voorraad gezet, zodat je ze kunt uitproberen. Stel in Mijn voorraad je eigen hoeveelheid, kosten of leverancier in, of verwijder de rij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
@@ -20733,12 +20733,12 @@ Doelbron: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Geen productiegegevens voor deze periode.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Let op: %n ingrediënt ligt onder de minimumvoorraad.</numerusform>
@@ -20746,82 +20746,82 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Droogefficiëntie verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Productiekosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Kritieke ingrediënten aanvullen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Productie starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>De productie loopt soepel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediënt onder minimumvoorraad</numerusform>
@@ -20829,7 +20829,7 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle ingrediënten boven minimumvoorraad</translation>
     </message>
@@ -21732,260 +21732,260 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controleert de gekoppelde productpagina van de leverancier en toont elke vergelijkbare prijs die het kan herkennen. Controleer de verpakkingsgrootte en prijs voordat je ze op de voorraad toepast.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Prijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Eenheidsprijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Voorkeur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Leverancier toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Leverancier verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Als voorkeur instellen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Ingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Website leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>Product-URL</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>Product-URL:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Product:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Huidige QVN-kosten:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Verpakkingsprijs:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Verpakkingsgrootte:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Verpakking / variant:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Genormaliseerde prijs:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Laatst gecontroleerd:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Prijsgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Prijs controleren</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Prijs toepassen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (laagste bekende prijs)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Niet gevonden</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nooit</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Naam leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Kies eerst een leverancierskoppeling.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>De gekozen leverancierskoppeling verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Valuta kiezen…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Nog geen prijsgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
@@ -22006,7 +22006,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
@@ -22017,7 +22017,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
@@ -22098,42 +22098,42 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Een product-URL is nodig om de prijs te controleren.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Prijs controleren…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Valuta kiezen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>valuta kon niet worden bepaald</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23053,7 +23053,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="161"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
@@ -23066,7 +23066,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23085,7 +23085,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="164"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
@@ -23096,7 +23096,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
@@ -23136,7 +23136,7 @@ Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="499"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
@@ -23276,188 +23276,188 @@ Wijzig de filters of het datumbereik.</translation>
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="169"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="172"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>7d</source>
         <translation>7d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
         <source>30d</source>
         <translation>30d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>This Year</source>
         <translation>Dit jaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="226"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="580"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="586"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="240"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="587"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="669"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="691"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="672"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="694"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23476,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="774"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23510,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23526,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="782"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="783"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23540,36 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="786"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="789"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="792"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
@@ -23577,39 +23577,39 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="316"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="317"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="361"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="369"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="417"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="496"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="508"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
@@ -25511,6 +25511,164 @@ Toch doorgaan?</translation>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Mariene ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Melkeiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Dierlijke eiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Plantaardige eiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Granen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Vogelvoer</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Vezels</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Bindmiddelen &amp; structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Vloeibare voeding</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Oliën</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Flavours</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Additieven</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Haakaastechniek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Vismeel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Caseïne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Weiproteïneconcentraat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Zoetstof</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Gist</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Natuurlijke lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Oplosbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Gehydrolyseerd</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Gefermenteerd</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Drijvend</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Zoet</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Conserveermiddel</translation>
     </message>
 </context>
 <context>
@@ -37374,19 +37532,19 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
@@ -38643,86 +38801,86 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Gram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Ingrediënthoeveelheden in gram tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Ingrediënthoeveelheden als percentages tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Huidig totaal basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Bijdrage:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ingrediënten aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
@@ -42146,354 +42304,354 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Applicatie-instellingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Licht</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Thema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metrisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperiaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Ingrediëntnamen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Tooltips</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Vooraf gemaakte recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Applicatie-updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Eivloeistof (ml per ei – standaard 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Herstart vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>De nieuwe taal wordt toegepast nadat je Quorvane opnieuw hebt gestart.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Nu opnieuw starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standaardwaarden van de ingrediëntencatalogus herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Hiermee wordt de ingrediëntencatalogus van deze appversie opnieuw geladen. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Niet beschikbaar in deze versie van Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Herstelt de ingrediëntencatalogus van deze appversie. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Beheer de standaardwaarden van de ingrediëntencatalogus en door de gebruiker bewerkte waarden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Eivloeistof</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Ingrediëntnamen altijd in het Engels</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Handig bij het internationaal delen van recepten of bij gebruik van gangbare aasindustrietermen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Tooltips inschakelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Ingebouwde voorbeeldrecepten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Indien uit, worden ingebouwde voorbeeldrecepten in de lijst verborgen. Je eigen recepten worden niet beïnvloed.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controleert gekoppelde leveranciers nadat QVN is gestart. Prijswijzigingen moeten nog steeds worden beoordeeld voordat voorraadkosten worden bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Indien ingeschakeld zoekt QVN na het opstarten op de achtergrond naar een nieuwere versie. Je kunt altijd handmatig zoeken via Over.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Welkomstscherm tonen bij opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Indien ingeschakeld wordt het welkomstscherm getoond wanneer de applicatie start. Je kunt dit ook wijzigen met de optie &quot;Dit tonen bij opstarten&quot; in het welkomstvenster.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Het welkomstscherm openen zonder je opstartvoorkeur te wijzigen. Snelstart is ook vanaf daar bereikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Gegevensveiligheid &amp; ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controleer je lokale QVN-gegevensbestanden voordat je back-ups maakt of contact opneemt met ondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Gegevensgezondheid controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-map openen</translation>
     </message>

@@ -2959,152 +2959,152 @@ Priljubljene, skrite in lastne oznake se v tej seji začnejo prazne.</translatio
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Vse kategorije</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Strnjen pogled</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Ni ujemajočih se sestavin
 Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>V Moje sestavine še ni dodanih sestavin.
 Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Še ni priljubljenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Ni nedavno uporabljenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Ni skritih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Vse sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Moje sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Priljubljene</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Skrite</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog po Mojih sestavinah, Priljubljenih, Nedavnih ali Skritih. Moje sestavine so vaša osebna zbirka, ne količine na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Iskanje sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sestavine so razvrščene po vrsti: suhe, tekoče in arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3115,48 +3115,48 @@ Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
 • Vklopite strnjen pogled za prikaz več vrstic</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sestavine v Moje sestavine in si ustvarite osebno zbirko. To ne ustvari zaloge v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Kazalnik zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka v prvem stolpcu prikazuje sestavine, ki so že na zalogi v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Prikaži primer zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>Na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Ni na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>V Mojih sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Odstrani to sestavino iz Priljubljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj to sestavino med Priljubljene</translation>
@@ -10235,152 +10235,152 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Podatki o sestavini</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Obnašanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Referenčni podatki – samo informativno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identiteta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Opombe kataloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Opis iz kataloga ali od dobavitelja – ločeno od funkcionalnega znanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Maščobe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Gostota</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Olje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Moje sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Oblika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Uporaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Moje sestavine so vaša osebna zbirka sestavin. Ločene so od količin na zalogi v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Prikazuje, ali ima ta sestavina vrstico zaloge v Moji zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Ni slike</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Izberite sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10391,102 +10391,102 @@ Referenčni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Opis, specifičen za izdelek, ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Referenčna osnova: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Ta izdelek uporablja izbrane analitične značilnosti dodeljene referenčne sestavine. Vrednosti, specifične za izdelek, in onemogočene skupine dedovanja ostanejo lokalne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Dodeljene referenčne sestavine ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Dodeljena referenčna sestavina manjka ali ni uporabna. Tiha ponovna dodelitev ni bila izvedena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokalna prehrana ni nastavljena. Izračuni receptov uporabljajo samo lokalno vnesene prehranske vrednosti izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Beljakovine v referenčni sestavini: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Maščobe v referenčni sestavini: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vlaknine v referenčni sestavini: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Za ta izdelek se ne uporablja v izračunih, dokler ni vneseno kot lokalne vrednosti izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Referenca: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referenčna prehrana je prikazana samo za primerjavo. Izračuni receptov uporabljajo lokalno vnesene prehranske vrednosti izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Podedovano od %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Član Mojih sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Ni v Mojih sestavinah</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Prikaži primer zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Ob prvem zagonu se na zalogo doda vsaka sestavina predstavitvenih receptov, da jih lahko preizkusite. V Moji zalogi nastavite svojo količino, ceno ali dobavitelja ali pa vrstico odstranite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>Na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Ni na zalogi</translation>
     </message>
@@ -11607,7 +11607,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Aminokisline</translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -20783,12 +20783,12 @@ Vir cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Za to obdobje ni podatkov o proizvodnji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: sestavine pod najmanjšo zalogo: %n.</numerusform>
@@ -20798,82 +20798,82 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Stroški proizvodnje so se ta mesec povečali. Preglejte porabo sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Stroški proizvodnje so se v primerjavi s prejšnjim mesecem izboljšali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Zaznan je nizek povprečni izkoristek. Preverite postopek sušenja ali hidracijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Stroški in izkoristek so v pričakovanem območju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Izboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Povprečni izkoristek je nizek. Preverite čas sušenja, raven vlage ali sestavo veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Zmanjšajte stroške proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Stroški so se v primerjavi s prejšnjim mesecem povečali. Preglejte drage sestavine ali optimizirajte recepturo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Dopolnite kritične sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Nekatere sestavine so pod najmanjšo zalogo. Dopolnite jih, da se izognete prekinitvam proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Začnite proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ta mesec ni zabeleženih proizvodnih serij. Izdelajte proizvodne serije, da ustvarite vpoglede in spremljate učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče gladko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Večjih težav ni zaznanih. Še naprej spremljajte učinkovitost in optimizirajte recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>Sestavine pod najmanjšo zalogo: %n</numerusform>
@@ -20883,7 +20883,7 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
     </message>
@@ -21796,260 +21796,260 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN preveri povezano stran izdelka pri dobavitelju in prikaže vsako združljivo ceno, ki jo lahko prepozna. Pred uporabo v zalogi preglejte velikost pakiranja in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Dobavitelji</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Cena na enoto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Zadnje preverjanje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Prednostni</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Odstrani dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Nastavi kot prednostnega</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Sestavina:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Dobavitelj:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Spletna stran dobavitelja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>URL izdelka</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL izdelka:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Izdelek:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Trenutna cena v QVN:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Cena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Velikost pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / različica:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cena:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Zadnje preverjanje:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Zgodovina cen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Preveri ceno</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Uporabi ceno</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Ni primerljivo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (najnižja znana cena)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Ni zaznano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nikoli</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Doseženo je največje število povezav do dobaviteljev na sestavino: %1.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Ime dobavitelja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Povezave do dobavitelja ni bilo mogoče dodati.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Najprej izberite povezavo do dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Odstranim izbrano povezavo do dobavitelja?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Izberite valuto …</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Preverjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Zgodovine cen še ni.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Pretvorba cene</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>Velikost pakiranja je obvezna.</translation>
     </message>
@@ -22070,7 +22070,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Cene pakiranja ni mogoče normalizirati.</translation>
     </message>
@@ -22081,7 +22081,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>To pakiranje trenutno ni na voljo.</translation>
     </message>
@@ -22162,42 +22162,42 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Za preverjanje cene je potreben URL izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Preverjanje cene …</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ta izdelek ima več možnosti pakiranja. Izberite pakiranje, ki ga želite uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Cena je najdena. Preglejte jo in kliknite Uporabi ceno, da posodobite zalogo.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Cena je bila zaznana, vendar valute prodajalca ni bilo mogoče zanesljivo določiti. Valuto izberite le, če jo lahko potrdite.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Izberite valuto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>valute ni bilo mogoče določiti</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23127,7 +23127,7 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="161"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -23140,7 +23140,7 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23159,7 +23159,7 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="164"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
@@ -23170,7 +23170,7 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
@@ -23210,7 +23210,7 @@ Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="499"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
@@ -23350,188 +23350,188 @@ Spremenite filtre ali časovno obdobje.</translation>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="169"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="172"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>This Year</source>
         <translation>To leto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Clear</source>
         <translation>Počisti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="226"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="580"/>
         <source>Open batch details</source>
         <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export label</source>
         <translation>Izvozi oznako</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="586"/>
         <source>Export as PDF…</source>
         <translation>Izvozi kot PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="240"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="587"/>
         <source>Export as PNG…</source>
         <translation>Izvozi kot PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Label Editor</source>
         <translation>Urejevalnik oznak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Edit observations</source>
         <translation>Uredi opažanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Production Intelligence</source>
         <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>Export CSV (all)</source>
         <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <source>Export Excel (all)</source>
         <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
         <source>Export Lot Certificate</source>
         <translation>Izvozi potrdilo serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
         <source>View Label</source>
         <translation>Prikaži oznako</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="669"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="691"/>
         <source>No rows to export.</source>
         <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="672"/>
         <source>Export Production Log CSV</source>
         <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="694"/>
         <source>Export Production Log Excel</source>
         <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Select a production run first.</source>
         <translation>Najprej izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Save Lot Certificate</source>
         <translation>Shrani potrdilo serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Could not write the PDF file.</source>
         <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
         <source>What gets recorded</source>
         <translation>Kaj se zabeleži</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23550,24 +23550,24 @@ Together these fields support audits and recall lookups.</source>
 Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="774"/>
         <source>Finding production runs</source>
         <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
 Spustni seznami za recept, izvajalca in serijo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23584,12 +23584,12 @@ Combine date filters with text search for precise slices.</source>
 Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
         <source>Opening batch details</source>
         <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23600,12 +23600,12 @@ v zavihku Proizvodne serije (zgodovina proizvodnih serij).
 To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="782"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake in potrdila</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="783"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23614,36 +23614,36 @@ Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blago
 Izvozi potrdilo serije ustvari uradni dokument serije, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="786"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
 tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="789"/>
         <source>Filtered vs full export</source>
         <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
 Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="792"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
@@ -23651,39 +23651,39 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="316"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="317"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="361"/>
         <source>All feedback</source>
         <translation>Vse povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="369"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="417"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Za ogled podrobnosti jajčnega sistema izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="496"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="508"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Za ogled opaženih povratnih informacij o proizvodnji izberite proizvodni zagon.</translation>
     </message>
@@ -25585,6 +25585,164 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Morske sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Mlečne beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Živalske beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Rastlinske beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Žita</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Vlaknine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Veziva &amp; struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Tekoča hrana</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Olja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Arome</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Tehnika vab za trnek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Ribja moka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Kril</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Kazein</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Koncentrat sirotkinih beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Sladilo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Kvas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Naravni atraktant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Topno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Hidrolizirano</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentirano</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Hladna voda</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Plovno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Sladko</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Konzervans</translation>
     </message>
 </context>
 <context>
@@ -37458,19 +37616,19 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
@@ -38737,86 +38895,86 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Urejevalnik receptov</translation>
     </message>
@@ -42240,354 +42398,354 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Nastavitve programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Svetla</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Temna</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN zlata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperialni</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Enote</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Imena sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Namigi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Vnaprej pripravljeni recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Posodobitve programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Dobrodošli</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimalna mesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Cena jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Jajčna tekočina (ml na jajce – privzeto 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Potreben je ponovni zagon</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Novi jezik bo uporabljen po ponovnem zagonu programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Znova zaženem zdaj?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Znova zaženi zdaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Pozneje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Obnovi privzeti katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Obnovim privzete vrednosti kataloga sestavin?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>S tem znova naložite katalog sestavin, priložen tej različici programa. Najprej bo ustvarjena varnostna kopija trenutnega kataloga. Sestavine po meri bodo ohranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Obnovi privzeto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Mape Quorvane ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Ni na voljo v tej različici programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Obnovi katalog sestavin, priložen tej različici programa. Najprej se ustvari varnostna kopija trenutnega kataloga. Sestavine po meri so ohranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Upravljajte privzete vrednosti kataloga sestavin in vrednosti, ki jih je uredil uporabnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Jajčna tekočina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Vsili angleška imena sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Uporabno pri mednarodnem deljenju receptov ali uporabi splošne terminologije industrije vab</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Omogoči namige</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Prikaži vgrajene predstavitvene recepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Ko je izklopljeno, so vgrajeni primeri receptov skriti s seznama. Vaši recepti niso prizadeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Ob zagonu samodejno posodobi povezane cene dobaviteljev</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Po zagonu QVN preveri povezane dobavitelje. Spremembe cen je treba vseeno pregledati, preden se posodobijo cene v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Samodejno preveri posodobitve</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Ko je omogočeno, QVN po zagonu neopazno preveri, ali je na voljo novejša izdaja. Ročno lahko vedno preverite v razdelku O programu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Ob zagonu prikaži pozdravni zaslon</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Ko je omogočeno, se ob zagonu programa prikaže pozdravni zaslon. To lahko spremenite tudi z možnostjo »Prikaži to ob zagonu« v pozdravnem pogovornem oknu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Odpri pozdravni zaslon, ne da bi spremenili nastavitev zagona. Od tam je dosegljiv tudi hitri začetek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Varnost podatkov in podpora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Pred ustvarjanjem varnostnih kopij ali stikom s podporo preverite svoje lokalne podatkovne datoteke QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Ustvari varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Preveri stanje podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Odpri mapo Quorvane</translation>
     </message>
