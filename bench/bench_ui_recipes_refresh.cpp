@@ -37,8 +37,8 @@ public:
         tab->setSession(&session);
         tab->setCatalogIngredients(&session.catalog());
         // The background advice would compete for the CPU; it is not what is timed here.
-        tab->bindingAdviceWorker = [](BindingAdviceRequest) { return BindingAdviceAsyncResult(); };
-        tab->solHardAdviceWorker = [](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); };
+        tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
+        tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
 
         RecipeFamily family = tab->createRecipeFamily(QStringLiteral("Bench boilie"), RecipeType::Boilie);
         RecipeVersion &version = family.versions.first();

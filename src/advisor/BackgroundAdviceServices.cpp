@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
 
@@ -176,19 +177,6 @@ void evaluateBinding(BindingAdviceRequest &request, BindingAdviceAsyncResult &re
     result.status = AdviceJobStatus::Completed;
 }
 
-/** Switches this thread's audit counters off however the pass ends. */
-struct AuditSession
-{
-    AuditSession()
-    {
-        setWorkerAuditActive(true);
-        resetWorkerAuditCounters();
-    }
-    ~AuditSession() { setWorkerAuditActive(false); }
-    AuditSession(const AuditSession &) = delete;
-    AuditSession &operator=(const AuditSession &) = delete;
-};
-
 void evaluateSolHard(SolHardAdviceRequest &request, SolHardAdviceAsyncResult &result)
 {
     if (cancelled(request.cancelFlag)) {
@@ -206,11 +194,17 @@ void evaluateSolHard(SolHardAdviceRequest &request, SolHardAdviceAsyncResult &re
 
     RecipeImprovementAdvice advice;
     {
-        const AuditSession audit;
+        // This pass's own counters, handed down in the options: they count
+        // nothing another pass on this thread did.
+        WorkerAuditCounters counters;
+        setWorkerAuditActive(counters, true);
+        const AdvisorContext context{&counters};
+        config.advisorContext = &context;
+        // The request outlives the pass, also when the pass throws.
+        const auto detach = qScopeGuard([&config] { config.advisorContext = nullptr; });
         const SharedAnalysisDataSnapshot::ScopedPin pin(request.snapshot);
         advice = RecipeImprovementAdvisor::analyzeWithEngine(request.recipe, request.inventoryRows, request.baseline,
                                                              config, nullptr, request.engine);
-        const WorkerAuditCounters counters = workerAuditSnapshot();
         result.afterAnalyses = counters.cloneAnalyses;
         result.doseAttempts = counters.doseAttempts;
     }

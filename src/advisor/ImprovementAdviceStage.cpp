@@ -11,9 +11,9 @@ RecipeImprovementAdvice ImprovementAdviceStage::buildAdvice(const Recipe &recipe
     return buildRecipeImprovementAdvice(recipe, inventoryRows, insight, config);
 }
 
-void ImprovementAdviceStage::countSkippedPostScoreAnalysis() const
+void ImprovementAdviceStage::countSkippedPostScoreAnalysis(const InsightConfig &config) const
 {
-    countWorkerAnalysis();
+    countWorkerAnalysis(config);
 }
 
 const ImprovementAdviceStage &ImprovementAdviceStage::instance()

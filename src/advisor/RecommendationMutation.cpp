@@ -151,9 +151,10 @@ bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString
     return true;
 }
 
-QString defaultDonorKey(const Recipe &recipe, const QString &candidateId)
+QString defaultDonorKey(const Recipe &recipe, const QString &candidateId, WorkerAuditCounters *audit)
 {
-    countDonorSelection();
+    if (audit)
+        ++audit->donorSelections;
     const QString candidate = candidateId.trimmed();
     const RecipeLine *best = nullptr;
     for (const RecipeLine &line : recipe.items) {
@@ -171,13 +172,13 @@ QString defaultDonorKey(const Recipe &recipe, const QString &candidateId)
 }
 
 bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
-                              const QString &donorKey, QString *usedDonorKey)
+                              const QString &donorKey, QString *usedDonorKey, WorkerAuditCounters *audit)
 {
     if (!(grams > 1e-9))
         return false;
     QString donor = donorKey.trimmed();
     if (donor.isEmpty())
-        donor = defaultDonorKey(recipe, candidateId);
+        donor = defaultDonorKey(recipe, candidateId, audit);
     if (donor.isEmpty())
         return false;
     // The dose is per kilogram of dry mix; a recipe whose dry lines do not sum

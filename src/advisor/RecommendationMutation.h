@@ -7,6 +7,7 @@
 struct Recipe;
 struct RecipeImprovementAdvice;
 struct RecipeImprovementItem;
+struct WorkerAuditCounters;
 
 /** The item's `mutationKind` parsed: 0 none, 1 dry replacement, 2 liquid per kg add, 3 manual advisory, 4 other. */
 enum class MutationKind : int { None = 0, DryReplacement = 1, LiquidPerKgAdd = 2, ManualAdvisory = 3, Other = 4 };
@@ -78,8 +79,11 @@ void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recip
 /** Adds grams to the candidate's line, or appends a dry line; false for grams ≤ 1e-9 or no key. */
 bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams);
 
-/** Key of the heaviest dry line that is not the candidate; empty without one. */
-QString defaultDonorKey(const Recipe &recipe, const QString &candidateId);
+/**
+ * Key of the heaviest dry line that is not the candidate; empty without one.
+ * Counts one donor selection into `audit` when given.
+ */
+QString defaultDonorKey(const Recipe &recipe, const QString &candidateId, WorkerAuditCounters *audit = nullptr);
 
 /**
  * A dry replacement of `grams` per kilogram of dry mix: with D the recipe's
@@ -88,10 +92,11 @@ QString defaultDonorKey(const Recipe &recipe, const QString &candidateId);
  * dry total that is not positive and finite, no donor, a donor too small or a
  * candidate outside the dry mix. The recipe changes only on success; the donor
  * key used is written to `usedDonorKey` when given. A blank donor key selects
- * the default donor.
+ * the default donor (counted into `audit` when given).
  */
 bool trialApplyDryReplacement(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams,
-                              const QString &donorKey, QString *usedDonorKey = nullptr);
+                              const QString &donorKey, QString *usedDonorKey = nullptr,
+                              WorkerAuditCounters *audit = nullptr);
 
 /**
  * Candidate + grams and the explicit donor dry line − grams (actual grams, not

@@ -11,9 +11,14 @@
 
 namespace {
 
-thread_local WorkerAuditCounters t_audit;
-
 const QString kCloneTag = QStringLiteral("RecommendationMutation.analyzeClone");
+
+/** The options' worker audit when it counts, else null. */
+WorkerAuditCounters *activeAudit(const InsightConfig &options)
+{
+    WorkerAuditCounters *audit = options.advisorContext ? options.advisorContext->workerAudit : nullptr;
+    return audit && audit->active ? audit : nullptr;
+}
 
 bool cancelled(const std::atomic_bool *flag)
 {
@@ -79,33 +84,28 @@ void countAttempt(int *attempts, int *evaluated, const MutationTrialResult &tria
 } // namespace
 
 
-void countWorkerAnalysis()
+void countWorkerAnalysis(const InsightConfig &options)
 {
-    if (t_audit.active)
-        ++t_audit.skippedPostScoreAnalyses;
+    if (WorkerAuditCounters *audit = activeAudit(options))
+        ++audit->skippedPostScoreAnalyses;
 }
 
-void countDonorSelection()
+void setWorkerAuditActive(WorkerAuditCounters &counters, bool active)
 {
-    if (t_audit.active)
-        ++t_audit.donorSelections;
+    counters.active = active;
 }
 
-void setWorkerAuditActive(bool active)
+void resetWorkerAuditCounters(WorkerAuditCounters &counters)
 {
-    t_audit.active = active;
+    const bool active = counters.active;
+    counters = WorkerAuditCounters();
+    counters.active = active;
 }
 
-void resetWorkerAuditCounters()
+WorkerAuditCounters workerAuditSnapshot(const InsightConfig &options)
 {
-    const bool active = t_audit.active;
-    t_audit = WorkerAuditCounters();
-    t_audit.active = active;
-}
-
-WorkerAuditCounters workerAuditSnapshot()
-{
-    return t_audit;
+    const WorkerAuditCounters *audit = options.advisorContext ? options.advisorContext->workerAudit : nullptr;
+    return audit ? *audit : WorkerAuditCounters();
 }
 
 double mutationTargetValue(const RecipeCompositionInsight &insight, MutationTarget target)
@@ -214,7 +214,7 @@ RecipeCompositionInsight analyzeMutatedClone(const Recipe &recipe, const QList<I
 
     const RecommendationSimulationScope depth;
     QElapsedTimer timer;
-    const bool audit = t_audit.active;
+    WorkerAuditCounters *audit = activeAudit(options);
     if (audit)
         timer.start();
     // Cached under the copy's own key (in the simulation cache, see
@@ -226,8 +226,8 @@ RecipeCompositionInsight analyzeMutatedClone(const Recipe &recipe, const QList<I
                                              : RecipeInsightsService::analyzeComposition(recipe, inventoryRows,
                                                                                          options, true);
     if (audit) {
-        t_audit.cloneAnalysisMs += timer.elapsed();
-        ++t_audit.cloneAnalyses;
+        audit->cloneAnalysisMs += timer.elapsed();
+        ++audit->cloneAnalyses;
     }
     return result;
 }
@@ -246,14 +246,15 @@ MutationTrialResult evaluateMutationTrial(const Recipe &recipe, const QList<Inve
         return trial;
 
     QElapsedTimer timer;
-    const bool audit = t_audit.active;
+    WorkerAuditCounters *audit = activeAudit(options);
     if (audit)
         timer.start();
     Recipe changed = recipe;
     QString usedDonor;
-    const bool applied = trialApplyDryReplacement(changed, candidateId, candidateName, dose, donorKey, &usedDonor);
+    const bool applied =
+        trialApplyDryReplacement(changed, candidateId, candidateName, dose, donorKey, &usedDonor, audit);
     if (audit)
-        t_audit.trialApplyMs += timer.elapsed();
+        audit->trialApplyMs += timer.elapsed();
     if (!applied || cancelled(cancelFlag))
         return trial;
 
@@ -278,11 +279,12 @@ MutationTrialResult searchCandidateDose(const Recipe &recipe, const QList<Invent
                                         const std::atomic_bool *cancelFlag, const CompositionEngine &engine,
                                         int *attempts, int *evaluatedTrials)
 {
-    if (t_audit.active)
-        ++t_audit.doseSearches;
-    const QString donor = defaultDonorKey(recipe, candidateId);
-    if (!donor.isEmpty() && t_audit.active)
-        ++t_audit.searchesWithDonor;
+    WorkerAuditCounters *audit = activeAudit(options);
+    if (audit)
+        ++audit->doseSearches;
+    const QString donor = defaultDonorKey(recipe, candidateId, audit);
+    if (!donor.isEmpty() && audit)
+        ++audit->searchesWithDonor;
 
     MutationTrialResult best;
     for (double dose : doseGrid) {
@@ -290,8 +292,8 @@ MutationTrialResult searchCandidateDose(const Recipe &recipe, const QList<Invent
             break;
         if (dose <= 1e-9 || dose > maximumDose + 1e-9)
             continue;
-        if (t_audit.active)
-            ++t_audit.doseAttempts;
+        if (audit)
+            ++audit->doseAttempts;
         const MutationTrialResult trial = evaluateMutationTrial(recipe, inventoryRows, options, baseline, candidateId,
                                                                 candidateName, dose, target, donor, cancelFlag,
                                                                 engine);

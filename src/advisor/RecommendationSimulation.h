@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advisor/AdviceCandidateSearch.h"
+#include "advisor/AdvisorContext.h"
 #include "analysis/insights/AdviceStage.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -98,7 +99,11 @@ struct CandidateDoseSearchResult
     QString dualClass;
 };
 
-/** Cost counters of one thread's simulations; they move only while `active`. */
+/**
+ * Cost counters of one advisor worker's simulations; they move only while
+ * `active`. The worker owns them and hands them down in the options' advisor
+ * context (`AdvisorContext::workerAudit`), so each pass counts only its own work.
+ */
 struct WorkerAuditCounters
 {
     bool active = false;
@@ -124,7 +129,8 @@ using CompositionEngine =
  * Recommendation simulation: a dry replacement is tried on a copy of the
  * recipe, the copy is analysed without advice or post-score stages, and the
  * target metric is graded. Searches run on the calling thread and never change
- * the caller's recipe; depth and audit counters are per thread.
+ * the caller's recipe. The simulation depth is per thread; the audit
+ * counters are the ones the options' advisor context points to.
  */
 
 /** The target's value of an analysis (structure as score / 100); 0 for an unknown target. */
@@ -211,17 +217,14 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
                                                      const std::atomic_bool *cancelFlag,
                                                      const CompositionEngine &engine = {});
 
-/** Starts or stops this thread's audit. */
-void setWorkerAuditActive(bool active);
+/** Starts or stops counting into `counters`. */
+void setWorkerAuditActive(WorkerAuditCounters &counters, bool active);
 
-/** Every counter of this thread to 0; `active` kept. */
-void resetWorkerAuditCounters();
+/** Every counter of `counters` to 0; `active` kept. */
+void resetWorkerAuditCounters(WorkerAuditCounters &counters);
 
-/** This thread's counters. */
-WorkerAuditCounters workerAuditSnapshot();
+/** The counters of the options' advisor context; a zero, inactive record when it carries none. */
+WorkerAuditCounters workerAuditSnapshot(const InsightConfig &options);
 
-/** Counts one analysis that skipped its post-score stages, while this thread's audit is active. */
-void countWorkerAnalysis();
-
-/** Counts one default-donor selection while this thread's audit is active. */
-void countDonorSelection();
+/** Counts one analysis that skipped its post-score stages into the options' worker audit while it is active. */
+void countWorkerAnalysis(const InsightConfig &options);

@@ -34,6 +34,11 @@ void IngredientUserMetaController::bind(IngredientCatalog *catalog, IngredientUs
     m_path = path;
 }
 
+void IngredientUserMetaController::setWriteRunner(FileWriteRunner runner)
+{
+    m_writeRunner = std::move(runner);
+}
+
 QStringList IngredientUserMetaController::normalizeIds(const QStringList &ids)
 {
     QStringList result;
@@ -71,9 +76,16 @@ OperationStatus IngredientUserMetaController::persist()
     } else if (m_path.trimmed().isEmpty()) {
         failure = OperationStatus::failure(QStringLiteral("no_path"), QStringLiteral("Ingredient user meta path is empty."));
     } else {
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
-        const OperationStatus status = m_store->save(m_path, AppDataPaths::rollingCopiesKept);
-        if (!status.ok) {
+        // The job writes a copy: the store goes on changing on this thread.
+        const FileWriteJob write = [path = m_path, snapshot = *m_store] {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            return snapshot.save(path, AppDataPaths::rollingCopiesKept);
+        };
+        const OperationStatus status = runFileWrite(m_writeRunner, write);
+        if (status.code == QLatin1String("writes_sealed")) {
+            // The files were restored from a backup; saving again would overwrite them.
+            failure = status;
+        } else if (!status.ok) {
             failure = OperationStatus::failure(QStringLiteral("save_failed"),
                                                explainFailedSave(m_path, status.message).message);
             qCWarning(lcCatalog).noquote().nospace() << "[INGREDIENT_USER_META] " << failure.message

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ingredient.h"
+#include "platform/FileWriteRunner.h"
 #include "platform/OperationStatus.h"
 
 #include <QObject>
@@ -26,10 +27,12 @@ struct IngredientUserMetaBatchResult
  * Carries out the user's changes to favourite, hidden and My Ingredients marks,
  * forgetting removed ingredients and counting uses. Each change is made on the
  * catalog row, mirrored into the user-meta store, written to the user-meta file
- * at once and announced. Operations that change nothing write nothing.
+ * at once and announced. Operations that change nothing write nothing. The
+ * file is written where the write runner puts it (the session's writer
+ * thread); the call waits for the outcome.
  *
- * Unbound it finds no row. The catalog, store and tracker belong to the main
- * window. GUI thread only. Diagnostics are plain, untranslated texts.
+ * Unbound it finds no row. The catalog, store and tracker belong to the
+ * session. GUI thread only. Diagnostics are plain, untranslated texts.
  */
 class IngredientUserMetaController : public QObject
 {
@@ -40,6 +43,11 @@ public:
     /** Points the controller at the main window's catalog, store, tracker and the file path. */
     void bind(IngredientCatalog *catalog, IngredientUserMetaStore *store, IngredientUsageTracker *tracker,
               const QString &path);
+    /**
+     * Where `persist` writes the file: the session hands in its writer thread.
+     * Without a runner the write runs on the calling thread.
+     */
+    void setWriteRunner(FileWriteRunner runner);
 
     /** Puts the ingredients into My Ingredients; rows already there are left alone. */
     IngredientUserMetaBatchResult acquireIngredients(const QStringList &ids);
@@ -60,10 +68,12 @@ public:
     /** Clears the marks of a removed ingredient and drops its stored entry; saves. */
     [[nodiscard]] OperationStatus forgetIngredient(const QString &id);
     /**
-     * Writes the store as it is (stale entries included) with a rolling copy of
-     * what was written. On failure ("not_bound", "no_path", "save_failed") emits
-     * `persistFailed` with a message that names the file, the cause and what to do
-     * (see `explainFailedSave`); the status carries the same message.
+     * Writes a copy of the store as it is (stale entries included) with a
+     * rolling copy of what was written, through the write runner, and waits.
+     * On failure ("not_bound", "no_path", "save_failed", or the runner's
+     * "writes_sealed" after a restore) emits `persistFailed` with a message
+     * that names the file, the cause and what to do (see `explainFailedSave`);
+     * the status carries the same message.
      */
     [[nodiscard]] OperationStatus persist();
 
@@ -86,4 +96,5 @@ private:
     IngredientUserMetaStore *m_store = nullptr;
     IngredientUsageTracker *m_tracker = nullptr;
     QString m_path;
+    FileWriteRunner m_writeRunner;
 };

@@ -31,8 +31,14 @@
  *   `eggTextClassOf`, `PreservationSystem::fallbackRole`,
  *   `preservationNameWords`, `preservationClass`, `categoryRole` and
  *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
- *   (text sections), `keywordGroupsOf` (release evidence) and
- *   `explanationFromFirstEffect` (relationships);
+ *   (text sections), `keywordGroupsOf` (release evidence),
+ *   `explanationFromFirstEffect` (relationships) and the key flags of
+ *   `writePairRules` (warnings), the water and propylene glycol tests of a
+ *   line's name (`RecipeMath::isWaterLine`, `isExcludedFromDryProtein`); of
+ *   a line's name and id: `isRecipeWaterLine`, `isPreservationLine` and,
+ *   without a catalog row, its preservation rule (`classifyLine`);
+ * - of a line under the pinned knowledge snapshot: the core's oil test
+ *   (`CompositionCore.cpp`);
  * - of a line under a catalog preparation and knowledge snapshot
  *   (`ScopedSharedMemo`): the line identity (`identifyLine`), its role-group
  *   identity (`RoleGroups.cpp`), its dough entry
@@ -41,8 +47,10 @@
  * - of a line set under the synergy database: its synergy entries and notes
  *   (`writeSynergyRecords`);
  * - per catalog row of one preparation (`PreparedRowMemo`, in
- *   `analysis/PreparedCatalog.h`): the optimizer's dry-mix families and the
- *   lines' egg classes.
+ *   `analysis/PreparedCatalog.h`): the optimizer's dry-mix families, the
+ *   lines' egg classes and their preservation rules (`classifyLine`).
+ * The line identity also keeps its tag factors (`LineTagFactors`) and the
+ * role-group identity the answers of its tag and key word tests.
  * Per-thread state that is no memo: the last few analysis line lists
  * (`RecipeInsightsService.cpp`) and the key caches of catalogs analysed
  * without a preparation (`CatalogKeyCache`, `AminoCatalogIndex::forCatalog`).

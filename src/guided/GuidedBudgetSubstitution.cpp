@@ -3,6 +3,7 @@
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
+#include "guided/GuidedMarineKinds.h"
 #include "guided/GuidedTexts.h"
 #include "platform/DiagnosticSwitches.h"
 
@@ -575,4 +576,84 @@ QString guidedBudgetSubModeId(int mode)
     if (mode == 1)
         return QStringLiteral("PartialSplit");
     return QStringLiteral("Unknown");
+}
+
+bool guidedIsIdentitySplit(const GuidedBudgetSubstitutionRecord &record)
+{
+    if (record.mode != int(GuidedBudgetSubMode::PartialSplit))
+        return false;
+    switch (GuidedPremiumClass(record.role)) {
+    case GuidedPremiumClass::MarinePremiumProtein:
+    case GuidedPremiumClass::MarinePremiumAttractor:
+    case GuidedPremiumClass::MilkPremiumProtein:
+    case GuidedPremiumClass::NutSeedPremiumCarrier:
+    case GuidedPremiumClass::SolublePremiumAttractor:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GuidedBudgetDefaultChecks guidedBudgetDefaultChecks(const QList<GuidedBudgetSubstitutionOffer> &offers,
+                                                    const GuidedCatalog &catalog)
+{
+    constexpr int TotalCap = 4;
+    constexpr int IdentitySplitCap = 3;
+    GuidedBudgetDefaultChecks result;
+    result.checked.reserve(offers.size());
+    QSet<int> usedSubstitutes;
+    for (const GuidedBudgetSubstitutionOffer &offer : offers) {
+        bool keep = offer.checkedByDefault;
+        const bool lt94Like = offer.toIndex >= 0 && offer.toIndex < catalog.size()
+            && guidedIsLt94Fishmeal(catalog.at(offer.toIndex), catalog.searchText(offer.toIndex));
+        const bool identitySplit = guidedIsIdentitySplit(offer);
+        const char *reason = nullptr;
+        // A varied base keeps its character: one use per substitute, one LT94-like meal, few checks in all.
+        if (keep) {
+            if (usedSubstitutes.contains(offer.toIndex))
+                reason = "same_replacement_already_checked";
+            else if (lt94Like && result.lt94LikeChecked > 0)
+                reason = "lt94_like_default_cap";
+            else if (result.defaultChecked >= TotalCap)
+                reason = "total_cap";
+            else if (identitySplit && result.identitySplitChecked >= IdentitySplitCap)
+                reason = "identity_split_cap";
+        }
+        if (reason) {
+            keep = false;
+            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_BUDGET_DEFAULT_CAP_SKIP]" << "lineKey=" + offer.lineKey
+                                        << "ruleId=" + offer.ruleId << "from=" + offer.fromName
+                                        << "to=" + offer.toName << "reason=" + QString::fromLatin1(reason)
+                                        << "defaultCheckedCount=" + QString::number(result.defaultChecked)
+                                        << "identitySplitCount=" + QString::number(result.identitySplitChecked);
+        }
+        if (keep) {
+            ++result.defaultChecked;
+            usedSubstitutes.insert(offer.toIndex);
+            if (lt94Like) {
+                ++result.lt94LikeChecked;
+                result.lt94LikeAddedAmount += offer.replaceAmount;
+            }
+            if (identitySplit)
+                ++result.identitySplitChecked;
+        }
+        result.checked.append(keep);
+    }
+    return result;
+}
+
+bool guidedUpsertBudgetSubstitution(QList<GuidedBudgetSubstitutionRecord> &records,
+                                    const GuidedBudgetSubstitutionRecord &record)
+{
+    if (record.lineKey.trimmed().isEmpty() || record.ruleId.trimmed().isEmpty() || record.fromIndex < 0
+        || record.toIndex < 0)
+        return false;
+    for (GuidedBudgetSubstitutionRecord &existing : records) {
+        if (existing.lineKey == record.lineKey && existing.ruleId == record.ruleId) {
+            existing = record;
+            return true;
+        }
+    }
+    records.append(record);
+    return true;
 }

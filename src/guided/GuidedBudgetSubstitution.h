@@ -98,6 +98,38 @@ GuidedReferencePlan guidedApplyBudgetSubstitutions(const GuidedReferencePlan &pl
                                                    const QList<GuidedBudgetSubstitutionRecord> &records,
                                                    const GuidedCatalog &catalog, const QSet<QString> &manualKeys,
                                                    QStringList *notes = nullptr, int *appliedCount = nullptr);
+/**
+ * Adds a complete record (line key and rule id not blank, both indices 0 or
+ * more) to `records`, replacing the one of the same line key and rule id;
+ * false for an incomplete record, which is not added.
+ */
+bool guidedUpsertBudgetSubstitution(QList<GuidedBudgetSubstitutionRecord> &records,
+                                    const GuidedBudgetSubstitutionRecord &record);
+
+/** Which offers the list shows checked, with the counts it logs. */
+struct GuidedBudgetDefaultChecks
+{
+    /** One per offer, in offer order. */
+    QList<bool> checked;
+    int defaultChecked = 0;
+    int identitySplitChecked = 0;
+    int lt94LikeChecked = 0;
+    double lt94LikeAddedAmount = 0.0;
+};
+
+/** A partial split of a marine, milk, nut/seed or soluble premium line (`role` is the premium class). */
+bool guidedIsIdentitySplit(const GuidedBudgetSubstitutionRecord &record);
+
+/**
+ * The offers' default checks with the diversity caps: an offer suggested as
+ * checked keeps its check unless its substitute is already checked by an
+ * earlier offer, it would be a second LT94-like substitute, four offers are
+ * checked, or it would be a fourth identity split. Unknown substitutes count
+ * as not LT94-like.
+ */
+GuidedBudgetDefaultChecks guidedBudgetDefaultChecks(const QList<GuidedBudgetSubstitutionOffer> &offers,
+                                                    const GuidedCatalog &catalog);
+
 /** "From → To — 30 g" or "From → keep 40 g + To 40 g". */
 QString guidedBudgetSubstitutionLabel(const GuidedBudgetSubstitutionRecord &record);
 /** A whole number within 0.05, else one decimal (halves away from zero); non-finite values as 0. */

@@ -50,29 +50,56 @@ QStringList guidedUsagePurposeOptions(int baitType)
     }
 }
 
-QStringList guidedPrimaryStrategyOptions(int baitType)
+namespace {
+
+const QList<const char *> &primaryStrategySources(int baitType)
 {
+    static const QList<const char *> wafter{QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "High attraction")};
+    static const QList<const char *> popup{QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced"),
+                                           QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"),
+                                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
+                                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
+                                           QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual")};
+    static const QList<const char *> boilie{QT_TRANSLATE_NOOP("RecipesTab", "Balanced"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Food bait"),
+                                            QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation")};
     switch (baitType) {
     case 1:
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction")});
+        return wafter;
     case 2:
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual")});
+        return popup;
     default:
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Balanced"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Food bait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation")});
+        return boilie;
     }
+}
+
+} // namespace
+
+QStringList guidedPrimaryStrategyOptions(int baitType)
+{
+    QStringList list;
+    for (const char *text : primaryStrategySources(baitType))
+        list.append(Text::tr(text));
+    return list;
+}
+
+QString guidedPrimaryStrategySourceText(const QString &primaryText)
+{
+    const QString wanted = primaryText.trimmed();
+    for (const int type : {0, 2, 1}) {
+        for (const char *text : primaryStrategySources(type)) {
+            if (Text::tr(text).compare(wanted, Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(text);
+        }
+    }
+    return wanted;
 }
 
 QStringList guidedSecondaryStrategyOptions(int baitType)

@@ -16,6 +16,11 @@
 QStringList guidedUsagePurposeOptions(int baitType);
 /** The primary strategies offered for a bait type, in order. */
 QStringList guidedPrimaryStrategyOptions(int baitType);
+/**
+ * The untranslated text of a primary strategy shown in the interface language
+ * (any case, outer blanks ignored); the trimmed text itself when it names none.
+ */
+QString guidedPrimaryStrategySourceText(const QString &primaryText);
 /** The secondary strategies offered for a bait type, in order. */
 QStringList guidedSecondaryStrategyOptions(int baitType);
 

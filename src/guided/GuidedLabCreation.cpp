@@ -1,9 +1,16 @@
 #include "guided/GuidedLabCreation.h"
 
 #include "analysis/eggs/EggSystem.h"
+#include "analysis/metrics/GoalProfile.h"
 #include "core/RecipeUsagePurpose.h"
 #include "optimizer/PreservationSupport.h"
 #include "guided/GuidedAdditivePlan.h"
+#include "guided/GuidedBaseMixSlots.h"
+#include "guided/GuidedCerealKinds.h"
+#include "guided/GuidedDialogRules.h"
+#include "guided/GuidedMarineKinds.h"
+#include "guided/GuidedPopupBase.h"
+#include "guided/GuidedStyleBlueprints.h"
 #include "guided/GuidedCreationNotes.h"
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedLog.h"
@@ -266,6 +273,89 @@ void fillStructured(const GuidedCreationRequest &request, const GuidedCatalog &c
 
 } // namespace
 
+void guidedAddFoundationIngredients(QList<int> &selection, const GuidedCatalog &catalog, int type,
+                                    const QString &styleId)
+{
+    struct FoundationGroup
+    {
+        const char *kind;
+        const char *key;
+        QStringList keywords;
+    };
+    static const QList<FoundationGroup> groups{
+        {"Semolina", "semolina", {QStringLiteral("semolina"), QStringLiteral("pre-cooked semolina")}},
+        {"SoyFlour",
+         "soy",
+         {QStringLiteral("soya flour full fat"), QStringLiteral("full-fat soy"), QStringLiteral("full fat soy"),
+          QStringLiteral("soy flour"), QStringLiteral("soya flour"), QStringLiteral("soya meal"),
+          QStringLiteral("soy meal")}},
+        {"WheatWholemeal", "wheatWholemeal", {QStringLiteral("wholemeal flour"), QStringLiteral("wheat flour")}},
+        {"RiceMaize",
+         "riceMaize",
+         {QStringLiteral("rice flour"), QStringLiteral("maize flour"), QStringLiteral("maize meal"),
+          QStringLiteral("corn flour")}},
+        {"AcidCasein",
+         "milkBinder",
+         {QStringLiteral("acid casein"), QStringLiteral("caseinate blend"), QStringLiteral("sodium caseinate"),
+          QStringLiteral("calcium caseinate")}},
+        {"WheyMilk",
+         "wheyMilk",
+         {QStringLiteral("whey protein"), QStringLiteral("whey protein concentrate"),
+          QStringLiteral("milk protein concentrate"), QStringLiteral("milk powder"),
+          QStringLiteral("skimmed milk powder"), QStringLiteral("vitamealo"), QStringLiteral("vitamelo"),
+          QStringLiteral("calf milk replacer")}},
+    };
+    if (catalog.isEmpty())
+        return;
+    // Every group is searched: a base needs its carrier, binder and milk parts whatever was checked.
+    for (const FoundationGroup &group : groups) {
+        const QSet<int> taken(selection.cbegin(), selection.cend());
+        const int found = guidedFirstDryBaseForKeywords(catalog, &taken, type, group.keywords);
+        if (found < 0)
+            continue;
+        selection.append(found);
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_CREATE_FORCE_FOUNDATION]"
+                                    << "missing=" + QString::fromLatin1(group.key)
+                                    << "addedName=" + catalog.at(found).name
+                                    << "addedIndex=" + QString::number(found)
+                                    << "kind=" + QString::fromLatin1(group.kind);
+    }
+    if (guidedStyleIdOf(styleId) != QLatin1String("marine_fishmeal"))
+        return;
+    // A marine base holds a main fishmeal, a predigested one and a support meal: the best of each is anchored.
+    for (const int role : {1, 2, 3}) {
+        const bool alreadyHad = std::any_of(selection.cbegin(), selection.cend(), [&](int index) {
+            return index >= 0 && index < catalog.size()
+                && guidedSolubleAttractorKind(catalog.at(index), catalog.searchText(index)) == role;
+        });
+        int anchor = -1;
+        if (!alreadyHad) {
+            int best = -1;
+            for (qsizetype i = 0; i < catalog.size(); ++i) {
+                if (selection.contains(int(i)))
+                    continue;
+                const Ingredient &ingredient = catalog.at(i);
+                const QString &text = catalog.searchText(i);
+                if (guidedExcludedFromBaseMixSlots(ingredient, text, type)
+                    || guidedSolubleAttractorKind(ingredient, text) != role)
+                    continue;
+                const int score = guidedMarineMealKind(ingredient, text);
+                if (score > best) {
+                    best = score;
+                    anchor = int(i);
+                }
+            }
+            if (anchor >= 0)
+                selection.append(anchor);
+        }
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_CREATE_FORCE_MARINE_ROLE_ANCHOR]"
+                                    << "role=" + guidedMarineRoleKey(role)
+                                    << "alreadyHad=" + QString::number(int(alreadyHad))
+                                    << "added=" + QString::number(int(anchor >= 0))
+                                    << "name=" + (anchor >= 0 ? catalog.at(anchor).name : QStringLiteral("-"));
+    }
+}
+
 double guidedVersionDryTotal(const RecipeVersion &version, const GuidedCatalog &catalog)
 {
     double total = 0.0;
@@ -357,6 +447,9 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
     } else {
         version.usagePurpose.clear();
     }
+    // The goal follows the strategy the user chose, read in its untranslated form.
+    version.goalProfileId =
+        GoalProfile::goalForPrimaryStrategy(guidedPrimaryStrategySourceText(request.primaryStrategy));
     version.eggsPerKg = 0.0;
     version.extraWaterMlPerKg = 0.0;
     version.mlPerEgg = eggLiquidOrDefault(request.eggLiquidMl);
@@ -370,12 +463,15 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
     outcome.referenceName = plan.displayName;
 
     if (!catalog.isEmpty()) {
-        const QList<int> selection = workingSelection(request.selectedIndices, catalog);
+        QList<int> selection = workingSelection(request.selectedIndices, catalog);
         outcome.usedReferencePlan = request.addStarterAmounts && plan.valid && !plan.referenceId.isEmpty();
-        if (outcome.usedReferencePlan)
+        if (outcome.usedReferencePlan) {
             fillFromReferencePlan(request, catalog, plan, selection, version, outcome);
-        else
+        } else {
+            if (request.addStarterAmounts && request.type == 0 && !selection.isEmpty())
+                guidedAddFoundationIngredients(selection, catalog, request.type, request.styleId);
             fillStructured(request, catalog, selection, version);
+        }
         outcome.dryTotal = guidedVersionDryTotal(version, catalog);
         if (request.addStarterAmounts)
             guidedApplyEggSystem(version, request.type, request.eggSystem, outcome.dryTotal, catalog,
@@ -390,6 +486,9 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
                                         << "reason=dry_egg_popup_wafter_default";
         }
     }
+    const QString lockName = request.name.trimmed().isEmpty() ? version.name : request.name.trimmed();
+    if (request.type == 1)
+        ensureGuidedWafterBaseLine(version, catalog, lockName);
 
     if (withNote && request.preservationProfile != 0 && !catalog.isEmpty()) {
         const Recipe recipe = guidedPreservationApply(version, request.type);
@@ -410,6 +509,9 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
                                     << "notes=" + QString::number(preservation.notes.size());
         outcome.dryTotal = guidedVersionDryTotal(version, catalog);
     }
+    // Preservation may rewrite the lines, so the wafter's base line is pinned again.
+    if (withNote && request.type == 1)
+        ensureGuidedWafterBaseLine(version, catalog, lockName);
 
     if (withNote) {
         GuidedCreationNoteInput note;

@@ -82,6 +82,17 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
 void guidedApplyEggSystem(RecipeVersion &version, int type, const QString &eggSystem, double dryTotal,
                           const GuidedCatalog &catalog, double eggLiquidMl);
 
+/**
+ * The base a boilie without a usable reference recipe needs before its starter
+ * amounts are planned: the first unselected semolina, soy flour, wheat or
+ * wholemeal flour, rice or maize flour, casein binder and whey or milk powder
+ * of the catalog, and for the marine style the best main fishmeal,
+ * predigested fishmeal and marine support meal when the selection holds none.
+ * Appends to `selection`; the amounts decide which end up as lines.
+ */
+void guidedAddFoundationIngredients(QList<int> &selection, const GuidedCatalog &catalog, int type,
+                                    const QString &styleId);
+
 /** The sum of the dry (non-liquid) lines, resolving each line by id, then name. */
 double guidedVersionDryTotal(const RecipeVersion &version, const GuidedCatalog &catalog);
 

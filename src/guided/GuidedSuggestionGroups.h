@@ -35,6 +35,8 @@ struct GuidedSuggestionRow
     QString tooltip;
     /** Explanation rows and suggestions with reasons: the lines to show. */
     QStringList details;
+    /** Rows of an addition section: its source (0 to 6); -1 elsewhere. */
+    int source = -1;
 };
 
 struct GuidedGroupRequest

@@ -1,5 +1,6 @@
 #include "production/BatchInventory.h"
 
+#include <QHash>
 #include <QUuid>
 
 #include <algorithm>
@@ -17,6 +18,15 @@ QString newUsageId()
 
 namespace BatchLotSelection {
 
+QString lotText(const BatchInventory::LotIdentity &lot)
+{
+    if (!lot.internalLotNumber.trimmed().isEmpty())
+        return lot.internalLotNumber.trimmed();
+    if (!lot.supplierLotNumber.trimmed().isEmpty())
+        return lot.supplierLotNumber.trimmed();
+    return lot.lotId.left(12);
+}
+
 int firstPosition(const QList<int> &ingredientIndices, int ingredientIndex)
 {
     return int(ingredientIndices.indexOf(ingredientIndex));
@@ -26,6 +36,9 @@ QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredient
                    const QStringList &names, LotRotation rotation, const QDate &today)
 {
     QList<Row> rows;
+    QHash<QString, QString> lotTexts;
+    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities())
+        lotTexts.insert(lot.lotId, lotText(lot));
     const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
     for (qsizetype i = 0; i < count; ++i) {
         const int index = ingredientIndices.at(i);
@@ -46,6 +59,7 @@ QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredient
             row.required = first >= 0 ? amounts.value(first) : 0.0;
             row.usage.usageId = newUsageId();
             row.usage.inventoryLotId = lot.lotId;
+            row.lotText = lotTexts.value(lot.lotId, lot.lotId);
             row.usage.quantityUsed = take;
             row.usage.unit = lot.unit;
             row.usage.canonicalIngredientIndex = index;

@@ -110,7 +110,15 @@ struct Row
     QString ingredientName;
     double required = 0.0;
     InventoryLotUsage usage;
+    /** What the user knows the lot by (`lotText`); the usage keeps the id. */
+    QString lotText;
 };
+
+/**
+ * The lot as its user numbered it: the internal lot number, else the
+ * supplier's, else the start of the generated id (as the lot manager shows it).
+ */
+QString lotText(const BatchInventory::LotIdentity &lot);
 
 /**
  * Lots for every lot-tracked ingredient of the batch in rotation order, each

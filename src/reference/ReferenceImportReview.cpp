@@ -54,6 +54,17 @@ QString ReferenceImportReview::statusLabel(ReferenceImportStatus status)
     return {};
 }
 
+QString ReferenceImportReview::eligibilityReasonLabel(const QString &reason)
+{
+    if (reason == QLatin1String("user_ingredient_not_eligible"))
+        return tr("built-in ingredients keep their own data");
+    if (reason == QLatin1String("self_reference"))
+        return tr("an ingredient cannot refer to itself");
+    if (reason == QLatin1String("empty_user_ingredient_id"))
+        return tr("the ingredient has no id");
+    return reason;
+}
+
 ReferenceImportReviewRow ReferenceImportReview::row(int row) const
 {
     ReferenceImportReviewRow shown;
@@ -81,7 +92,7 @@ ReferenceImportReviewRow ReferenceImportReview::row(int row) const
     }
     QString result = statusLabel(m.status);
     if (!m.eligibilityReason.isEmpty())
-        result += QStringLiteral(" (%1)").arg(m.eligibilityReason);
+        result += QStringLiteral(" (%1)").arg(eligibilityReasonLabel(m.eligibilityReason));
     if (m.alreadyAssigned)
         result += QStringLiteral(" · ") + tr("already assigned");
     if (ambiguous)

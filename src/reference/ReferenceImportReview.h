@@ -62,6 +62,8 @@ public:
 
     /** The result label of a status ("Exact alias", …). */
     static QString statusLabel(ReferenceImportStatus status);
+    /** Why a row cannot take a reference, in words; an unknown reason word is shown as it is. */
+    static QString eligibilityReasonLabel(const QString &reason);
 
 private:
     bool canTick(int row) const;

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -484,49 +485,65 @@ OperationStatus ReferenceProfileLibrary::readUserStoreFile(const QString &path, 
     return read;
 }
 
-OperationStatus ReferenceProfileLibrary::quarantineDamagedStoreFiles()
+void ReferenceProfileLibrary::setWriteRunner(FileWriteRunner runner)
 {
-    while (!m_damagedStoreFiles.isEmpty()) {
-        const QString path = m_damagedStoreFiles.constFirst();
-        if (QFileInfo::exists(path)) {
-            const QString keptAs = AppDataPaths::freeQuarantinePath(path);
-            if (!QFile::rename(path, keptAs)) {
-                return OperationStatus::failure(QStringLiteral("cannot_quarantine_user_store"),
-                                                tr("Could not move the unreadable profile store %1 aside to %2.")
-                                                    .arg(QDir::toNativeSeparators(path),
-                                                         QDir::toNativeSeparators(keptAs)));
-            }
-            m_quarantinedFiles << keptAs;
-            referenceProfileDiag(QStringLiteral("user_store_quarantine"), keptAs);
-        }
-        m_damagedStoreFiles.removeFirst();
-    }
-    return OperationStatus::success();
+    m_writeRunner = std::move(runner);
 }
 
 OperationStatus ReferenceProfileLibrary::writeUserStore(const QList<ReferenceProfile> &profiles)
 {
-    // A file that could not be read is the user's only copy of that data: it is moved
-    // aside, never copied over the backup or replaced.
-    if (OperationStatus quarantined = quarantineDamagedStoreFiles(); !quarantined)
-        return quarantined;
-
+    // What the write did besides its status, read back on this thread once it ran.
+    struct Outcome
+    {
+        QStringList quarantined;
+        int damagedHandled = 0;
+        QString backupFailure;
+    };
+    auto outcome = std::make_shared<Outcome>();
     const QString storePath = AppDataPaths::userReferenceProfilesFile();
-    // The backup is replaced only by a complete copy, so a failed copy leaves the old one.
-    if (QFileInfo::exists(storePath)) {
-        const OperationStatus backup = copyFileAtomically(storePath, backupPath());
-        if (!backup.ok)
-            referenceProfileDiag(QStringLiteral("user_store_backup_failed"), backup.code);
-    }
+    const FileWriteJob write = [storePath, bakPath = backupPath(), damaged = m_damagedStoreFiles,
+                                bytes = indentedStore(profiles), outcome] {
+        // A file that could not be read is the user's only copy of that data: it is
+        // moved aside, never copied over the backup or replaced.
+        for (const QString &path : damaged) {
+            if (QFileInfo::exists(path)) {
+                const QString keptAs = AppDataPaths::freeQuarantinePath(path);
+                if (!QFile::rename(path, keptAs)) {
+                    return OperationStatus::failure(QStringLiteral("cannot_quarantine_user_store"),
+                                                    tr("Could not move the unreadable profile store %1 aside to %2.")
+                                                        .arg(QDir::toNativeSeparators(path),
+                                                             QDir::toNativeSeparators(keptAs)));
+                }
+                outcome->quarantined << keptAs;
+            }
+            ++outcome->damagedHandled;
+        }
+        // The backup is replaced only by a complete copy, so a failed copy leaves the old one.
+        if (QFileInfo::exists(storePath)) {
+            const OperationStatus backup = copyFileAtomically(storePath, bakPath);
+            if (!backup.ok)
+                outcome->backupFailure = backup.code;
+        }
+        const OperationStatus written = writeFileAtomically(storePath, bytes);
+        if (!written.ok) {
+            return OperationStatus::failure(storeWriteCode(written),
+                                            tr("Could not write the reference profile store %1: %2")
+                                                .arg(QDir::toNativeSeparators(storePath), written.message));
+        }
+        return OperationStatus::success();
+    };
+    const OperationStatus status = runFileWrite(m_writeRunner, write);
 
-    const OperationStatus written = writeFileAtomically(storePath, indentedStore(profiles));
-    if (!written.ok) {
-        return OperationStatus::failure(storeWriteCode(written),
-                                        tr("Could not write the reference profile store %1: %2")
-                                            .arg(QDir::toNativeSeparators(storePath), written.message));
+    for (const QString &keptAs : std::as_const(outcome->quarantined)) {
+        m_quarantinedFiles << keptAs;
+        referenceProfileDiag(QStringLiteral("user_store_quarantine"), keptAs);
     }
-    referenceProfileDiag(QStringLiteral("write_user_store"), QString::number(profiles.size()));
-    return OperationStatus::success();
+    m_damagedStoreFiles.remove(0, std::min<qsizetype>(outcome->damagedHandled, m_damagedStoreFiles.size()));
+    if (!outcome->backupFailure.isEmpty())
+        referenceProfileDiag(QStringLiteral("user_store_backup_failed"), outcome->backupFailure);
+    if (status.ok)
+        referenceProfileDiag(QStringLiteral("write_user_store"), QString::number(profiles.size()));
+    return status;
 }
 
 OperationStatus ReferenceProfileLibrary::commitUserProfiles(QList<ReferenceProfile> next)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ReferenceProfile.h"
+#include "platform/FileWriteRunner.h"
 #include "platform/OperationStatus.h"
 #include "platform/InputLimits.h"
 #include "reference/ReferenceProfileImport.h"
@@ -49,7 +50,8 @@ struct ReferenceProfileDuplicate
  * `AppDataPaths::userReferenceProfilesFile` with one backup generation (".bak").
  *
  * GUI thread only; only the creation of the instance is thread-safe. Every change
- * rewrites the whole store; a failed write leaves the store file and the library
+ * rewrites the whole store through the write runner (the session's writer thread)
+ * and waits for it; a failed or refused write leaves the store file and the library
  * exactly as they were. A store that could not be read is never overwritten: it is
  * moved aside under a free ".corrupted" name before the next write.
  */
@@ -165,6 +167,13 @@ public:
     /** The store path with ".bak" appended. */
     static QString backupPath();
 
+    /**
+     * Where the store is written: the session hands in its writer thread, and
+     * takes it back (an empty runner) when it goes. Without a runner the write
+     * runs on the calling thread.
+     */
+    void setWriteRunner(FileWriteRunner runner);
+
 signals:
     /** After every reload and every successful change of the user profiles. */
     void libraryChanged();
@@ -175,8 +184,11 @@ private:
     /** Reads the store, else its backup; "user_store_parse" when neither could be read. */
     OperationStatus loadUserStore();
     OperationStatus readUserStoreFile(const QString &path, bool fromBackup);
+    /**
+     * Moves unreadable store files aside, refreshes the backup copy and writes
+     * `profiles` as the store, through the write runner.
+     */
     OperationStatus writeUserStore(const QList<ReferenceProfile> &profiles);
-    OperationStatus quarantineDamagedStoreFiles();
     /**
      * Writes `next` as the user store; only on success it becomes `userProfiles`
      * and the merged list is rebuilt. The caller logs and signals.
@@ -198,4 +210,5 @@ private:
     /** Store files that failed to read and must not be overwritten. */
     QStringList m_damagedStoreFiles;
     QStringList m_quarantinedFiles;
+    FileWriteRunner m_writeRunner;
 };

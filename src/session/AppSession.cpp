@@ -13,6 +13,7 @@
 #include "platform/InterfaceLanguage.h"
 #include "platform/SaveFailure.h"
 #include "platform/StartupRecipesAudit.h"
+#include "reference/ReferenceProfileLibrary.h"
 #include "session/ShowcaseStock.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
@@ -52,6 +53,17 @@ AppSession::AppSession(QObject *parent)
 
     m_persistence = new PersistenceManager(this);
     m_persistence->setSettings(&m_settings);
+    // The marks and the profile store report each change's outcome at once, so
+    // their writes wait on the writer thread; behind the queued autosaves they
+    // keep the order of every other write and stop once a restore sealed them.
+    const FileWriteRunner writeNow = [this](FileWriteJob job) {
+        OperationStatus written = OperationStatus::failure(QStringLiteral("not_written"), QString());
+        m_persistence->writer().submit(std::move(job), [&written](const OperationStatus &status) { written = status; });
+        m_persistence->writer().waitForIdle();
+        return written;
+    };
+    m_userMetaController->setWriteRunner(writeNow);
+    ReferenceProfileLibrary::instance().setWriteRunner(writeNow);
     // What the recognizer learned before this session is not this session's to write.
     m_learningRevisionSeen = IngredientRecognizer::learningRevision();
     // Connected before anyone else can connect: the derived rows and the cache are
@@ -90,6 +102,7 @@ AppSession::AppSession(QObject *parent)
 
 AppSession::~AppSession()
 {
+    ReferenceProfileLibrary::instance().setWriteRunner({});
     // The manager reads the stores while it flushes: it must go before they do.
     delete m_persistence;
     m_persistence = nullptr;

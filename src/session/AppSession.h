@@ -271,6 +271,12 @@ public:
     /** Hands "ui_state.bin" with `state` to the writer thread; a failure is logged. Refused while sealed. */
     void submitWindowState(const SavedWindowState &state);
     /**
+     * Hands the wafter advisor's diagnostic dump `json` to the writer thread,
+     * which replaces "phase4_10k4_advisor_live_dump.json" with it. Diagnostic
+     * only: a failure is logged, never reported. Refused while sealed.
+     */
+    void submitAdvisorLiveDump(const QByteArray &json);
+    /**
      * Starts the learning file's debounced save when the ingredient recognizer
      * learned a category since the last look. Called on every catalog change
      * (those may have run the recognizer). While loading nothing starts: the

@@ -124,6 +124,21 @@ void AppSession::submitWindowState(const SavedWindowState &state)
                                    });
 }
 
+void AppSession::submitAdvisorLiveDump(const QByteArray &json)
+{
+    if (m_persistence->writesSealed())
+        return;
+    QDir().mkpath(dataDirectory());
+    const QString path = DataFileTable::pathIn(dataDirectory(), DataFile::AdvisorLiveDump);
+    m_persistence->writer().submit([path, json] { return writeFileAtomically(path, json); },
+                                   [path](const OperationStatus &status) {
+                                       if (!status.ok)
+                                           qCWarning(lcStorage).noquote().nospace()
+                                               << "[ADVISOR_LIVE_DUMP] write failed path=" << path
+                                               << " reason=" << status.message;
+                                   });
+}
+
 void AppSession::noteRecognizerLearning()
 {
     // The start-up pass learns row by row; the end of loading writes it once.

@@ -13,11 +13,10 @@ constexpr int kRolling = AppDataPaths::rollingCopiesKept;
 const QList<DataFileEntry> &table()
 {
     // Owners are the classes holding the content at run time; readers and writers
-    // the functions that touch the file. Writers run on the persistence manager's
-    // writer thread, but for two whose callers need the outcome at once; their
-    // writer cell says why. Waiting for the writer thread there would sit behind
-    // a large autosave and stall the interface. The README shows this table (a
-    // test compares them).
+    // the functions that touch the file. Every writer runs on the persistence
+    // manager's writer thread; two whose callers need the outcome at once wait for
+    // their write there, and their writer cell says so. The README shows this
+    // table (a test compares them).
     static const QList<DataFileEntry> rows = {
         {DataFile::Settings, "settings.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadSettings", "PersistenceManager::saveSettings", true, 0},
@@ -25,7 +24,7 @@ const QList<DataFileEntry> &table()
          "assembleIngredientCatalog", "AppSession::saveCatalogNow", true, kRolling},
         {DataFile::IngredientUserMeta, "ingredient_user_meta.json", DataFileFolder::Data, "AppSession",
          "assembleIngredientCatalog",
-         "IngredientUserMetaController::persist (GUI thread: each mark change returns whether it was saved)", true,
+         "IngredientUserMetaController::persist (writer thread; each mark change waits for its outcome)", true,
          kRolling},
         {DataFile::MyRecipes, "recipes_autosave.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadRecipes", "PersistenceManager::saveRecipes", true, kRolling},
@@ -45,10 +44,10 @@ const QList<DataFileEntry> &table()
          "loadBatchHistoryWithRecovery", "AppSession::submitClosingSaves", true, kRolling},
         {DataFile::UserReferenceProfiles, "reference_profiles/user_profiles.json", DataFileFolder::Data,
          "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore",
-         "ReferenceProfileLibrary::writeUserStore (GUI thread: a profile change is kept only once written)", true, 0},
+         "ReferenceProfileLibrary::writeUserStore (writer thread; a profile change waits for its outcome)", true, 0},
         {DataFile::UserReferenceProfilesCopy, "reference_profiles/user_profiles.json.bak", DataFileFolder::Data,
          "ReferenceProfileLibrary", "ReferenceProfileLibrary::loadUserStore",
-         "ReferenceProfileLibrary::writeUserStore (GUI thread: a profile change is kept only once written)", false, 0},
+         "ReferenceProfileLibrary::writeUserStore (writer thread; a profile change waits for its outcome)", false, 0},
         {DataFile::RecipesWorkspaceLayout, "recipes_workspace_layout.json", DataFileFolder::Data,
          "RecipesWorkspaceLayoutState", "RecipesWorkspaceLayoutState::load", "RecipesWorkspaceLayoutState::write",
          true, 0},
@@ -62,6 +61,9 @@ const QList<DataFileEntry> &table()
         {DataFile::PlatformSettings, "QVN.conf", DataFileFolder::PlatformSettings, "QSettings",
          "QSettings (before the session loads, the settings tab, the name localizer, the label branding)",
          "PersistenceManager::writePlatformSettings", false, 0},
+        {DataFile::AdvisorLiveDump, "phase4_10k4_advisor_live_dump.json", DataFileFolder::Data, "InsightsWorkbench",
+         "none (a diagnostic dump, written while QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG is on)",
+         "AppSession::submitAdvisorLiveDump", false, 0},
     };
     return rows;
 }

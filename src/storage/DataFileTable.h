@@ -23,6 +23,7 @@ enum class DataFile {
     PendingInventoryRestore,
     IngredientLearning,
     PlatformSettings,
+    AdvisorLiveDump,
 };
 
 /** The folder a data file lives in. */

@@ -151,6 +151,7 @@ void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHeal
         checkOtherDataFile(entry, path, 64 * 1024, 0);
         return;
     case DataFile::PlatformSettings:
+    case DataFile::AdvisorLiveDump: // a diagnostic record nothing reads back
         return;
     }
 }

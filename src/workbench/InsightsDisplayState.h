@@ -23,6 +23,7 @@
 #include <QMetaType>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -83,6 +84,9 @@ struct InsightsDisplayData
     PerformanceBreakdownDelta breakdownDrift;
     /** The hook-bait analysis of a wafter or pop-up (not visible for boilies). */
     HookbaitAnalysisPresentation hookbait;
+    /** "Why this result?" of that analysis: the summary sentences and the explanation items. */
+    QStringList hookbaitWhySummary;
+    HookbaitExplanationSet hookbaitExplanations;
     /** The feeding boilies offered for the comparison, and the one chosen (empty: none). */
     QList<QPair<QString, QString>> feedOptions;
     QString feedSessionId;

@@ -32,6 +32,13 @@ RecipeCompositionInsight analyzeWithService(const Recipe &recipe, const QList<In
     return RecipeInsightsService::analyzeComposition(recipe, rows, config, true);
 }
 
+// The score audit writes its lines only when the analysis really runs.
+RecipeCompositionInsight analyzeWithoutCache(const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
+                                             const InsightConfig &config)
+{
+    return RecipeInsightsService::analyzeComposition(recipe, rows, config, false);
+}
+
 RecipeImprovementAdvice adviseWithAdvisor(const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
                                           const RecipeCompositionInsight &insight, const InsightConfig &config)
 {
@@ -54,6 +61,7 @@ InsightsWorkbench::InsightsWorkbench(QObject *parent)
     , m_solHardAdviceWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
     , m_optimizeWatcher(new QFutureWatcher<OptimizationResult>(this))
     , m_analyzer(analyzeWithService)
+    , m_auditAnalyzer(analyzeWithoutCache)
     , m_adviceBuilder(adviseWithAdvisor)
 {
     m_eggCostPerUnit = AppSettings().eggCostPerUnit;
@@ -667,6 +675,7 @@ AdviceCancelFlag InsightsWorkbench::freshSolHardAdviceCancel()
 
 void InsightsWorkbench::setAnalyzer(Analyzer analyzer)
 {
+    m_auditAnalyzer = analyzer ? analyzer : Analyzer(analyzeWithoutCache);
     m_analyzer = analyzer ? std::move(analyzer) : Analyzer(analyzeWithService);
 }
 

@@ -143,6 +143,13 @@ public:
     void setWafterCandidateOptIn(bool optIn);
     /** Feed analyses run for comparisons so far (tests). */
     int feedAnalysisCount() const { return m_feedAnalysisCount; }
+    using AdvisorDumpWriter = std::function<void(const QByteArray &json)>;
+    /**
+     * Takes the wafter advisor's diagnostic dump (indented JSON) of each refresh
+     * that advised a wafter candidate while "QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG"
+     * is on; the session writes it. None by default: nothing is dumped.
+     */
+    void setAdvisorDumpWriter(AdvisorDumpWriter writer) { m_advisorDumpWriter = std::move(writer); }
     // ---------------------------------------------------------------------
     // Recipe Coach (InsightsWorkbenchCoach.cpp)
 
@@ -158,6 +165,15 @@ public:
      * delta. False (nothing analysed) for an index outside the list or without inventory.
      */
     bool logPostApplyAudit(const OptimizationResult &result, int recipeIndex, int goal);
+    /**
+     * The check just before an apply of `result` to the recipe at `recipeIndex`: logs the
+     * optimizer's scores before and after. Only while "QVN_DEBUG_SCORE_AUDIT" is on it
+     * also analyses that recipe, without the analysis cache (caller tag
+     * "Insights.OptimizePreApplyAudit"), so the score audit's lines of the recipe as it
+     * stands precede the apply; the analysis is not used otherwise. Returns whether it
+     * analysed: never for an index outside the list or without inventory.
+     */
+    bool logPreApplyAudit(const OptimizationResult &result, int recipeIndex);
 
     /** Replaces how the coach builds its opportunities (tests). */
     void setCoachBuilder(InsightsCoach::Builder builder) { m_coach.setBuilder(std::move(builder)); }
@@ -272,7 +288,7 @@ public:
     // ---------------------------------------------------------------------
     // Seams and counters
 
-    /** The analysis entry (the analysis service with its cache by default). */
+    /** The analysis entry (the analysis service with its cache by default; the audits bypass the cache). */
     void setAnalyzer(Analyzer analyzer);
     /** The cheap advice entry (the improvement advisor by default). */
     void setAdviceBuilder(AdviceBuilder builder);
@@ -355,6 +371,7 @@ private:
         QString fingerprint;
         BoilieWafterCandidateAnalysis result;
     } m_wafterCandidateCache;
+    AdvisorDumpWriter m_advisorDumpWriter;
     /** The shelf cards of the last refresh and what they were computed from (versioned inputs only). */
     QString m_shelfCacheKey;
     InsightsShelfCards m_shelfCache;
@@ -389,6 +406,8 @@ private:
     InsightsOptimizerRunIdentity m_runIdentity;
 
     Analyzer m_analyzer;
+    /** The audit analyses' entry: the service without its cache, or the test's analyzer. */
+    Analyzer m_auditAnalyzer;
     AdviceBuilder m_adviceBuilder;
     int m_analysisCount = 0;
     int m_adviceCount = 0;

@@ -5,12 +5,17 @@
 #include "advisor/wafter/BoilieToWafterAdvisor.h"
 #include "advisor/wafter/HookbaitExplanationEntries.h"
 #include "presentation/diagnosis/PhysicalEvidence.h"
+#include "presentation/hookbait/HookbaitWhyResultSummary.h"
 #include "analysis/hookbait/HookbaitBiologicalSnapshot.h"
 #include "analysis/hookbait/HookbaitDualPerformanceModel.h"
 #include "analysis/hookbait/RecipeIdentity.h"
 #include "analysis/metrics/RecipeConfidence.h"
+#include "platform/DiagnosticSwitches.h"
+#include "workbench/InsightsAdvisorLiveDump.h"
 #include "workbench/InsightsHookbaitFeed.h"
 #include "workbench/InsightsLog.h"
+
+#include <QJsonDocument>
 
 void InsightsWorkbench::setHookbaitFeedSelection(const QString &feedSessionId)
 {
@@ -115,6 +120,23 @@ void InsightsWorkbench::buildHookbaitPresentation(InsightsDisplayData &data, con
     input.signalAdvantage = comparison;
     input.feedLabel = feedLabel;
     data.hookbait = HookbaitAnalysisPresentation::build(input);
+
+    HookbaitExplanationInput why;
+    why.context = data.baitKind == BaitType::Popup ? HookbaitExplanationContext::NativePopupCurrent
+                                                   : HookbaitExplanationContext::NativeWafterCurrent;
+    why.baitType = code;
+    if (insight.hookbaitDualPerformance) {
+        why.mechanical = &insight.hookbaitDualPerformance->mechanical;
+        why.biological = &insight.hookbaitDualPerformance->biological;
+    }
+    why.releaseEvidence = input.releaseEvidence;
+    why.balancedProfile = input.balancedTarget;
+    why.hnvProfile = input.hnvTarget;
+    why.timeModel = input.timeModel;
+    why.signalAdvantage = comparison;
+    data.hookbaitExplanations = buildHookbaitExplanations(why);
+    data.hookbaitWhySummary = buildHookbaitWhyResultSummary(
+        {why.mechanical, why.biological, why.releaseEvidence, why.balancedProfile, why.hnvProfile});
 }
 
 void InsightsWorkbench::setWafterCandidateOptIn(bool optIn)
@@ -199,4 +221,14 @@ void InsightsWorkbench::buildWafterCandidate(InsightsDisplayData &data, const In
     advice.config = &config;
     advice.optIn = true;
     data.wafterAdvice = adviseBoilieToWafter(advice);
+    if (m_advisorDumpWriter && diagnosticSwitchOn("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG")) {
+        InsightsAdvisorDumpInput dump;
+        dump.recipe = &data.workingCopy;
+        dump.config = &config;
+        dump.catalog = m_catalog;
+        dump.inventoryRows = m_inventoryRows;
+        dump.candidate = &candidate;
+        dump.advice = &data.wafterAdvice;
+        m_advisorDumpWriter(QJsonDocument(insightsAdvisorLiveDump(dump)).toJson(QJsonDocument::Indented));
+    }
 }

@@ -10,6 +10,7 @@
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationPlanner.h"
 #include "core/BaitType.h"
+#include "platform/DiagnosticSwitches.h"
 #include "workbench/InsightsLog.h"
 #include "workbench/InsightsRecipeRules.h"
 
@@ -130,6 +131,34 @@ QString InsightsWorkbench::runLimitationText() const
         return QString();
     const QString notes = RecipePerformanceBreakdown::objectiveNotes(m_state->insight.performanceBreakdown);
     return notes.isEmpty() ? QString() : QCoreApplication::translate("RecipePerformance", "Main limitation: %1").arg(notes);
+}
+
+bool InsightsWorkbench::logPreApplyAudit(const OptimizationResult &result, int recipeIndex)
+{
+    bool analysed = false;
+    if (recipeIndex >= 0 && recipeIndex < m_recipes.size() && m_inventoryRows
+        && diagnosticSwitchOn("QVN_DEBUG_SCORE_AUDIT")) {
+        const Recipe recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(recipeIndex));
+        InsightConfig config;
+        config.eggLiquidMl = m_eggLiquidMl;
+        config.catalog = m_catalog;
+        config.preservationProfile = m_preservationProfile;
+        config.auditCallerTag = QStringLiteral("Insights.OptimizePreApplyAudit");
+        InsightsRecipeRules::applyUsagePurposeToConfig(config, recipe, static_cast<int>(detectBaitType(recipe)),
+                                                       QStringLiteral("pre_apply_audit"));
+        qCDebug(lcInsights).noquote().nospace()
+            << "[BAIT_TYPE_CALL] caller=InsightsTab::onOptimizeFinished.preApplyAudit baitType=" << recipe.baitType;
+        (void)m_auditAnalyzer(recipe, *m_inventoryRows, config);
+        analysed = true;
+    }
+    const OptimizationBaseline &baseline = result.baseline;
+    qCDebug(lcInsights).noquote().nospace()
+        << "[OPT_APPLY_AUDIT] phase=pre recipeQualityBefore=" << baseline.recipeQuality
+        << " displayScoreBefore(Baseline)=" << baseline.displayScore
+        << " carpAttractionBefore=" << baseline.carpAttractionPercent
+        << " optimizedDisplayScore=" << result.optimizedDisplayScore << " carpFromOptimizer=" << result.carpAttraction
+        << " optimizerDelta=" << result.scoreDelta;
+    return analysed;
 }
 
 bool InsightsWorkbench::logPostApplyAudit(const OptimizationResult &result, int recipeIndex, int goal)

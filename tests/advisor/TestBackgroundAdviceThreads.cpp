@@ -197,8 +197,6 @@ private slots:
             const SolHardAdviceAsyncResult result = runSolHardAdviceWorker(r);
             QCOMPARE(int(result.status), int(AdviceJobStatus::Failed));
             QCOMPARE(result.errorCode, QStringLiteral("WorkerException"));
-            // The counters are this thread's and must be off again.
-            QVERIFY(!workerAuditSnapshot().active);
         } else {
             const BindingAdviceAsyncResult result = runBindingAdviceWorker(r);
             QCOMPARE(int(result.status), int(AdviceJobStatus::Failed));
@@ -296,10 +294,23 @@ private slots:
     {
         FakeCompositionEngine flat;
         const Recipe recipe = dryRecipe();
-        const SolHardAdviceAsyncResult result =
-            runSolHardAdviceWorker(request(recipe, weakBaseline(recipe, flat), true, flat.engine()));
-        QCOMPARE(int(result.status), int(AdviceJobStatus::Completed));
-        QVERIFY(result.afterAnalyses > 0);
+        int analyses = 0;
+        const CompositionEngine counting = [&](const Recipe &r, const QList<InventoryIngredientRow> &,
+                                               const InsightConfig &) {
+            ++analyses;
+            return flat.analyse(r);
+        };
+        const RecipeCompositionInsight baseline = weakBaseline(recipe, flat);
+        SolHardAdviceAsyncResult result;
+        // Two passes on one thread: the second reports its own analyses only,
+        // not what the first left behind.
+        for (int pass = 0; pass < 2; ++pass) {
+            analyses = 0;
+            result = runSolHardAdviceWorker(request(recipe, baseline, true, counting));
+            QCOMPARE(int(result.status), int(AdviceJobStatus::Completed));
+            QVERIFY(result.afterAnalyses > 0);
+            QCOMPARE(result.afterAnalyses, analyses);
+        }
         QStringList keys;
         for (const AdviceEvaluationNote &note : result.evaluationNotes) {
             QVERIFY2(note.status != QLatin1String("EvaluationPending"), qPrintable(note.ruleKey));

@@ -98,18 +98,16 @@ private slots:
         m_config.categoryMapRevision = 5;
     }
 
-    void cleanup()
-    {
-        setWorkerAuditActive(false);
-    }
-
     void hitReturnsTheColdAdviceWithoutAdvising()
     {
         clearCaches();
-        setWorkerAuditActive(true);
-        resetWorkerAuditCounters();
-        const RecipeCompositionInsight cold = analyzeComposition(m_recipe, {}, m_config, false);
-        const WorkerAuditCounters coldWork = workerAuditSnapshot();
+        WorkerAuditCounters counters;
+        setWorkerAuditActive(counters, true);
+        const AdvisorContext context{&counters};
+        InsightConfig audited = m_config;
+        audited.advisorContext = &context;
+        const RecipeCompositionInsight cold = analyzeComposition(m_recipe, {}, audited, false);
+        const WorkerAuditCounters coldWork = workerAuditSnapshot(audited);
         // The fixture must make the advice simulate changes, or a hit that
         // advised again would look the same.
         QVERIFY2(coldWork.cloneAnalyses > 0, "the showcase advice must run dose searches");
@@ -118,9 +116,9 @@ private slots:
         const RecipeCompositionInsight stored = analyzeComposition(m_recipe, {}, m_config, true);
         QCOMPARE(adviceText(stored.improvementAdvice), adviceText(cold.improvementAdvice));
 
-        resetWorkerAuditCounters();
-        const RecipeCompositionInsight hit = analyzeComposition(m_recipe, {}, m_config, true);
-        const WorkerAuditCounters hitWork = workerAuditSnapshot();
+        resetWorkerAuditCounters(counters);
+        const RecipeCompositionInsight hit = analyzeComposition(m_recipe, {}, audited, true);
+        const WorkerAuditCounters hitWork = workerAuditSnapshot(audited);
         QCOMPARE(hitWork.doseSearches, 0);
         QCOMPARE(hitWork.cloneAnalyses, 0);
         QCOMPARE(adviceText(hit.improvementAdvice), adviceText(cold.improvementAdvice));

@@ -69,6 +69,7 @@ private slots:
     void hardnessSearchPrefersSmallestDoseAndFirstPair();
     void solubilitySearchSkipsDosesAboveTheBest();
     void cancelledSearchesRunNoTrial();
+    void workerAuditCountsOnlyWhileActive_data();
     void workerAuditCountsOnlyWhileActive();
     void realAnalysisGradesAndEmbedsAdvice();
 
@@ -450,30 +451,51 @@ void TestRecommendationSimulation::cancelledSearchesRunNoTrial()
     QCOMPARE(solubility.bestTrial.targetOutcome, TargetOutcome::NotEvaluable);
 }
 
+void TestRecommendationSimulation::workerAuditCountsOnlyWhileActive_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<bool>("active");
+    QTest::addRow("no audit in the options") << false << false;
+    QTest::addRow("inactive audit") << true << false;
+    QTest::addRow("active audit") << true << true;
+}
+
 void TestRecommendationSimulation::workerAuditCountsOnlyWhileActive()
 {
+    QFETCH(bool, attached);
+    QFETCH(bool, active);
     FakeCompositionEngine fake;
     fake.perGram.insert("fast", {0.0012});
     const Recipe recipe = baseRecipe();
     const QList<AdviceTarget> candidates{candidateTarget("fast")};
 
-    resetWorkerAuditCounters();
-    searchBindingCandidates(recipe, {}, InsightConfig(), fake.analyse(recipe), candidates, nullptr, fake.engine());
-    QCOMPARE(workerAuditSnapshot().cloneAnalyses, 0);
+    WorkerAuditCounters counters;
+    setWorkerAuditActive(counters, active);
+    const AdvisorContext context{&counters};
+    InsightConfig options;
+    if (attached)
+        options.advisorContext = &context;
+    searchBindingCandidates(recipe, {}, options, fake.analyse(recipe), candidates, nullptr, fake.engine());
+    {
+        // A real analysis inside a simulation skips its post-score stages and
+        // counts that into the audit it was handed.
+        const RecommendationSimulationScope simulation;
+        RecipeInsightsService::analyzeComposition(recipe, {}, options, false);
+    }
+    const WorkerAuditCounters seen = workerAuditSnapshot(options);
+    const int expected = attached && active ? 1 : 0;
+    QCOMPARE(seen.active, attached && active);
+    QCOMPARE(seen.doseSearches, expected);
+    QCOMPARE(seen.searchesWithDonor, expected);
+    QCOMPARE(seen.doseAttempts, 2 * expected);
+    QCOMPARE(seen.cloneAnalyses, 2 * expected);
+    QCOMPARE(seen.skippedPostScoreAnalyses, expected);
+    QVERIFY(attached && active ? seen.donorSelections >= 1 : seen.donorSelections == 0);
 
-    setWorkerAuditActive(true);
-    resetWorkerAuditCounters();
-    searchBindingCandidates(recipe, {}, InsightConfig(), fake.analyse(recipe), candidates, nullptr, fake.engine());
-    countWorkerAnalysis();
-    const WorkerAuditCounters counters = workerAuditSnapshot();
-    setWorkerAuditActive(false);
-    QVERIFY(counters.active);
-    QCOMPARE(counters.doseSearches, 1);
-    QCOMPARE(counters.searchesWithDonor, 1);
-    QCOMPARE(counters.doseAttempts, 2);
-    QCOMPARE(counters.cloneAnalyses, 2);
-    QCOMPARE(counters.skippedPostScoreAnalyses, 1);
-    QVERIFY(counters.donorSelections >= 1);
+    // Reset clears the counts and keeps the switch.
+    resetWorkerAuditCounters(counters);
+    QCOMPARE(counters.active, active);
+    QCOMPARE(counters.cloneAnalyses, 0);
 }
 
 void TestRecommendationSimulation::realAnalysisGradesAndEmbedsAdvice()

@@ -36,8 +36,12 @@ private slots:
         std::vector<std::unique_ptr<QThread>> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back(QThread::create([&, t] {
-                setWorkerAuditActive(t == 0);
-                resetWorkerAuditCounters();
+                // Each thread hands its own counters down; only the first switches them on.
+                WorkerAuditCounters counters;
+                setWorkerAuditActive(counters, t == 0);
+                const AdvisorContext context{&counters};
+                InsightConfig threadConfig = config;
+                threadConfig.advisorContext = &context;
                 ready.release();
                 go.acquire();
                 // The real analysis, inside which the advisor must stay silent.
@@ -52,15 +56,13 @@ private slots:
                     return insight;
                 };
                 const BindingCandidateSearchResult result =
-                    searchBindingCandidates(fx.recipe, {}, config, fx.insight, candidates, nullptr, checked);
+                    searchBindingCandidates(fx.recipe, {}, threadConfig, fx.insight, candidates, nullptr, checked);
                 evaluated.fetchAndAddRelaxed(result.evaluatedTrials);
                 if (recommendationSimulationActive())
                     depthFaults.fetchAndAddRelaxed(1);
-                const WorkerAuditCounters counters = workerAuditSnapshot();
                 // Only the audited thread counts, and only its own analyses.
                 if ((t == 0) != (counters.cloneAnalyses == result.evaluatedTrials && counters.cloneAnalyses > 0))
                     auditFaults.fetchAndAddRelaxed(1);
-                setWorkerAuditActive(false);
             }));
             threads.back()->start();
         }

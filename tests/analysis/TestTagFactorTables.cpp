@@ -71,9 +71,28 @@ private slots:
             diffusionSpeedTagFactor(tags),     coldWaterTagFactor(tags),      feedingSignalTagFactor(tags),
             waterActivityTagFactor(tags),
         };
+        // The factors a line's identity keeps must be the tables' own, field by field.
+        const LineTagFactors kept = lineTagFactors(tags);
+        const QList<double> remembered = {
+            binder ? kept.influenceRoleBinderProtein : kept.influenceRole,
+            kept.influenceActivity,
+            kept.influenceSignal,
+            kept.digestibility,
+            kept.nutrition,
+            kept.aminoSignal,
+            kept.diffusionSpeed,
+            kept.coldWater,
+            kept.feedingSignal,
+            kept.waterActivity,
+        };
         for (int i = 0; i < got.size(); ++i) {
             QVERIFY2(qFuzzyCompare(got[i], expected[i]),
                      qPrintable(QStringLiteral("table %1: got %2 expected %3").arg(i).arg(got[i]).arg(expected[i])));
+            QVERIFY2(qFuzzyCompare(remembered[i], expected[i]),
+                     qPrintable(QStringLiteral("kept factor %1: got %2 expected %3")
+                                    .arg(i)
+                                    .arg(remembered[i])
+                                    .arg(expected[i])));
         }
     }
 

@@ -47,6 +47,9 @@ private slots:
     void unboundController();
     void forgetRemovesEntryOfGoneRow();
     void failedSaveIsReported();
+    void writesGoThroughTheRunner_data();
+    void writesGoThroughTheRunner();
+    void writeJobHoldsACopyOfTheStore();
 
 private:
     void bindAll() { m_controller->bind(&m_catalog, &m_store, &m_tracker, m_path); }
@@ -277,6 +280,65 @@ void TestIngredientUserMetaController::failedSaveIsReported()
     QVERIFY(!r.persistOk);
     QCOMPARE(r.diagnostic, expected);
     QCOMPARE(batch.count(), 1);
+}
+
+void TestIngredientUserMetaController::writesGoThroughTheRunner_data()
+{
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("refusalCode");
+    QTest::addColumn<QString>("code");
+    QTest::addRow("runner writes") << true << QString() << QString();
+    QTest::addRow("writes sealed after a restore") << false << "writes_sealed" << "writes_sealed";
+    QTest::addRow("write failed") << false << "file_commit_failed" << "save_failed";
+}
+
+void TestIngredientUserMetaController::writesGoThroughTheRunner()
+{
+    QFETCH(bool, runs);
+    QFETCH(QString, refusalCode);
+    QFETCH(QString, code);
+    int calls = 0;
+    m_controller->setWriteRunner([&](FileWriteJob job) {
+        ++calls;
+        return runs ? job() : OperationStatus::failure(refusalCode, QStringLiteral("refused by the runner"));
+    });
+    QSignalSpy failed(m_controller.get(), &IngredientUserMetaController::persistFailed);
+    QSignalSpy changed(m_controller.get(), &IngredientUserMetaController::metaChanged);
+
+    const OperationStatus status = m_controller->setFavourite("hemp_oil", true);
+    QCOMPARE(calls, 1);
+    QCOMPARE(status.ok, runs);
+    QCOMPARE(status.code, code);
+    QCOMPARE(QFileInfo::exists(m_path), runs);
+    QCOMPARE(changed.count(), runs ? 1 : 0);
+    QCOMPARE(failed.count(), runs ? 0 : 1);
+    if (!runs) {
+        QVERIFY2(status.message.contains(QStringLiteral("refused by the runner")), qPrintable(status.message));
+        QCOMPARE(failed.first().first().toString(), status.message);
+    }
+}
+
+void TestIngredientUserMetaController::writeJobHoldsACopyOfTheStore()
+{
+    // The runner keeps the job to run it later, as a writer thread does.
+    QList<FileWriteJob> queued;
+    m_controller->setWriteRunner([&queued](FileWriteJob job) {
+        queued.append(std::move(job));
+        return OperationStatus::success();
+    });
+    QVERIFY(m_controller->setFavourite("hemp_oil", true));
+    QVERIFY(m_controller->setHidden("krill_meal", true));
+    QCOMPARE(queued.size(), 2);
+
+    // The first job writes what the store held when it was handed over, not the later change.
+    QVERIFY(queued.at(0)().ok);
+    IngredientUserMetaStore reread;
+    QVERIFY(reread.load(m_path).ok);
+    QVERIFY(reread.find("hemp_oil") && reread.find("hemp_oil")->favourite);
+    QVERIFY(!reread.find("krill_meal"));
+    QVERIFY(queued.at(1)().ok);
+    QVERIFY(reread.load(m_path).ok);
+    QVERIFY(reread.find("krill_meal") && reread.find("krill_meal")->hidden);
 }
 
 QTEST_GUILESS_MAIN(TestIngredientUserMetaController)

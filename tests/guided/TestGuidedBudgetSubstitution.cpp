@@ -167,6 +167,96 @@ private slots:
             QCOMPARE(log.linesContaining(QStringLiteral("reason=") + reason).size(), 1);
         QCOMPARE(log.linesContaining(QStringLiteral("reason=line_not_found")).size(), 1);
     }
+
+    void defaultChecksKeepTheBaseVaried_data()
+    {
+        // Offer spec: substitute index, suggested checked, mode, premium class.
+        QTest::addColumn<QList<QList<int>>>("offers");
+        QTest::addColumn<QList<bool>>("checked");
+        QTest::addColumn<int>("lt94Count");
+        // Catalog: 0 semolina, 1 soya flour, 2 LT94 fishmeal, 3 low temperature fishmeal, 4 wheat flour, 5 maize, 6 rice.
+        QTest::addRow("six suggested, four kept")
+            << QList<QList<int>>{{0, 1, 0, 1}, {1, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, 0, 1}, {6, 1, 0, 1}, {2, 1, 0, 1}}
+            << QList<bool>{true, true, true, true, false, false} << 0;
+        QTest::addRow("one substitute used once") << QList<QList<int>>{{0, 1, 0, 1}, {0, 1, 0, 3}}
+                                                  << QList<bool>{true, false} << 0;
+        QTest::addRow("one LT94-like substitute") << QList<QList<int>>{{2, 1, 0, 1}, {3, 1, 0, 1}}
+                                                  << QList<bool>{true, false} << 1;
+        QTest::addRow("unsuggested stays unchecked") << QList<QList<int>>{{0, 0, 0, 1}, {0, 1, 0, 1}}
+                                                     << QList<bool>{false, true} << 0;
+        QTest::addRow("three identity splits")
+            << QList<QList<int>>{{0, 1, 1, 1}, {1, 1, 1, 3}, {4, 1, 1, 5}, {5, 1, 1, 6}}
+            << QList<bool>{true, true, true, false} << 0;
+        QTest::addRow("birdfood split is no identity split")
+            << QList<QList<int>>{{0, 1, 1, 1}, {1, 1, 1, 3}, {4, 1, 1, 5}, {5, 1, 1, 4}}
+            << QList<bool>{true, true, true, true} << 0;
+    }
+    void defaultChecksKeepTheBaseVaried()
+    {
+        QFETCH(QList<QList<int>>, offers);
+        QFETCH(QList<bool>, checked);
+        QFETCH(int, lt94Count);
+        const IngredientCatalog ingredients{make(QStringLiteral("Semolina")), make(QStringLiteral("Soya Flour")),
+                                            make(QStringLiteral("LT94 Fishmeal")),
+                                            make(QStringLiteral("Low Temperature Fishmeal")),
+                                            make(QStringLiteral("Wheat Flour")), make(QStringLiteral("Maize Flour")),
+                                            make(QStringLiteral("Rice Flour"))};
+        const GuidedCatalog catalog = GuidedCatalog::of(&ingredients, 0);
+        QList<GuidedBudgetSubstitutionOffer> list;
+        for (qsizetype i = 0; i < offers.size(); ++i) {
+            GuidedBudgetSubstitutionOffer offer;
+            offer.lineKey = QStringLiteral("line%1").arg(i);
+            offer.ruleId = QStringLiteral("rule");
+            offer.toIndex = offers.at(i).at(0);
+            offer.checkedByDefault = offers.at(i).at(1) != 0;
+            offer.mode = offers.at(i).at(2);
+            offer.role = offers.at(i).at(3);
+            offer.replaceAmount = 30.0;
+            list.append(offer);
+        }
+        const GuidedBudgetDefaultChecks result = guidedBudgetDefaultChecks(list, catalog);
+        QCOMPARE(result.checked, checked);
+        QCOMPARE(result.defaultChecked, int(checked.count(true)));
+        QCOMPARE(result.lt94LikeChecked, lt94Count);
+        QCOMPARE(result.lt94LikeAddedAmount, 30.0 * lt94Count);
+    }
+
+    void upsertKeepsOneRecordPerLineAndRule_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("rules");
+        QTest::addColumn<QList<int>>("toIndices");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("lastTo");
+        QTest::addRow("same line and rule: the later wins") << QStringList{"a", "a"} << QStringList{"r", "r"}
+                                                          << QList<int>{1, 2} << 1 << 2;
+        QTest::addRow("same line, two rules") << QStringList{"a", "a"} << QStringList{"r", "s"} << QList<int>{1, 2}
+                                              << 2 << 2;
+        QTest::addRow("blank line key refused") << QStringList{" "} << QStringList{"r"} << QList<int>{1} << 0 << -1;
+        QTest::addRow("blank rule refused") << QStringList{"a"} << QStringList{""} << QList<int>{1} << 0 << -1;
+        QTest::addRow("negative substitute refused") << QStringList{"a"} << QStringList{"r"} << QList<int>{-1} << 0
+                                                     << -1;
+    }
+    void upsertKeepsOneRecordPerLineAndRule()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, rules);
+        QFETCH(QList<int>, toIndices);
+        QFETCH(int, records);
+        QFETCH(int, lastTo);
+        QList<GuidedBudgetSubstitutionRecord> list;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            GuidedBudgetSubstitutionRecord record;
+            record.lineKey = keys.at(i);
+            record.ruleId = rules.at(i);
+            record.fromIndex = 0;
+            record.toIndex = toIndices.at(i);
+            QCOMPARE(guidedUpsertBudgetSubstitution(list, record), records > 0);
+        }
+        QCOMPARE(list.size(), records);
+        if (records > 0)
+            QCOMPARE(list.last().toIndex, lastTo);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGuidedBudgetSubstitution)

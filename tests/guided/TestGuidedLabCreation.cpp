@@ -1,5 +1,6 @@
 #include "guided/GuidedBudgetSubstitution.h"
 #include "guided/GuidedLabCreation.h"
+#include "guided/GuidedPopupBase.h"
 #include "guided/GuidedReferencePlan.h"
 #include "guided/GuidedReferenceStyles.h"
 #include "support/BuiltInKnowledge.h"
@@ -35,6 +36,13 @@ private slots:
     void preservationTargetAddsSupport();
     void freeExperimentRecipeIsBlank_data();
     void freeExperimentRecipeIsBlank();
+    void goalFollowsThePrimaryStrategy_data();
+    void goalFollowsThePrimaryStrategy();
+    void foundationPassCompletesTheBase_data();
+    void foundationPassCompletesTheBase();
+    void structuredBoilieGetsItsFoundation();
+    void wafterKeepsOneBaseLine_data();
+    void wafterKeepsOneBaseLine();
 
 private:
     static Ingredient ingredient(const QString &id, const QString &name, const QString &category)
@@ -57,6 +65,34 @@ private:
         request.usagePurpose = QStringLiteral("Feeding boilie");
         request.styleId = styleId;
         return request;
+    }
+
+    static Ingredient dry(const QString &id, const QString &name)
+    {
+        Ingredient result = ingredient(id, name, QStringLiteral("Base"));
+        result.tab = QStringLiteral("dry");
+        return result;
+    }
+    // Indices: 0 semolina, 1 soya flour, 2 wheat flour, 3 rice flour, 4 acid casein, 5 whey protein,
+    // 6 fishmeal, 7 LT94 fishmeal, 8 CPSP, 9 krill meal, 10 squid meal, 11 garlic liquid, 12 second semolina.
+    static IngredientCatalog foundationCatalog()
+    {
+        Ingredient liquid = ingredient(QStringLiteral("garlic_liquid"), QStringLiteral("Garlic Liquid"),
+                                       QStringLiteral("Liquid"));
+        liquid.tab = QStringLiteral("liquid");
+        return {dry(QStringLiteral("semolina"), QStringLiteral("Semolina")),
+                dry(QStringLiteral("soya_flour"), QStringLiteral("Soya Flour")),
+                dry(QStringLiteral("wheat_flour"), QStringLiteral("Wheat Flour")),
+                dry(QStringLiteral("rice_flour"), QStringLiteral("Rice Flour")),
+                dry(QStringLiteral("acid_casein"), QStringLiteral("Acid Casein")),
+                dry(QStringLiteral("whey_protein"), QStringLiteral("Whey Protein")),
+                dry(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal")),
+                dry(QStringLiteral("lt94"), QStringLiteral("LT94 Fishmeal")),
+                dry(QStringLiteral("cpsp"), QStringLiteral("CPSP 90")),
+                dry(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")),
+                dry(QStringLiteral("squid_meal"), QStringLiteral("Squid Meal")),
+                liquid,
+                dry(QStringLiteral("semolina_fine"), QStringLiteral("Semolina Fine"))};
     }
 
     IngredientCatalog m_shipped;
@@ -390,3 +426,131 @@ void TestGuidedLabCreation::freeExperimentRecipeIsBlank()
 
 QTEST_GUILESS_MAIN(TestGuidedLabCreation)
 #include "TestGuidedLabCreation.moc"
+
+void TestGuidedLabCreation::goalFollowsThePrimaryStrategy_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("goal");
+    QTest::addRow("balanced") << 0 << "Balanced" << "balanced";
+    QTest::addRow("attraction") << 0 << "High attraction" << "attraction";
+    QTest::addRow("digestibility") << 0 << "Digestibility focused" << "digestibility";
+    QTest::addRow("season says nothing") << 0 << "Winter bait" << "";
+    QTest::addRow("cost says nothing") << 0 << "Low-cost formulation" << "";
+    QTest::addRow("pop-up balanced") << 2 << "Popup balanced" << "balanced";
+    QTest::addRow("hard pop-up") << 2 << "Hard hookbait" << "hardness";
+    QTest::addRow("neutral wafter") << 1 << "Neutral buoyancy" << "";
+}
+
+void TestGuidedLabCreation::goalFollowsThePrimaryStrategy()
+{
+    QFETCH(int, type);
+    QFETCH(QString, primary);
+    QFETCH(QString, goal);
+    const GuidedCatalog catalog = GuidedCatalog::of(&m_shipped, 0);
+    GuidedCreationRequest request = boilieRequest(QString());
+    request.type = type;
+    request.primaryStrategy = primary;
+    RecipeVersion version;
+    version.goalProfileId = QStringLiteral("legacy_freezer");
+    guidedFillLabVersion(request, catalog, version, false);
+    QCOMPARE(version.goalProfileId, goal);
+}
+
+void TestGuidedLabCreation::foundationPassCompletesTheBase_data()
+{
+    QTest::addColumn<QString>("styleId");
+    QTest::addColumn<QList<int>>("selection");
+    QTest::addColumn<QList<int>>("expected");
+    // Foundation groups in order: semolina, soy, wheat, rice/maize, casein, whey/milk.
+    QTest::addRow("empty balanced") << "boilie_balanced_commercial_feeding" << QList<int>{}
+                                    << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::addRow("semolina taken: the next semolina fills the group")
+        << "boilie_balanced_commercial_feeding" << QList<int>{0} << QList<int>{0, 12, 1, 2, 3, 4, 5};
+    QTest::addRow("marine adds the best of each role")
+        << "boilie_marine_fishmeal_feeding" << QList<int>{11} << QList<int>{11, 0, 1, 2, 3, 4, 5, 7, 8, 9};
+    QTest::addRow("marine keeps a held main fishmeal")
+        << "boilie_marine_fishmeal_feeding" << QList<int>{6} << QList<int>{6, 0, 1, 2, 3, 4, 5, 8, 9};
+}
+
+void TestGuidedLabCreation::foundationPassCompletesTheBase()
+{
+    QFETCH(QString, styleId);
+    QFETCH(QList<int>, selection);
+    QFETCH(QList<int>, expected);
+    const IngredientCatalog ingredients = foundationCatalog();
+    const GuidedCatalog catalog = GuidedCatalog::of(&ingredients, 0);
+    guidedAddFoundationIngredients(selection, catalog, 0, styleId);
+    QCOMPARE(selection, expected);
+}
+
+void TestGuidedLabCreation::structuredBoilieGetsItsFoundation()
+{
+    // A catalog the reference recipe cannot resolve in: the checked choice gets a base before amounts are planned.
+    const IngredientCatalog ingredients{dry(QStringLiteral("soy_meal"), QStringLiteral("Soy Meal")),
+                                        dry(QStringLiteral("corn_flour"), QStringLiteral("Corn Flour")),
+                                        dry(QStringLiteral("sodium_caseinate"), QStringLiteral("Sodium Caseinate")),
+                                        dry(QStringLiteral("vitamealo"), QStringLiteral("Vitamealo")),
+                                        dry(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"))};
+    const GuidedCatalog catalog = GuidedCatalog::of(&ingredients, 0);
+    GuidedCreationRequest request = boilieRequest(QStringLiteral("boilie_balanced_commercial_feeding"));
+    request.selectedIndices = {4};
+    RecipeVersion withAmounts;
+    const GuidedCreationOutcome outcome = guidedFillLabVersion(request, catalog, withAmounts, false);
+    QVERIFY(!outcome.usedReferencePlan);
+    QStringList ids;
+    for (const RecipeLine &line : std::as_const(withAmounts.items))
+        ids.append(line.ingredientId);
+    QVERIFY2(ids.size() > 1, qPrintable(ids.join(u',')));
+    QVERIFY2(ids.contains(QStringLiteral("soy_meal")) || ids.contains(QStringLiteral("corn_flour")),
+             qPrintable(ids.join(u',')));
+
+    // Without starter amounts the choice stays as it was made.
+    request.addStarterAmounts = false;
+    RecipeVersion withoutAmounts;
+    guidedFillLabVersion(request, catalog, withoutAmounts, false);
+    QCOMPARE(withoutAmounts.items.size(), 1);
+    QCOMPARE(withoutAmounts.items.at(0).ingredientId, QStringLiteral("krill_meal"));
+}
+
+void TestGuidedLabCreation::wafterKeepsOneBaseLine_data()
+{
+    QTest::addColumn<bool>("withNote");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("starter");
+    QTest::addRow("review") << false << 0 << true;
+    QTest::addRow("created") << true << 0 << true;
+    QTest::addRow("created with preservation") << true << 3 << true;
+    // Without starter amounts no reference recipe is used: the base line comes from the lock alone.
+    QTest::addRow("choices without amounts") << true << 0 << false;
+}
+
+void TestGuidedLabCreation::wafterKeepsOneBaseLine()
+{
+    QFETCH(bool, withNote);
+    QFETCH(int, profile);
+    QFETCH(bool, starter);
+    const GuidedCatalog catalog = GuidedCatalog::of(&m_shipped, 0);
+    GuidedCreationRequest request = boilieRequest(QString());
+    request.addStarterAmounts = starter;
+    if (!starter)
+        request.selectedIndices = {3, 11};
+    request.type = 1;
+    request.primaryStrategy = QStringLiteral("Wafter balanced");
+    request.usagePurpose = QStringLiteral("Wafter hookbait");
+    request.eggSystem = QStringLiteral("Manual / no egg guidance");
+    request.preservationProfile = profile;
+    RecipeVersion version;
+    guidedFillLabVersion(request, catalog, version, withNote);
+    QVERIFY(!version.items.isEmpty());
+    int baseLines = 0;
+    for (const RecipeLine &line : std::as_const(version.items)) {
+        if (guidedIsPopupBaseMixText(line.ingredientId + QLatin1Char(' ') + line.name))
+            ++baseLines;
+    }
+    QCOMPARE(baseLines, 1);
+    for (const RecipeLine &line : std::as_const(version.items)) {
+        if (guidedIsPopupBaseMixText(line.ingredientId + QLatin1Char(' ') + line.name))
+            QCOMPARE(line.gramsPerKg, 300.0);
+    }
+}

@@ -11,6 +11,8 @@ private slots:
     void suggestion();
     void rowsTakeTheFirstPositionOfTheirIngredient();
     void zeroQuantityOrBlankLotDropsTheRow();
+    void rowsShowTheLotNumber_data();
+    void rowsShowTheLotNumber();
 };
 
 void TestBatchLotSelection::suggestion_data()
@@ -81,6 +83,33 @@ void TestBatchLotSelection::zeroQuantityOrBlankLotDropsTheRow()
     QCOMPARE(usages.at(0).inventoryLotId, QStringLiteral("A"));
     QCOMPARE(usages.at(0).canonicalIngredientIndex, 7);
     QVERIFY(usages.at(0).usageId != QStringLiteral("plusage.old"));
+}
+
+void TestBatchLotSelection::rowsShowTheLotNumber_data()
+{
+    QTest::addColumn<QString>("supplierLot");
+    QTest::addColumn<QString>("internalLot");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("internal number first") << "S-17" << "IN-3" << "IN-3";
+    QTest::addRow("supplier number without internal") << "S-17" << "" << "S-17";
+    QTest::addRow("blank numbers count as none") << " " << "  " << "ilot.0a1b2c3";
+    QTest::addRow("no number: start of the id") << "" << "" << "ilot.0a1b2c3";
+}
+
+void TestBatchLotSelection::rowsShowTheLotNumber()
+{
+    QFETCH(QString, supplierLot);
+    QFETCH(QString, internalLot);
+    QFETCH(QString, shown);
+
+    FakeBatchInventory inventory;
+    inventory.lotTracked = {7};
+    inventory.lots = {{"ilot.0a1b2c3d-4e5f", 7, 30, supplierLot, "Fishmeal"}};
+    inventory.internalLotNumbers.insert(QStringLiteral("ilot.0a1b2c3d-4e5f"), internalLot);
+    const auto rows = BatchLotSelection::suggest(inventory, {7}, {10.0}, {"Fishmeal"}, LotRotation::Fefo, QDate());
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).lotText, shown);
+    QCOMPARE(rows.at(0).usage.inventoryLotId, QStringLiteral("ilot.0a1b2c3d-4e5f"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchLotSelection)

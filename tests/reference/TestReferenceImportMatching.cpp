@@ -44,6 +44,8 @@ private slots:
     void reviewChangeReference_data();
     void reviewChangeReference();
     void removedRowCannotComeBack();
+    void reasonsReadAsWords_data();
+    void reasonsReadAsWords();
 };
 
 void TestReferenceImportMatching::classifiesCells_data()
@@ -235,7 +237,7 @@ void TestReferenceImportMatching::reviewStartsWithSafeRowsTicked()
     QCOMPARE(review.row(2).resolvedCatalog, QStringLiteral("Fish Meal · fish meal"));
     QCOMPARE(review.row(2).result, QStringLiteral("Ambiguous reference · Select reference manually"));
     QVERIFY(!review.row(3).checkEnabled);
-    QCOMPARE(review.row(3).result, QStringLiteral("Not eligible (user_ingredient_not_eligible)"));
+    QCOMPARE(review.row(3).result, QStringLiteral("Not eligible (built-in ingredients keep their own data)"));
     QVERIFY(!review.setTicked(2, true));
     QVERIFY(review.summaryText().startsWith(QStringLiteral("Exact: 1 · Capitalization-insensitive: 1 · Alias: 0 · "
                                                            "Ambiguous: 1 · Unknown: 0 · Not eligible: 1 · Websites: 1")));
@@ -253,7 +255,7 @@ void TestReferenceImportMatching::reviewChangeReference_data()
     QTest::addColumn<bool>("eligible");
     QTest::addColumn<QString>("result");
     QTest::addRow("ambiguous row of a custom ingredient") << 2 << true << "Exact name";
-    QTest::addRow("row of a built-in ingredient") << 3 << false << "Not eligible (user_ingredient_not_eligible)";
+    QTest::addRow("row of a built-in ingredient") << 3 << false << "Not eligible (built-in ingredients keep their own data)";
 }
 
 void TestReferenceImportMatching::reviewChangeReference()
@@ -286,6 +288,29 @@ void TestReferenceImportMatching::removedRowCannotComeBack()
     QCOMPARE(review.selectSafeMatches(), 0);
     QVERIFY(!review.changeReference(0, rows.at(0)));
     QVERIFY(review.acceptedMatches().isEmpty());
+}
+
+void TestReferenceImportMatching::reasonsReadAsWords_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("known");
+    QTest::addRow("built-in row") << "user_ingredient_not_eligible" << true;
+    QTest::addRow("own id") << "self_reference" << true;
+    QTest::addRow("no id") << "empty_user_ingredient_id" << true;
+    QTest::addRow("a word of a later version") << "future_reason" << false;
+}
+
+void TestReferenceImportMatching::reasonsReadAsWords()
+{
+    QFETCH(QString, reason);
+    QFETCH(bool, known);
+    const QString shown = ReferenceImportReview::eligibilityReasonLabel(reason);
+    QVERIFY(!shown.isEmpty());
+    if (known) {
+        QVERIFY2(!shown.contains(QLatin1Char('_')), qPrintable(shown));
+    } else {
+        QCOMPARE(shown, reason);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReferenceImportMatching)

@@ -4,6 +4,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
 #include "platform/DiagnosticSwitches.h"
+#include "storage/SerialFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
@@ -12,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -110,6 +113,8 @@ private slots:
     void exports();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
+    void writesGoThroughTheRunner_data();
+    void writesGoThroughTheRunner();
     void builtInFolderBesideTheExecutable_data();
     void builtInFolderBesideTheExecutable();
 
@@ -633,6 +638,63 @@ void TestReferenceProfileLibrary::failedWriteChangesNothing()
     Q_UNUSED(operation)
     QSKIP("the write faults are simulated with Unix facilities");
 #endif
+}
+
+void TestReferenceProfileLibrary::writesGoThroughTheRunner_data()
+{
+    QTest::addColumn<bool>("sealed");
+    QTest::addRow("writer thread") << false;
+    QTest::addRow("writes sealed after a restore") << true;
+}
+
+void TestReferenceProfileLibrary::writesGoThroughTheRunner()
+{
+    QFETCH(bool, sealed);
+    // An unreadable store: the first write must move it aside, on the writer thread too.
+    QVERIFY(QDir().mkpath(QFileInfo(storePath()).absolutePath()));
+    QVERIFY(writeFile(storePath(), QByteArray("{")));
+    QVERIFY(library().reload(m_builtIns->path()));
+
+    SerialFileWriter writer;
+    if (sealed)
+        writer.seal();
+    QThread *ranOn = nullptr;
+    library().setWriteRunner([&writer, &ranOn](FileWriteJob job) {
+        OperationStatus status;
+        writer.submit(
+            [&ranOn, job] {
+                ranOn = QThread::currentThread();
+                return job();
+            },
+            [&status](const OperationStatus &done) { status = done; });
+        writer.waitForIdle();
+        return status;
+    });
+    const auto detach = qScopeGuard([] { library().setWriteRunner({}); });
+    QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
+
+    const OperationStatus status = library().updateProfile(userProfile("fresh"));
+    if (sealed) {
+        QVERIFY(!status);
+        QCOMPARE(status.code, QStringLiteral("writes_sealed"));
+        QCOMPARE(ranOn, nullptr);
+        // Nothing moved, nothing written, nothing changed in memory.
+        QCOMPARE(readFile(storePath()), QByteArray("{"));
+        QVERIFY(quarantinedNames().isEmpty());
+        QVERIFY(library().quarantinedUserStoreFiles().isEmpty());
+        QVERIFY(library().userProfiles().isEmpty());
+        QCOMPARE(changed.count(), 0);
+    } else {
+        QVERIFY2(status.ok, qPrintable(status.message));
+        QVERIFY(ranOn != nullptr);
+        QVERIFY(ranOn != QThread::currentThread());
+        QCOMPARE(idsInDocument(readFile(storePath())), QStringList{QStringLiteral("fresh")});
+        QCOMPARE(quarantinedNames(), QStringList{QStringLiteral("user_profiles.json.corrupted")});
+        QCOMPARE(library().quarantinedUserStoreFiles().size(), 1);
+        QCOMPARE(readFile(library().quarantinedUserStoreFiles().constFirst()), QByteArray("{"));
+        QCOMPARE(idsOf(library().userProfiles()), QStringList{QStringLiteral("fresh")});
+        QCOMPARE(changed.count(), 1);
+    }
 }
 
 void TestReferenceProfileLibrary::builtInFolderBesideTheExecutable_data()

@@ -1,4 +1,7 @@
 #include "core/BatchRecord.h"
+#include "catalog/IngredientUserMetaController.h"
+#include "platform/AppDataPaths.h"
+#include "reference/ReferenceProfileLibrary.h"
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
 #include "storage/PersistenceManager.h"
@@ -107,6 +110,17 @@ void TestBackupRestoreService::restoredFilesSurviveTheClosePath()
         session->persistenceManager()->saveSettings();
         session->persistenceManager()->saveProductionLog(session->productionRecords());
         QCOMPARE(session->saveCatalogNow().code, QStringLiteral("writes_sealed"));
+        // Changes written at once go through the same writer and are refused too.
+        QVERIFY(!session->catalog().isEmpty());
+        const Ingredient &first = session->catalog().constFirst();
+        QCOMPARE(session->userMetaController()->setFavourite(first.id, !first.favourite).code,
+                 QStringLiteral("writes_sealed"));
+        ReferenceProfileLibrary &profiles = ReferenceProfileLibrary::instance();
+        const QString profileStore = AppDataPaths::userReferenceProfilesFile();
+        const QByteArray storeBefore = TestSupport::readFile(profileStore);
+        QCOMPARE(profiles.updateProfile(profiles.createProfile(QStringLiteral("After the restore"))).code,
+                 QStringLiteral("writes_sealed"));
+        QCOMPARE(TestSupport::readFile(profileStore), storeBefore);
         session->persistenceManager()->waitForPendingWrites();
         QVERIFY(session->persistenceManager()->unsavedFiles().isEmpty());
     }

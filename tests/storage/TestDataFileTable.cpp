@@ -27,7 +27,7 @@ private slots:
 
 namespace {
 
-constexpr int kRoleCount = int(DataFile::PlatformSettings) + 1;
+constexpr int kRoleCount = int(DataFile::AdvisorLiveDump) + 1;
 
 /** Every file below `folder` relative to it, rolling copies under "backup/" aside. */
 QStringList writtenFiles(const QString &folder)
@@ -144,6 +144,7 @@ void TestDataFileTable::everyFileTheSessionWritesIsListed()
         IngredientRecognizer::recordLearnedCategory(QStringLiteral("my_own_mix"), QStringLiteral("Additive"));
         session.setCatalog(session.catalog());
         session.submitWindowState(SavedWindowState());
+        session.submitAdvisorLiveDump(QByteArrayLiteral("{}"));
         session.flushPending();
         session.submitClosingSaves();
         session.persistenceManager()->waitForPendingWrites();
@@ -162,7 +163,7 @@ void TestDataFileTable::everyFileTheSessionWritesIsListed()
     for (DataFile role : {DataFile::Settings, DataFile::Ingredients, DataFile::IngredientUserMeta, DataFile::MyRecipes,
                           DataFile::RecipeLab, DataFile::FlatRecipes, DataFile::InventoryItems, DataFile::InventoryLots,
                           DataFile::SupplierPrices, DataFile::ProductionLog, DataFile::BatchHistory,
-                          DataFile::WindowState})
+                          DataFile::WindowState, DataFile::AdvisorLiveDump})
         QVERIFY2(written.contains(DataFileTable::fileName(role)), qPrintable(DataFileTable::fileName(role)));
     QVERIFY(QFileInfo::exists(install.filePath(DataFileTable::fileName(DataFile::IngredientLearning))));
     IngredientRecognizer::resetForTests(QStringLiteral(":/data/translations_%1.json"));

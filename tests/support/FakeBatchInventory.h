@@ -30,6 +30,8 @@ public:
     QSet<int> lotTracked;
     QHash<int, double> legacy;
     QList<Lot> lots;
+    /** Internal lot numbers by lot id (none by default). */
+    QHash<QString, QString> internalLotNumbers;
     /** Active commits: batch id -> deducted amounts by ingredient. */
     QHash<QString, QHash<int, double>> commits;
     int commitCalls = 0;
@@ -125,7 +127,7 @@ public:
         QList<LotIdentity> out;
         for (const Lot &lot : lots)
             out.append({lot.lotId, lot.ingredientIndex, QString::number(lot.ingredientIndex), lot.name,
-                        lot.supplierLotNumber, QString(), QStringLiteral("g")});
+                        lot.supplierLotNumber, internalLotNumbers.value(lot.lotId), QStringLiteral("g")});
         return out;
     }
     double lotAvailable(const QString &lotId) const

@@ -3,12 +3,14 @@
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
 
+#include <optional>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(DecisionMetricDelta)
@@ -90,6 +92,8 @@ private slots:
     void shelfSync();
     void postApplyAudit_data();
     void postApplyAudit();
+    void preApplyAudit_data();
+    void preApplyAudit();
     void wholeRecipeSimulationNotes_data();
     void wholeRecipeSimulationNotes();
     void applyStep_data();
@@ -315,6 +319,63 @@ void TestInsightsOptimizerRun::postApplyAudit()
         QCOMPARE(log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT_FRESH] recipeQualityAfter=")).size(), 1);
         QVERIFY(log.linesContaining(QStringLiteral("baitType=popup")).size() == 1);
     }
+}
+
+void TestInsightsOptimizerRun::preApplyAudit_data()
+{
+    QTest::addColumn<bool>("scoreAudit");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("inventory");
+    QTest::addColumn<bool>("analysed");
+    QTest::addRow("score audit on") << true << 1 << true << true;
+    QTest::addRow("score audit off") << false << 1 << true << false;
+    QTest::addRow("on, index past the list") << true << 2 << true << false;
+    QTest::addRow("on, no inventory") << true << 1 << false << false;
+}
+
+void TestInsightsOptimizerRun::preApplyAudit()
+{
+    QFETCH(bool, scoreAudit);
+    QFETCH(int, index);
+    QFETCH(bool, inventory);
+    QFETCH(bool, analysed);
+    std::optional<ScopedSwitch> scoped;
+    if (scoreAudit)
+        scoped.emplace("QVN_DEBUG_SCORE_AUDIT", QByteArray("1"));
+    else
+        scoped.emplace("QVN_DEBUG_SCORE_AUDIT");
+    RunFixture fixture;
+    QStringList tags;
+    QStringList names;
+    fixture.workbench->setAnalyzer([&](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                       const InsightConfig &config) {
+        tags.append(config.auditCallerTag);
+        names.append(recipe.name);
+        return RecipeCompositionInsight();
+    });
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")),
+                                   makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"))});
+    if (!inventory)
+        fixture.workbench->setInventoryRows(nullptr);
+    tags.clear();
+    names.clear();
+    LogCapture log("qvn.workbench.insights");
+    OptimizationResult result;
+    result.scoreDelta = 1.5;
+    result.baseline.recipeQuality = 61.0;
+    QCOMPARE(fixture.workbench->logPreApplyAudit(result, index), analysed);
+    QCOMPARE(tags, analysed ? QStringList{QStringLiteral("Insights.OptimizePreApplyAudit")} : QStringList());
+    QCOMPARE(log.linesContaining(QStringLiteral("caller=InsightsTab::onOptimizeFinished.preApplyAudit")).size(),
+             analysed ? 1 : 0);
+    if (analysed)
+        QCOMPARE(names, QStringList{QStringLiteral("B (popup)")});
+    // The before-and-after line is written whether or not the recipe was analysed.
+    const QStringList pre = log.linesContaining(QStringLiteral("[OPT_APPLY_AUDIT] phase=pre"));
+    QCOMPARE(pre.size(), 1);
+    QVERIFY(pre.first().contains(QStringLiteral("recipeQualityBefore=61")));
+    QVERIFY(pre.first().contains(QStringLiteral("optimizerDelta=1.5")));
+    if (analysed)
+        QVERIFY(log.linesContaining(QStringLiteral("baitType=popup")).size() == 1);
 }
 
 namespace {

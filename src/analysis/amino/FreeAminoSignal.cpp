@@ -280,8 +280,10 @@ bool isExcludedFromDryProtein(const RecipeLine &line)
 {
     if (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0)
         return true;
-    // The same propylene glycol test as the dry nutrition, so both count the same protein.
-    return mentionsPropyleneGlycol(line.name.toLower());
+    // The same propylene glycol test as the dry nutrition, so both count the
+    // same protein; a pure test of the name, remembered for every thread.
+    static SharedMemo<bool> memo;
+    return memo.get(line.name, [&] { return mentionsPropyleneGlycol(line.name.toLower()); });
 }
 
 FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,

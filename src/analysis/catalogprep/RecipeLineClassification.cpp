@@ -107,9 +107,13 @@ bool RecipeMath::isWaterLine(const RecipeLine &line, const InventoryIngredientRo
         name = row->name;
     else
         name = line.name;
-    name = name.toLower();
-    return (name.contains(QLatin1String("water")) || name.contains(QLatin1String("aqua")))
-           && !name.contains(QLatin1String("oil")) && !name.contains(QLatin1String("waste"));
+    // A pure test of the name, asked per line by every moisture pass: remembered for every thread.
+    static SharedMemo<bool> memo;
+    return memo.get(name, [&] {
+        const QString lower = name.toLower();
+        return (lower.contains(QLatin1String("water")) || lower.contains(QLatin1String("aqua")))
+               && !lower.contains(QLatin1String("oil")) && !lower.contains(QLatin1String("waste"));
+    });
 }
 
 bool RecipeMath::isOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)

@@ -31,8 +31,11 @@ public:
                                                 const RecipeCompositionInsight &insight,
                                                 const InsightConfig &config) const = 0;
 
-    /** Counts one analysis that skipped its post-score stages, for the advisor's worker audit. */
-    virtual void countSkippedPostScoreAnalysis() const = 0;
+    /**
+     * Counts one analysis run with `config` that skipped its post-score stages,
+     * into the advisor worker's audit the options carry.
+     */
+    virtual void countSkippedPostScoreAnalysis(const InsightConfig &config) const = 0;
 };
 
 /**

@@ -25,6 +25,7 @@
 #include "analysis/results/PerformanceAttribution.h"
 #include "analysis/catalogprep/RecipeStyle.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -54,7 +55,7 @@ Recipe withFiniteGrams(const Recipe &recipe, bool *changed)
     return copy;
 }
 
-bool isOilLine(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
+bool oilLineOf(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
 {
     const QString lowerName = line.name.toLower();
     if (lowerName.contains(QLatin1String("fish oil")) || lowerName.contains(QLatin1String("salmon oil"))
@@ -73,6 +74,20 @@ bool isOilLine(const RecipeLine &line, const IngredientIntelligenceMap *intellig
         return false;
     return !tags.contains(QLatin1String("hydrolysate")) || line.type == QLatin1String("liquid")
         || line.type == QLatin1String("flavour");
+}
+
+bool isOilLine(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
+{
+    // A lookup in the knowledge and a few word tests of the line's texts, asked
+    // per line of every analysis: remembered for the pinned snapshot. Another
+    // map is asked every time.
+    const SharedAnalysisDataSnapshot::Ptr snapshot = intelligence ? SharedAnalysisDataSnapshot::pinned() : nullptr;
+    if (!snapshot || &snapshot->intelligence() != intelligence)
+        return oilLineOf(line, intelligence);
+    using Key = std::pair<std::pair<QString, QString>, QString>;
+    static ScopedSharedMemo<SharedAnalysisDataSnapshot::Ptr, Key, bool> memo;
+    return memo.get(snapshot, Key{{line.ingredientId, line.name}, line.type},
+                    [&] { return oilLineOf(line, intelligence); });
 }
 
 double liquidOilPrePass(const Recipe &recipe, const IngredientIntelligenceMap *intelligence)

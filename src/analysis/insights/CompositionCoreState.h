@@ -6,6 +6,7 @@
 #include "analysis/insights/LineSignalClassification.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RoleGroupRules.h"
+#include "analysis/insights/TagFactorTables.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/knowledge/IngredientSynergyEntry.h"
 #include "catalog/IngredientIntelligence.h"
@@ -108,6 +109,8 @@ struct CoreLine
     quint64 nameWordBits = 0;
     quint64 tagWordBits = 0;
     bool wordBitsSet = false;
+    /** The tag factors of `tags`, set with the word bits. */
+    RecipeInsightsService::LineTagFactors tagFactors;
 
     bool isDry() const { return line.type == QLatin1String("dry"); }
     bool isLiquid() const { return line.type == QLatin1String("liquid"); }
@@ -130,6 +133,11 @@ struct CoreLine
      * of each analysis read bits instead of searching texts.
      */
     void classifyWords();
+    /** `tagFactors` once the words are classified, else the factors of `tags` now. */
+    RecipeInsightsService::LineTagFactors currentTagFactors() const
+    {
+        return wordBitsSet ? tagFactors : RecipeInsightsService::lineTagFactors(tags);
+    }
 };
 
 struct CompositionCoreState

@@ -263,23 +263,28 @@ void writePairRules(CompositionCoreState &state)
         Oil = 1u << 5,
         Soluble = 1u << 6,
     };
+    // A pure keyword classification of a key, asked for every line of every
+    // analysis: remembered for every thread.
+    static SharedMemo<unsigned> memo;
     const auto classify = [](const QString &key) {
-        unsigned f = 0;
-        if (key == QLatin1String("egg_albumin"))
-            f |= Albumin;
-        if (key == QLatin1String("semolina"))
-            f |= Semolina;
-        if (key.contains(QLatin1String("fishmeal")))
-            f |= Fishmeal;
-        if (key.contains(QLatin1String("birdfood")))
-            f |= Birdfood;
-        if (key.contains(QLatin1String("mussel")))
-            f |= Mussel;
-        if (containsWord(key, u"oil"))
-            f |= Oil;
-        if (containsWordStart(key, u"soluble"))
-            f |= Soluble;
-        return f;
+        return memo.get(key, [&key] {
+            unsigned f = 0;
+            if (key == QLatin1String("egg_albumin"))
+                f |= Albumin;
+            if (key == QLatin1String("semolina"))
+                f |= Semolina;
+            if (key.contains(QLatin1String("fishmeal")))
+                f |= Fishmeal;
+            if (key.contains(QLatin1String("birdfood")))
+                f |= Birdfood;
+            if (key.contains(QLatin1String("mussel")))
+                f |= Mussel;
+            if (containsWord(key, u"oil"))
+                f |= Oil;
+            if (containsWordStart(key, u"soluble"))
+                f |= Soluble;
+            return f;
+        });
     };
 
     // Every rule needs both keys of a pair to carry a flag: each key is

@@ -12,6 +12,7 @@
 #include "analysis/insights/RecipeInsightsText.h"
 #include "core/AppSettings.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 
@@ -106,8 +107,12 @@ void addFinishedBaitProblem(RecipeCompositionInsight &insight, const QString &ke
 
 bool isRecipeWaterLine(const QString &name, const QString &ingredientId)
 {
-    return (name + QLatin1Char(' ') + ingredientId).toLower().contains(QLatin1String("plain water"))
-        || ingredientId.compare(QLatin1String("water"), Qt::CaseInsensitive) == 0;
+    // A pure test of the line's texts, asked per line by several stages: remembered for every thread.
+    static SharedMemo<bool, std::pair<QString, QString>> memo;
+    return memo.get({name, ingredientId}, [&] {
+        return (name + QLatin1Char(' ') + ingredientId).toLower().contains(QLatin1String("plain water"))
+            || ingredientId.compare(QLatin1String("water"), Qt::CaseInsensitive) == 0;
+    });
 }
 
 void addMoistureModelProblems(RecipeCompositionInsight &insight, const MoistureInputs &inputs,

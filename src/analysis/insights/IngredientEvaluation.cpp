@@ -131,6 +131,7 @@ void CoreLine::classifyWords()
         if (tags.contains(QLatin1String(kLineTagWords[i])))
             tagWordBits |= quint64(1) << i;
     }
+    tagFactors = RecipeInsightsService::lineTagFactors(tags);
     wordBitsSet = true;
 }
 
@@ -473,10 +474,11 @@ void accumulatePropertyContributions(CompositionCoreState &state, CoreLine &line
         effectiveGrams *= 0.7;
     else if (line.isFlavour())
         effectiveGrams *= 0.25;
-    const double signalFactor =
-        std::clamp(influenceRoleFactor(line.tags, binderProtein) * effectiveGrams / state.weightedGrams
-                       * influenceActivityFactor(line.tags) * influenceSignalFactor(line.tags),
-                   0.0, 0.35);
+    const LineTagFactors factors = line.currentTagFactors();
+    const double roleFactor = binderProtein ? factors.influenceRoleBinderProtein : factors.influenceRole;
+    const double signalFactor = std::clamp(roleFactor * effectiveGrams / state.weightedGrams
+                                               * factors.influenceActivity * factors.influenceSignal,
+                                           0.0, 0.35);
     const double w = q * signalFactor;
 
     if (line.signalFlags.isFishmeal)
@@ -515,17 +517,17 @@ void accumulatePropertyContributions(CompositionCoreState &state, CoreLine &line
     state.oilSum += clamp01(w * oilValue);
     state.bindingEffectSum += bindingEffect(k.binding, line.line.type, line.tags, binderProtein) * w;
     state.solubilityWeightedSum += w * clamp01(k.solubility);
-    state.nutritionFactor.add(nutritionTagFactor(line.tags), w);
-    state.aminoSignalFactor.add(aminoSignalTagFactor(line.tags), w);
-    state.diffusionSpeedFactor.add(diffusionSpeedTagFactor(line.tags), w);
-    state.coldWaterFactor.add(coldWaterTagFactor(line.tags), w);
-    state.feedingSignalFactor.add(feedingSignalTagFactor(line.tags), w);
-    state.waterActivityFactor.add(waterActivityTagFactor(line.tags), w);
+    state.nutritionFactor.add(factors.nutrition, w);
+    state.aminoSignalFactor.add(factors.aminoSignal, w);
+    state.diffusionSpeedFactor.add(factors.diffusionSpeed, w);
+    state.coldWaterFactor.add(factors.coldWater, w);
+    state.feedingSignalFactor.add(factors.feedingSignal, w);
+    state.waterActivityFactor.add(factors.waterActivity, w);
 
     const bool explicitSource = !line.knowledgeMissing || (line.catalogRow && line.catalogRow->digestibility.isSet());
     const double sourceConfidence = explicitSource ? 0.9 : 0.25;
     const double d = clamp01(k.digestibility);
-    const double t = digestibilityTagFactor(line.tags);
+    const double t = factors.digestibility;
     const double e = std::clamp((t - 1.0) * 0.22, -0.12, 0.1);
     const double adjusted = clamp01(d + e);
     const double g = w * sourceConfidence;

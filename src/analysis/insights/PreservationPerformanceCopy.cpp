@@ -8,6 +8,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 
@@ -46,16 +47,25 @@ PreservationSignals shelfSignalsForCacheKey(const Recipe &recipe, const QList<In
 
 bool isPreservationLine(const RecipeLine &line, const PreservationSignals &agents)
 {
-    const QString name = line.name.trimmed().toLower();
-    if (preservationClass(line.ingredientId, name, QString(), QString()))
-        return true;
-    if (name.contains(QLatin1String("propylene")) && name.contains(QLatin1String("glycol")))
-        return true;
-    if (name.contains(QLatin1String("potassium")) && name.contains(QLatin1String("sorbate")))
-        return true;
-    if (name.contains(QLatin1String("salt")) && isCountedSalt(name))
+    // What the line's texts say is asked per line of every analysis; only the
+    // salt rule reads the amounts. The texts' answer is remembered for every thread.
+    enum class TextClass { None, Preservation, CountedSalt };
+    static SharedMemo<TextClass, std::pair<QString, QString>> memo;
+    const TextClass textClass = memo.get({line.ingredientId, line.name}, [&] {
+        const QString name = line.name.trimmed().toLower();
+        if (preservationClass(line.ingredientId, name, QString(), QString()))
+            return TextClass::Preservation;
+        if (name.contains(QLatin1String("propylene")) && name.contains(QLatin1String("glycol")))
+            return TextClass::Preservation;
+        if (name.contains(QLatin1String("potassium")) && name.contains(QLatin1String("sorbate")))
+            return TextClass::Preservation;
+        if (name.contains(QLatin1String("salt")) && isCountedSalt(name))
+            return TextClass::CountedSalt;
+        return TextClass::None;
+    });
+    if (textClass == TextClass::CountedSalt)
         return nonNegative(line.gramsPerKg) <= kSaltLineMaxG && (agents.pgMl > 0.1 || agents.sorbateG > 0.1);
-    return false;
+    return textClass == TextClass::Preservation;
 }
 
 Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig &config)

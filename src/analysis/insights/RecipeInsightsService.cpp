@@ -109,7 +109,7 @@ bool postScoreStagesRun(const InsightConfig &config)
     if (postScoreGateOpen(config))
         return true;
     if (const AdviceStage *stage = installedAdviceStage())
-        stage->countSkippedPostScoreAnalysis();
+        stage->countSkippedPostScoreAnalysis(config);
     return false;
 }
 

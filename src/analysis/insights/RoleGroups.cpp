@@ -13,14 +13,40 @@
 
 namespace {
 
-/** The identity of one line as both operations see it. */
+/**
+ * The identity of one line as both operations see it, with the answers of
+ * their tag and key word tests: those follow from the identity alone, so they
+ * are remembered with it instead of searched again per analysis.
+ */
 struct LineIdentity
 {
     QString workingName;
     const IngredientIntelligence *entry = nullptr;
     QString lookupKey;
     QStringList tags;
+    /** `roleGroupFromTags` / `roleSplitFromTags` of `tags` (empty without an entry). */
+    QString tagGroup;
+    RoleGroupSplit tagSplit;
+    bool binderTag = false;
+    bool oilTag = false;
+    /** Tagged extract, hydrolysate, yeast or soluble; `solubleWordTag` adds liver. */
+    bool solubleTag = false;
+    bool solubleWordTag = false;
+    /** `lookupKey` holds yeast, liver, extract or hydrolysate / starts a word with "oil". */
+    bool solubleKeyWord = false;
+    bool oilKeyWordStart = false;
+    /** `lookupKey` holds extract, hydrolysate or yeast. */
+    bool extractKeyWord = false;
 };
+
+bool hasAnyTag(const QStringList &tags, std::initializer_list<const char *> wanted)
+{
+    for (const char *t : wanted) {
+        if (tags.contains(QLatin1String(t)))
+            return true;
+    }
+    return false;
+}
 
 LineIdentity resolveIdentity(const QString &workingId, const QString &workingName,
                              const IngredientIntelligenceMap *intelligence)
@@ -40,7 +66,20 @@ LineIdentity resolveIdentity(const QString &workingId, const QString &workingNam
             if (!tag.isEmpty())
                 identity.tags << tag;
         }
+        identity.tagGroup = roleGroupFromTags(identity.tags);
+        identity.tagSplit = roleSplitFromTags(identity.tags);
     }
+    const QStringList &tags = identity.tags;
+    identity.binderTag = tags.contains(QLatin1String("binder"));
+    identity.oilTag = tags.contains(QLatin1String("oil"));
+    identity.solubleTag = hasAnyTag(tags, {"extract", "hydrolysate", "yeast", "soluble"});
+    identity.solubleWordTag = hasAnyTag(tags, {"yeast", "liver", "extract", "hydrolysate", "soluble"});
+    const QString &k = identity.lookupKey;
+    identity.extractKeyWord = k.contains(QLatin1String("extract")) || k.contains(QLatin1String("hydrolysate"))
+                              || k.contains(QLatin1String("yeast"));
+    identity.solubleKeyWord = identity.extractKeyWord || k.contains(QLatin1String("liver"));
+    // "oil" as a word start: the letters inside "boilie" name no oil.
+    identity.oilKeyWordStart = containsWordStart(k, u"oil");
     return identity;
 }
 
@@ -117,15 +156,6 @@ void addOrDistribute(RoleGroupMap &map, const RoleGroupSplit &split, double amou
         distributeOverSplit(map, split, amount);
 }
 
-bool hasAnyTag(const QStringList &tags, std::initializer_list<const char *> wanted)
-{
-    for (const char *t : wanted) {
-        if (tags.contains(QLatin1String(t)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 namespace RecipeInsightsService {
@@ -147,12 +177,10 @@ RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredien
         const RoleGroupSplit tableSplit = categoryRole(category).split;
         const double w = line.gramsPerKg;
 
-        const QString tagGroup = id.entry ? roleGroupFromTags(id.tags) : QString();
+        const QString &tagGroup = id.tagGroup;
         if (!tagGroup.isEmpty()) {
-            const RoleGroupSplit tagSplit = roleSplitFromTags(id.tags);
-            if (proteinBinderOption && tagGroup == QLatin1String("protein")
-                && id.tags.contains(QLatin1String("binder")) && !tagSplit.isEmpty())
-                distributeOverSplit(map, tagSplit, w);
+            if (proteinBinderOption && tagGroup == QLatin1String("protein") && id.binderTag && !id.tagSplit.isEmpty())
+                distributeOverSplit(map, id.tagSplit, w);
             else
                 map[tagGroup] += w;
         } else if (!tableSplit.isEmpty()) {
@@ -164,7 +192,7 @@ RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredien
         } else if (category.isEmpty()) {
             addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type), w);
         } else {
-            RoleGroupSplit split = roleSplitFromTags(id.tags);
+            RoleGroupSplit split = id.tagSplit;
             if (split.isEmpty())
                 split = fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type);
             addOrDistribute(map, split, w);
@@ -184,8 +212,8 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
 
     for (const RecipeLine &line : recipe.items) {
         const LineIdentity id = resolveLine(line, inventoryRows, intelligence);
-        const bool oilTag = id.tags.contains(QLatin1String("oil"));
-        const bool solubleTag = hasAnyTag(id.tags, {"extract", "hydrolysate", "yeast", "soluble"});
+        const bool oilTag = id.oilTag;
+        const bool solubleTag = id.solubleTag;
         const QString knowledgeCategory = roleCategoryText(id.entry, id.lookupKey, nullptr);
         const QString anyCategory = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
         const RoleGroupSplit tableSplit = categoryRole(knowledgeCategory).split;
@@ -198,19 +226,12 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
         double q = 0.0;
         if (dry) {
             q = line.gramsPerKg / total;
-            const bool solubleWordTag = hasAnyTag(id.tags, {"yeast", "liver", "extract", "hydrolysate", "soluble"});
-            const QString &k = id.lookupKey;
-            if (!solubleWordTag
-                && (k.contains(QLatin1String("yeast")) || k.contains(QLatin1String("liver"))
-                    || k.contains(QLatin1String("extract")) || k.contains(QLatin1String("hydrolysate"))))
+            if (!id.solubleWordTag && id.solubleKeyWord)
                 q *= 1.15;
         } else {
-            const QString &k = id.lookupKey;
-            // "oil" as a word start: the letters inside "boilie" name no oil.
-            if (containsWordStart(k, u"oil"))
+            if (id.oilKeyWordStart)
                 q = 0.06;
-            else if (k.contains(QLatin1String("extract")) || k.contains(QLatin1String("hydrolysate"))
-                     || k.contains(QLatin1String("yeast")))
+            else if (id.extractKeyWord)
                 q = 0.05;
             else
                 q = 0.02;
@@ -221,7 +242,7 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
         }
 
         const RoleGroupSplit catalogSplit = categoryRole(anyCategory).split;
-        const QString tagGroup = id.entry ? roleGroupFromTags(id.tags) : QString();
+        const QString &tagGroup = id.tagGroup;
         if (binderLine) {
             map[QStringLiteral("binder")] += q;
         } else if (!id.entry && !catalogSplit.isEmpty()) {
@@ -236,7 +257,7 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
         } else if (knowledgeCategory.isEmpty()) {
             addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type), q);
         } else {
-            RoleGroupSplit split = roleSplitFromTags(id.tags);
+            RoleGroupSplit split = id.tagSplit;
             if (split.isEmpty())
                 split = fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type);
             addOrDistribute(map, split, q);

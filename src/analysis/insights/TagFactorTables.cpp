@@ -176,4 +176,21 @@ double waterActivityTagFactor(const QStringList &tags)
                       0.75);
 }
 
+LineTagFactors lineTagFactors(const QStringList &tags)
+{
+    LineTagFactors factors;
+    factors.influenceRole = influenceRoleFactor(tags, false);
+    factors.influenceRoleBinderProtein = influenceRoleFactor(tags, true);
+    factors.influenceActivity = influenceActivityFactor(tags);
+    factors.influenceSignal = influenceSignalFactor(tags);
+    factors.digestibility = digestibilityTagFactor(tags);
+    factors.nutrition = nutritionTagFactor(tags);
+    factors.aminoSignal = aminoSignalTagFactor(tags);
+    factors.diffusionSpeed = diffusionSpeedTagFactor(tags);
+    factors.coldWater = coldWaterTagFactor(tags);
+    factors.feedingSignal = feedingSignalTagFactor(tags);
+    factors.waterActivity = waterActivityTagFactor(tags);
+    return factors;
+}
+
 } // namespace RecipeInsightsService

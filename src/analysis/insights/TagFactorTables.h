@@ -37,4 +37,24 @@ double feedingSignalTagFactor(const QStringList &tags);
 /** Water activity factor (lower preserves better). Default 0.75. */
 double waterActivityTagFactor(const QStringList &tags);
 
+/** Every factor above for one tag list, answered once for a line's identity. */
+struct LineTagFactors
+{
+    double influenceRole = 1.0;
+    /** `influenceRoleFactor` with `binderProtein` set. */
+    double influenceRoleBinderProtein = 1.0;
+    double influenceActivity = 1.0;
+    double influenceSignal = 1.0;
+    double digestibility = 0.95;
+    double nutrition = 0.9;
+    double aminoSignal = 0.2;
+    double diffusionSpeed = 0.4;
+    double coldWater = 1.0;
+    double feedingSignal = 0.6;
+    double waterActivity = 0.75;
+};
+
+/** The factors of `tags`, each as its own function gives it. */
+LineTagFactors lineTagFactors(const QStringList &tags);
+
 } // namespace RecipeInsightsService

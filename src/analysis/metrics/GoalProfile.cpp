@@ -174,6 +174,11 @@ QString GoalProfile::goalForUsagePurpose(const QString &purpose)
     return QString();
 }
 
+QString GoalProfile::goalForPrimaryStrategy(const QString &strategy)
+{
+    return goalForUsagePurpose(strategy);
+}
+
 QString GoalProfile::displayLabel(const QString &id)
 {
     const QString trimmed = id.trimmed();

@@ -93,6 +93,11 @@ public:
     static QString idFromSelector(const QString &text);
     /** The goal a guided usage purpose implies; empty when it implies none. */
     static QString goalForUsagePurpose(const QString &purpose);
+    /**
+     * The goal a guided primary strategy (its untranslated text) maps to; the
+     * strategy names follow the purpose words, so the same rules apply.
+     */
+    static QString goalForPrimaryStrategy(const QString &strategy);
 
     /** "None", "Balanced", …, "Legacy: Freezer", or "Unsupported goal (%1)"; trims the id. */
     static QString displayLabel(const QString &id);

@@ -177,39 +177,109 @@ PreservationNameWords preservationNameWords(const QString &name)
 
 } // namespace
 
-PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, const Ingredient *ingredient)
-{
-    PreservationLineClass result;
-    const double amount = nonNegativeAmount(line.gramsPerKg);
-    if (amount <= kPresenceThreshold)
-        return result;
+namespace {
 
+/**
+ * How `linePower` turns a line's grams into power, decided by its texts and
+ * metadata alone: a metadata coefficient on the active grams, or the word rules
+ * on the full grams.
+ */
+struct PowerRule
+{
+    bool fromMetadata = false;
+    double coefficient = 0.0;
+    PreservationNameWords words;
+};
+
+PowerRule powerRule(const PreservationLineMeta &meta, const QString &lowerName, const QString &lowerId)
+{
+    PowerRule rule;
+    if (meta.fromMetadata && meta.relevant) {
+        const auto coefficient = [&rule](double value) {
+            rule.fromMetadata = true;
+            rule.coefficient = value;
+            return rule;
+        };
+        if (meta.role == QLatin1String("humectant")) {
+            if (lowerId == QLatin1String("propylene_glycol") || isPropyleneGlycolIngredient(lowerName))
+                return coefficient(0.7);
+            if (lowerId == QLatin1String("glycerin") || PreservationSystem::isGlycerinName(lowerName))
+                return coefficient(0.8);
+        } else if (meta.role == QLatin1String("salt")) {
+            return coefficient(0.5);
+        } else if (meta.role == QLatin1String("preservative")) {
+            if (lowerId == QLatin1String("sodium_benzoate") || PreservationSystem::isBenzoateName(lowerName))
+                return coefficient(0.0);
+            if (lowerId == QLatin1String("calcium_propionate") || lowerId.contains(QLatin1String("propionate")))
+                return coefficient(0.0);
+            if (lowerId == QLatin1String("potassium_sorbate") || isPotassiumSorbateIngredient(lowerName))
+                return coefficient(2.0);
+            return coefficient(0.0);
+        }
+    }
+    rule.words = preservationNameWords(lowerName);
+    return rule;
+}
+
+double applyPowerRule(const PowerRule &rule, const PreservationLineMeta &meta, double grams)
+{
+    if (rule.fromMetadata) {
+        if (rule.coefficient == 0.0)
+            return 0.0;
+        const double active = grams * meta.activeFraction;
+        return rule.coefficient * active;
+    }
+    if (rule.words.propyleneGlycol)
+        return 0.7 * grams;
+    double power = 0.0;
+    if (rule.words.glycerin)
+        power += 0.8 * grams;
+    if (rule.words.salt)
+        power += 0.5 * grams;
+    if (rule.words.sorbate)
+        power += 2.0 * grams;
+    return power;
+}
+
+/** Which branch of `classifyLine` a line takes. */
+enum class PreservationBranch { PropyleneGlycol, Glycerin, Salt, Sorbate, Benzoate, Other };
+
+/** Everything `classifyLine` decides from a line's texts and its row, without its amount. */
+struct LineClassRule
+{
+    PreservationLineMeta meta;
+    PreservationBranch branch = PreservationBranch::Other;
+    bool seaSalt = false;
+    PowerRule power;
+};
+
+LineClassRule lineClassRule(const RecipeLine &line, const Ingredient *ingredient)
+{
+    LineClassRule rule;
     const QString name = line.name.toLower();
     const QString id = classificationId(line, ingredient);
-    const PreservationLineMeta meta = lineMeta(line, ingredient);
-    const double active = meta.fromMetadata ? amount * meta.activeFraction : amount;
+    rule.meta = PreservationSystem::lineMeta(line, ingredient);
+    const PreservationLineMeta &meta = rule.meta;
     const bool metaRole = meta.fromMetadata;
+    // `linePower` with the classification id, as this rule's id is already trimmed and lower-cased.
+    const QString powerId = id.isEmpty() ? line.ingredientId.trimmed().toLower() : id;
+    rule.power = powerRule(meta, name, powerId);
 
     const PreservationNameWords words = preservationNameWords(name);
     if ((metaRole && meta.role == QLatin1String("humectant") && id == QLatin1String("propylene_glycol"))
         || words.propyleneGlycol) {
-        result.propyleneGlycolMl = active;
-        result.humectantMl = active;
-        result.power = linePower(meta, line, id);
-        return result;
+        rule.branch = PreservationBranch::PropyleneGlycol;
+        return rule;
     }
     if ((metaRole && meta.role == QLatin1String("humectant") && id == QLatin1String("glycerin"))
         || words.glycerin) {
-        result.glycerinMl = active;
-        result.humectantMl = active;
-        result.power = linePower(meta, line, id);
-        return result;
+        rule.branch = PreservationBranch::Glycerin;
+        return rule;
     }
     if ((metaRole && meta.role == QLatin1String("salt")) || words.salt) {
-        result.saltG = active;
-        result.seaSalt = id == QLatin1String("sea_salt") || name.contains(QLatin1String("sea"));
-        result.power = linePower(meta, line, id);
-        return result;
+        rule.branch = PreservationBranch::Salt;
+        rule.seaSalt = id == QLatin1String("sea_salt") || name.contains(QLatin1String("sea"));
+        return rule;
     }
 
     // A preservative block with a known id decides between the sorbate and the
@@ -223,17 +293,74 @@ PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, c
             forcedSorbate = true;
     }
     if (!skipSorbate && (forcedSorbate || words.sorbate)) {
-        result.potassiumSorbateG = active;
-        result.preservativeGate = true;
-        result.power = linePower(meta, line, id);
-        return result;
+        rule.branch = PreservationBranch::Sorbate;
+        return rule;
     }
     if ((metaRole && id == QLatin1String("sodium_benzoate")) || words.benzoate) {
+        rule.branch = PreservationBranch::Benzoate;
+        return rule;
+    }
+    return rule;
+}
+
+// Every shelf, moisture and copy stage classifies the same lines: the rule
+// follows from the line's texts and its catalog row, so it is remembered per
+// catalog preparation for a row of the analysed catalog, and by the texts
+// alone for a line without a row.
+LineClassRule rememberedLineClassRule(const RecipeLine &line, const Ingredient *ingredient)
+{
+    using TextKey = std::pair<QString, QString>;
+    if (!ingredient) {
+        static SharedMemo<LineClassRule, TextKey> memo;
+        return memo.get(TextKey{line.name, line.ingredientId}, [&] { return lineClassRule(line, nullptr); });
+    }
+    const PreparedCatalog *prepared = PreparedCatalogScope::holding(ingredient);
+    if (!prepared)
+        return lineClassRule(line, ingredient);
+    using Key = std::pair<qsizetype, TextKey>;
+    const auto memo = prepared->attachment<PreparedRowMemo<LineClassRule, Key>>(
+        [] { return std::make_shared<const PreparedRowMemo<LineClassRule, Key>>(); });
+    return memo->get(Key{prepared->positionOf(ingredient), TextKey{line.name, line.ingredientId}},
+                     [&] { return lineClassRule(line, ingredient); });
+}
+
+} // namespace
+
+PreservationLineClass PreservationSystem::classifyLine(const RecipeLine &line, const Ingredient *ingredient)
+{
+    PreservationLineClass result;
+    const double amount = nonNegativeAmount(line.gramsPerKg);
+    if (amount <= kPresenceThreshold)
+        return result;
+
+    const LineClassRule rule = rememberedLineClassRule(line, ingredient);
+    const PreservationLineMeta &meta = rule.meta;
+    const double active = meta.fromMetadata ? amount * meta.activeFraction : amount;
+    switch (rule.branch) {
+    case PreservationBranch::PropyleneGlycol:
+        result.propyleneGlycolMl = active;
+        result.humectantMl = active;
+        break;
+    case PreservationBranch::Glycerin:
+        result.glycerinMl = active;
+        result.humectantMl = active;
+        break;
+    case PreservationBranch::Salt:
+        result.saltG = active;
+        result.seaSalt = rule.seaSalt;
+        break;
+    case PreservationBranch::Sorbate:
+        result.potassiumSorbateG = active;
+        result.preservativeGate = true;
+        break;
+    case PreservationBranch::Benzoate:
         // A benzoate only signals that a preservative is present.
         result.preservativeGate = true;
         return result;
+    case PreservationBranch::Other:
+        break;
     }
-    result.power = linePower(meta, line, id);
+    result.power = applyPowerRule(rule.power, meta, amount);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/InsightsWorkbench.h"
 
 ::InsightsTab *MainWindow::createInsightsTab(QWidget *pageParent)
 {
@@ -14,6 +15,8 @@
     m_insightsTab->setObjectName(QStringLiteral("insightsTab"));
     m_insightsTab->setIngredients(&m_session->catalog());
     m_insightsTab->setRecipeCharacterStore(&m_session->characterCache());
+    m_insightsTab->workbench()->setAdvisorDumpWriter(
+        [session = m_session](const QByteArray &json) { session->submitAdvisorLiveDump(json); });
     // Start-up still fills the stores: the tab keeps what arrives and refreshes once shown.
     m_insightsTab->setStartupHydrationActive(true);
     connect(m_session, &AppSession::loadStepStarted, m_insightsTab, [this](AppSession::LoadStage stage) {

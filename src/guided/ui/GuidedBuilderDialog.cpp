@@ -1,6 +1,10 @@
 #include "guided/ui/GuidedBuilderDialog.h"
 
+#include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBudgetSubstitution.h"
+#include "guided/GuidedKeywords.h"
+#include "guided/GuidedReviewPage.h"
+#include "guided/GuidedSuggestionTexts.h"
 #include "guided/GuidedBuilderContext.h"
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCreationNotes.h"
@@ -560,13 +564,27 @@ void GuidedBuilderDialog::connectControls()
             refreshPreview();
     });
     connect(customizeCheck, &QCheckBox::toggled, this, [this](bool checked) {
-        replacementPanel->setVisible(checked);
-        if (!checked)
-            removeManualReplacements();
-        refreshReplacementPanel();
+        m_replacement.setCustomize(checked);
+        refreshPreview();
     });
-    connect(baseIngredientCombo, &QComboBox::currentIndexChanged, this, [this] { showReplacementCandidates(); });
-    connect(replaceWithCombo, &QComboBox::activated, this, [this] { selectReplacement(); });
+    connect(baseIngredientCombo, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (replacementPanelUpdating)
+            return;
+        m_replacement.selectBase(row, m_host.guidedCatalog());
+        renderReplacementPanel();
+    });
+    connect(replaceWithCombo, &QComboBox::activated, this, [this](int row) {
+        if (replacementPanelUpdating)
+            return;
+        m_replacement.selectCandidate(row, m_host.guidedCatalog());
+        // The new choice changes the base lines and offers, which rebuild the panel: keep the user's line.
+        const int line = m_replacement.view().currentBase;
+        refreshPreview();
+        if (line >= 0 && line != m_replacement.view().currentBase) {
+            m_replacement.selectBase(line, m_host.guidedCatalog());
+            renderReplacementPanel();
+        }
+    });
     connect(starterAmountsCheck, &QCheckBox::toggled, this, [this] { refreshReview(); });
     connect(reviewBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (guidedToggleBalanceFinding(balanceState, url.toString()))
@@ -728,7 +746,7 @@ void GuidedBuilderDialog::onTypeChanged()
     updateBoilieStyleRow();
     setFreeExperimentMode();
     // The reference lines change with the type, so a replacement chosen for the old ones no longer applies.
-    removeManualReplacements();
+    m_replacement.clearRecords(QStringLiteral("type_changed"));
     applyReferenceSelection();
 }
 
@@ -817,10 +835,10 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         return;
     }
     QString notesHtml;
-    const QString referenceId =
+    const QString styleReferenceId =
         guidedSelectReferenceStyle(currentType(), currentStyleId(), purposeCombo->currentText()).id;
     const GuidedBlueprintSelection selection = guidedMakeBlueprintSelection(
-        currentType(), referenceId, currentStyleId(), purposeCombo->currentText(),
+        currentType(), styleReferenceId, currentStyleId(), purposeCombo->currentText(),
         primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(), budgetCombo->currentText(), true);
     if (const GuidedStrategyConflict conflict = guidedStrategyConflicts(selection); conflict.hasConflict) {
         qCInfo(lcGuided).noquote() << "[LAB_GUIDED_STRATEGY_CONFLICT]" << "id=" + conflict.conflictId
@@ -836,7 +854,7 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
                                                                  secondaryStrategyCombo->currentText(),
                                                                  budgetCombo->currentText(), currentType()));
 
-    replacementPlan = guidedApplyManualReplacements(currentPlan(), manualReplacements, catalog);
+    replacementPlan = guidedApplyManualReplacements(currentPlan(), m_replacement.records(), catalog);
     const auto addHeader = [this](const QString &text) {
         auto *item = new QListWidgetItem(text, suggestionList);
         QFont font = item->font();
@@ -845,23 +863,89 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         item->setFlags(Qt::ItemIsEnabled);
         item->setData(KindRole, HeaderRow);
     };
-    if (!replacementPlan.valid) {
-        auto *info = new QListWidgetItem(RecipesText::tr("No reference recipe matches these choices in the catalog."),
-                                         suggestionList);
+    const auto addInfo = [this](const QString &text) {
+        auto *info = new QListWidgetItem(text, suggestionList);
         info->setFlags(Qt::ItemIsEnabled);
         info->setData(KindRole, InfoRow);
+        info->setData(CatalogIndexRole, -1);
+    };
+    const QString referenceId = replacementPlan.referenceId;
+    bool substitutionsAvailable = false;
+    if (!replacementPlan.valid) {
+        addInfo(RecipesText::tr("No reference recipe matches these choices in the catalog."));
     } else {
         addHeader(RecipesText::tr("Reference base recipe — %1").arg(replacementPlan.displayName));
-        for (const GuidedReferencePlanLine &line : replacementPlan.dryLines) {
+        const GuidedReferencePlan original = currentPlan();
+        for (qsizetype i = 0; i < replacementPlan.dryLines.size(); ++i) {
+            const GuidedReferencePlanLine &line = replacementPlan.dryLines.at(i);
+            if (line.catalogIndex < 0 || line.catalogIndex >= catalog.size())
+                continue;
+            // The row names the original ingredient and its substitute when the user replaced it.
+            QString name = line.name;
+            if (i < original.dryLines.size() && original.dryLines.at(i).catalogIndex != line.catalogIndex)
+                name = QStringLiteral("%1 → %2").arg(original.dryLines.at(i).name, line.name);
             auto *item = new QListWidgetItem(
-                QStringLiteral("%1 — %2 g/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
+                QStringLiteral("%1 — %2 g/kg").arg(name, guidedAmountText(line.amount)), suggestionList);
             item->setFlags(Qt::ItemIsEnabled);
             item->setData(KindRole, ReferenceBaseRow);
             item->setData(CatalogIndexRole, line.catalogIndex);
             item->setData(AmountRole, line.amount);
+            item->setToolTip(RecipesText::tr("%1\nGroup: %2\nRole: %3\nPart of reference base recipe.")
+                                 .arg(line.name, RecipesText::tr("Reference Base Recipe"),
+                                      guidedSuggestIngredient(catalog.at(line.catalogIndex),
+                                                              catalog.searchText(line.catalogIndex), currentType(),
+                                                              primaryStrategyCombo->currentText())));
+        }
+        if (guidedNormalizeKeyText(budgetCombo->currentText()) == guidedNormalizeKeyText(RecipesText::tr("Economy"))) {
+            QSet<QString> manualKeys;
+            for (const GuidedManualReplacementRecord &record : m_replacement.records())
+                manualKeys.insert(record.lineKey);
+            const QList<GuidedBudgetSubstitutionOffer> offers =
+                guidedBudgetSubstitutionOffers(referenceId, replacementPlan, catalog, manualKeys);
+            substitutionsAvailable = !offers.isEmpty();
+            if (substitutionsAvailable) {
+                addHeader(RecipesText::tr("Budget substitutions"));
+                addInfo(RecipesText::tr("Budget substitutions are heuristic because no ingredient prices are stored yet. "
+                                  "They reduce likely premium ingredients while preserving the same role. Selected "
+                                  "rows are applied as replacements or partial splits, not extras. Uncheck anything "
+                                  "you want to keep premium."));
+            }
+            const GuidedBudgetDefaultChecks checks = guidedBudgetDefaultChecks(offers, catalog);
+            for (qsizetype i = 0; i < offers.size(); ++i) {
+                const GuidedBudgetSubstitutionOffer &offer = offers.at(i);
+                auto *item = new QListWidgetItem(QStringLiteral("  ") + guidedBudgetSubstitutionLabel(offer),
+                                                 suggestionList);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                item->setCheckState(checks.checked.value(i) ? Qt::Checked : Qt::Unchecked);
+                item->setToolTip(RecipesText::tr("%1\nMode: %2\nSelected rows are applied as base replacements during "
+                                           "create.")
+                                     .arg(offer.description, guidedBudgetSubModeId(offer.mode)));
+                item->setData(KindRole, BudgetRow);
+                item->setData(CatalogIndexRole, offer.fromIndex);
+                item->setData(LineKeyRole, offer.lineKey);
+                item->setData(ReplacementIndexRole, offer.toIndex);
+                item->setData(SubstitutionModeRole, offer.mode);
+                item->setData(RuleIdRole, offer.ruleId);
+                item->setData(OriginalAmountRole, offer.originalAmount);
+                item->setData(ReplaceAmountRole, offer.replaceAmount);
+                item->setData(KeepOriginalAmountRole, offer.keepOriginalAmount);
+                item->setData(PremiumClassRole, offer.role);
+                item->setData(OriginalNameRole, offer.fromName);
+                item->setData(ReplacementNameRole, offer.toName);
+                item->setData(SubstitutionDescriptionRole, offer.description);
+            }
+            qCInfo(lcGuided).noquote() << "[LAB_GUIDED_BUDGET_SUMMARY]" << "budget=" + budgetCombo->currentText()
+                                       << "suggested=" + QString::number(offers.size())
+                                       << "defaultChecked=" + QString::number(checks.defaultChecked)
+                                       << "identitySplitChecked=" + QString::number(checks.identitySplitChecked)
+                                       << "lt94LikeDefaultChecked=" + QString::number(checks.lt94LikeChecked)
+                                       << "lt94LikeAddedAmount=" + QString::number(checks.lt94LikeAddedAmount)
+                                       << "appliesOnCreate=1";
         }
         addHeader(RecipesText::tr("Optional Reference Liquids"));
         for (const GuidedReferencePlanLine &line : replacementPlan.liquidLines) {
+            if (line.catalogIndex < 0 || line.catalogIndex >= catalog.size())
+                continue;
             auto *item = new QListWidgetItem(
                 QStringLiteral("%1 — %2 ml/kg").arg(line.name, guidedAmountText(line.amount)), suggestionList);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -870,23 +954,6 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
             item->setData(KindRole, ReferenceLiquidRow);
             item->setData(CatalogIndexRole, line.catalogIndex);
             item->setData(AmountRole, line.amount);
-        }
-        if (budgetCombo->currentText() == RecipesText::tr("Economy")) {
-            QSet<QString> manualKeys;
-            for (const GuidedManualReplacementRecord &record : manualReplacements)
-                manualKeys.insert(record.lineKey);
-            const QList<GuidedBudgetSubstitutionOffer> offers =
-                guidedBudgetSubstitutionOffers(replacementPlan.referenceId, replacementPlan, catalog, manualKeys);
-            if (!offers.isEmpty())
-                addHeader(RecipesText::tr("Budget substitutions"));
-            for (qsizetype i = 0; i < offers.size(); ++i) {
-                auto *item = new QListWidgetItem(guidedBudgetSubstitutionLabel(offers.at(i)), suggestionList);
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-                item->setCheckState(offers.at(i).checkedByDefault ? Qt::Checked : Qt::Unchecked);
-                item->setToolTip(offers.at(i).description);
-                item->setData(KindRole, BudgetRow);
-                item->setData(BudgetOfferRole, QVariant::fromValue(int(i)));
-            }
         }
     }
 
@@ -915,12 +982,35 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
                      RecipesText::tr("Optional liquids are shown below but are not selected by default.").toHtmlEscaped(),
                      RecipesText::tr("Choose a strategy, budget, or extra layer to see suggested additions.")
                          .toHtmlEscaped()));
-        auto *note = new QListWidgetItem(
-            RecipesText::tr("No extra additions selected. This will create the reference recipe only."), suggestionList);
-        note->setFlags(Qt::ItemIsEnabled);
-        note->setData(KindRole, InfoRow);
+        addInfo(RecipesText::tr("No extra additions selected. This will create the reference recipe only."));
     } else {
         const GuidedSuggestionPoolResult pool = guidedSuggestionPool(poolRequest);
+        QSet<int> referenceIndices;
+        for (const QList<GuidedReferencePlanLine> *lines : {&replacementPlan.dryLines, &replacementPlan.liquidLines})
+            for (const GuidedReferencePlanLine &line : *lines)
+                referenceIndices.insert(line.catalogIndex);
+        QSet<int> shownInSections;
+        if (replacementPlan.valid) {
+            GuidedAdditionRequest additions;
+            additions.catalog = catalog;
+            additions.type = poolRequest.type;
+            additions.usagePurpose = poolRequest.usagePurpose;
+            additions.primary = poolRequest.primary;
+            additions.secondary = poolRequest.secondary;
+            additions.budget = poolRequest.budget;
+            additions.baseCategories = poolRequest.baseCategories;
+            additions.functionalLayers = poolRequest.functionalLayers;
+            additions.baseCategoriesTouched = baseCategoriesTouched;
+            additions.functionalLayersTouched = functionalLayersTouched;
+            additions.referenceIndices = referenceIndices;
+            additions.pool = pool.entries;
+            additions.neutralStrategy = selection.neutralReferenceOnly;
+            additions.substitutionsAvailable = substitutionsAvailable;
+            additions.conflictAction = guidedStrategyConflicts(selection).action;
+            const QList<GuidedAdditionSection> sections = guidedAdditionSections(additions);
+            for (const GuidedSuggestionRow &row : guidedAdditionSectionRows(additions, sections, &shownInSections))
+                addSuggestionRow(row);
+        }
         GuidedGroupRequest groupRequest;
         groupRequest.catalog = catalog;
         groupRequest.type = poolRequest.type;
@@ -931,16 +1021,11 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         groupRequest.baseCategories = poolRequest.baseCategories;
         groupRequest.functionalLayers = poolRequest.functionalLayers;
         groupRequest.referenceMode = replacementPlan.valid;
-        for (const QList<GuidedReferencePlanLine> *lines : {&replacementPlan.dryLines, &replacementPlan.liquidLines})
-            for (const GuidedReferencePlanLine &line : *lines)
-                groupRequest.referenceIndices.insert(line.catalogIndex);
+        groupRequest.referenceIndices = referenceIndices;
+        groupRequest.alreadyShown = shownInSections;
         const QList<GuidedSuggestionRow> rows = guidedSuggestionGroupRows(groupRequest, pool);
-        if (rows.isEmpty()) {
-            auto *info =
-                new QListWidgetItem(RecipesText::tr("No suggested ingredients for this strategy yet."), suggestionList);
-            info->setFlags(Qt::ItemIsEnabled);
-            info->setData(KindRole, InfoRow);
-        }
+        if (rows.isEmpty() && shownInSections.isEmpty())
+            addInfo(RecipesText::tr("No suggested ingredients for this strategy yet."));
         for (const GuidedSuggestionRow &row : rows)
             addSuggestionRow(row);
     }
@@ -995,6 +1080,8 @@ void GuidedBuilderDialog::addSuggestionRow(const GuidedSuggestionRow &row)
         item->setToolTip(row.tooltip);
     if (!row.details.isEmpty())
         item->setData(DetailsRole, row.details);
+    if (row.source >= 0)
+        item->setData(AdditionSourceRole, row.source);
     switch (row.kind) {
     case GuidedRowKind::Header: {
         QFont font = item->font();
@@ -1051,16 +1138,10 @@ GuidedCreationRequest GuidedBuilderDialog::currentRequest() const
             request.functionalLayers.append(box->text());
     request.usagePurpose = purposeCombo->currentText();
     request.styleId = currentStyleId();
-    request.manualReplacements = manualReplacements;
+    request.manualReplacements = m_replacement.records();
     request.eggLiquidMl = m_host.guidedEggLiquidMl();
     request.preservationProfile = preservationCombo->currentData().toInt();
 
-    const GuidedCatalog catalog = m_host.guidedCatalog();
-    QList<GuidedBudgetSubstitutionOffer> offers;
-    QSet<QString> manualKeys;
-    for (const GuidedManualReplacementRecord &record : manualReplacements)
-        manualKeys.insert(record.lineKey);
-    bool offersBuilt = false;
     for (int row = 0; row < suggestionList->count(); ++row) {
         const QListWidgetItem *item = suggestionList->item(row);
         const int kind = item->data(KindRole).toInt();
@@ -1073,14 +1154,20 @@ GuidedCreationRequest GuidedBuilderDialog::currentRequest() const
         } else if (kind == SuggestedRow && item->checkState() == Qt::Checked) {
             request.selectedIndices.append(index);
         } else if (kind == BudgetRow && item->checkState() == Qt::Checked) {
-            if (!offersBuilt) {
-                offers = guidedBudgetSubstitutionOffers(replacementPlan.referenceId, replacementPlan, catalog,
-                                                        manualKeys);
-                offersBuilt = true;
-            }
-            const int offer = item->data(BudgetOfferRole).toInt();
-            if (offer >= 0 && offer < offers.size())
-                request.budgetSubstitutions.append(offers.at(offer));
+            GuidedBudgetSubstitutionRecord record;
+            record.ruleId = item->data(RuleIdRole).toString();
+            record.lineKey = item->data(LineKeyRole).toString();
+            record.fromIndex = item->data(CatalogIndexRole).toInt();
+            record.toIndex = item->data(ReplacementIndexRole).toInt();
+            record.fromName = item->data(OriginalNameRole).toString();
+            record.toName = item->data(ReplacementNameRole).toString();
+            record.originalAmount = item->data(OriginalAmountRole).toDouble();
+            record.replaceAmount = item->data(ReplaceAmountRole).toDouble();
+            record.keepOriginalAmount = item->data(KeepOriginalAmountRole).toDouble();
+            record.mode = item->data(SubstitutionModeRole).toInt();
+            record.role = item->data(PremiumClassRole).toInt();
+            record.description = item->data(SubstitutionDescriptionRole).toString();
+            guidedUpsertBudgetSubstitution(request.budgetSubstitutions, record);
         }
     }
     return request;
@@ -1090,70 +1177,88 @@ void GuidedBuilderDialog::refreshReview()
 {
     if (!reviewBrowser)
         return;
-    if (!guidedModeRadio->isChecked()) {
-        reviewBrowser->clear();
+    GuidedReviewInput input;
+    input.guided = guidedModeRadio->isChecked();
+    input.name = nameEdit->text();
+    input.typeText = typeCombo->currentText();
+    input.type = currentType();
+    input.usagePurpose = purposeCombo->currentText();
+    input.primary = primaryStrategyCombo->currentText();
+    input.secondary = secondaryStrategyCombo->currentText();
+    input.budget = budgetCombo->currentText();
+    input.starterAmounts = starterAmountsCheck->isChecked();
+    if (!input.guided) {
+        reviewBrowser->setHtml(guidedReviewPageHtml(input));
         return;
     }
     const GuidedCatalog catalog = m_host.guidedCatalog();
     const GuidedCreationRequest request = currentRequest();
-    RecipeVersion scratch;
-    const GuidedCreationOutcome outcome = guidedFillLabVersion(request, catalog, scratch, false);
-    QString html = QStringLiteral("<p><b>%1</b></p>").arg(request.name.toHtmlEscaped());
-    if (!outcome.referenceName.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("Reference base: %1").arg(outcome.referenceName.toHtmlEscaped()));
-    html += QStringLiteral("<ul>");
-    for (const RecipeLine &line : scratch.items) {
-        const bool liquid = line.type == QLatin1String("liquid") || line.type == QLatin1String("flavour");
-        html += QStringLiteral("<li>%1 — %2 %3</li>")
-                    .arg(line.name.toHtmlEscaped(), guidedAmountText(line.gramsPerKg),
-                         liquid ? RecipesText::tr("ml/kg") : RecipesText::tr("g/kg"));
+    input.baseCategories = request.baseCategories;
+    input.functionalLayers = request.functionalLayers;
+    input.styleId = currentStyleId();
+    input.styleText = styleCombo->currentText();
+    input.styleVisible = styleCombo->isVisible();
+    input.eggSystem = eggSystemCombo->currentText();
+    input.preservationProfile = request.preservationProfile;
+    input.preservationText = preservationCombo->currentText();
+    input.manualReplacements = request.manualReplacements;
+    input.hasSelectedBudgetSubstitutions = !request.budgetSubstitutions.isEmpty();
+    input.eggLiquidMl = request.eggLiquidMl;
+    input.catalog = catalog;
+    for (int row = 0; row < suggestionList->count(); ++row) {
+        const QListWidgetItem *item = suggestionList->item(row);
+        GuidedReviewRow reviewRow;
+        reviewRow.kind = item->data(KindRole).toInt();
+        // Reference base lines are always part of the recipe: they count as checked.
+        const bool baseLine = reviewRow.kind == ReferenceBaseRow;
+        reviewRow.checkable = baseLine || (item->flags() & Qt::ItemIsUserCheckable);
+        reviewRow.checked = baseLine || (reviewRow.checkable && item->checkState() == Qt::Checked);
+        reviewRow.catalogIndex = item->data(CatalogIndexRole).isValid() ? item->data(CatalogIndexRole).toInt() : -1;
+        reviewRow.source = item->data(AdditionSourceRole).isValid() ? item->data(AdditionSourceRole).toInt() : -1;
+        reviewRow.amount = item->data(AmountRole).toDouble();
+        if (reviewRow.kind == BudgetRow) {
+            reviewRow.replacementIndex = item->data(ReplacementIndexRole).toInt();
+            reviewRow.mode = item->data(SubstitutionModeRole).toInt();
+            reviewRow.replaceAmount = item->data(ReplaceAmountRole).toDouble();
+            reviewRow.replacementName = item->data(ReplacementNameRole).toString();
+            reviewRow.text = item->text();
+        }
+        input.rows.append(reviewRow);
     }
-    html += QStringLiteral("</ul>");
-    if (scratch.items.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("No ingredient lines yet: the recipe starts empty."));
-    html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("Dry total: %1 g/kg").arg(std::round(outcome.dryTotal)));
-    if (outcome.usedReferencePlan) {
-        if (const QString warning = guidedReferenceDryTotalWarning(outcome.dryTotal); !warning.isEmpty())
-            html += QStringLiteral("<p><b>%1</b></p>").arg(warning.toHtmlEscaped());
-    }
-    if (scratch.eggsPerKg > 0.0)
-        html += QStringLiteral("<p>%1</p>").arg(RecipesText::tr("Eggs: %1 per kg").arg(guidedAmountText(scratch.eggsPerKg)));
-    if (scratch.extraWaterMlPerKg > 0.0)
-        html += QStringLiteral("<p>%1</p>")
-                    .arg(RecipesText::tr("Extra water: ~%1 ml/kg").arg(std::round(scratch.extraWaterMlPerKg)));
 
     const int type = currentType();
     const int profile = request.preservationProfile;
     std::optional<Recipe> preserved;
     double mlPerEgg = 55.0;
     if (profile != 0 && type >= 0 && type <= 2) {
+        // The recipe creation would make, on a scratch version: the preservation preview judges that.
+        GuidedCreationRequest previewRequest = request;
+        if (previewRequest.name.isEmpty())
+            previewRequest.name = RecipesText::tr("Guided preview");
+        RecipeVersion scratch;
+        guidedFillLabVersion(previewRequest, catalog, scratch, false);
         preserved = guidedPreservationApply(scratch, type);
         mlPerEgg = scratch.mlPerEgg > 0.0 ? scratch.mlPerEgg : (request.eggLiquidMl > 0.0 ? request.eggLiquidMl : 55.0);
-        html += guidedPreservationTargetHtml(profile, *preserved, mlPerEgg);
+        input.preservationHtml = guidedPreservationTargetHtml(profile, *preserved, mlPerEgg);
         if (catalog.ingredients)
-            html += guidedPreservationPlanHtml(profile, *preserved, mlPerEgg, *catalog.ingredients, type);
+            input.preservationHtml += guidedPreservationPlanHtml(profile, *preserved, mlPerEgg, *catalog.ingredients, type);
     }
     refreshPreservationRows(preserved ? &*preserved : nullptr, profile, mlPerEgg);
 
     if (catalog.ingredients && !catalog.isEmpty()) {
-        // The reference base lines are part of the recipe whatever is checked below them.
         QList<qint32> selection;
-        for (int row = 0; row < suggestionList->count(); ++row) {
-            const QListWidgetItem *item = suggestionList->item(row);
-            const int kind = item->data(KindRole).toInt();
-            const bool taken = kind == ReferenceBaseRow
-                || ((kind == ReferenceLiquidRow || kind == SuggestedRow) && item->checkState() == Qt::Checked);
-            const int index = item->data(CatalogIndexRole).toInt();
-            if (taken && index >= 0 && index < catalog.size() && !selection.contains(index))
-                selection.append(index);
+        for (const GuidedReviewRow &row : std::as_const(input.rows)) {
+            if (row.checked && row.kind != BudgetRow && row.catalogIndex >= 0 && row.catalogIndex < catalog.size()
+                && !selection.contains(row.catalogIndex))
+                selection.append(row.catalogIndex);
         }
         const QSet<QString> stock = m_host.guidedInStockIds();
         const QDateTime now = QDateTime::currentDateTime();
-        html += guidedReviewBalanceHtml(balanceState, currentContext(catalog, stock, now), *catalog.ingredients,
-                                        selection, stock, now);
+        input.balanceHtml = guidedReviewBalanceHtml(balanceState, currentContext(catalog, stock, now),
+                                                    *catalog.ingredients, selection, stock, now);
     }
     const int scroll = reviewBrowser->verticalScrollBar()->value();
-    reviewBrowser->setHtml(html);
+    reviewBrowser->setHtml(guidedReviewPageHtml(input));
     reviewBrowser->verticalScrollBar()->setValue(scroll);
 }
 
@@ -1190,165 +1295,37 @@ void GuidedBuilderDialog::refreshPreservationRows(const Recipe *preserved, int p
 
 void GuidedBuilderDialog::refreshReplacementPanel()
 {
-    if (replacementPanelUpdating)
-        return;
+    const GuidedReferencePlan original = currentPlan();
+    m_replacement.refresh(original.referenceId, original, currentType(), m_host.guidedCatalog());
+    renderReplacementPanel();
+}
+
+void GuidedBuilderDialog::renderReplacementPanel()
+{
+    const GuidedReplacementPanelView &view = m_replacement.view();
     replacementPanelUpdating = true;
     {
-        const QSignalBlocker blocker(baseIngredientCombo);
-        const int previous = baseIngredientCombo->currentIndex();
+        const QSignalBlocker baseBlocker(baseIngredientCombo);
+        const QSignalBlocker replaceBlocker(replaceWithCombo);
+        replacementPanel->setVisible(view.panelVisible);
         baseIngredientCombo->clear();
-        const GuidedReferencePlan original = currentPlan();
-        QSet<QString> listedKeys;
-        for (qsizetype i = 0; i < original.dryLines.size(); ++i) {
-            const GuidedReferencePlanLine &line = original.dryLines.at(i);
-            if (line.catalogIndex < 0)
-                continue;
-            listedKeys.insert(guidedReferenceLineKey(original.referenceId, int(i), line));
-            baseIngredientCombo->addItem(QStringLiteral("%1 — %2 g").arg(line.name, guidedAmountText(line.amount)),
-                                         int(i));
+        for (const GuidedReplacementBaseItem &item : view.baseItems)
+            baseIngredientCombo->addItem(item.text, item.lineKey);
+        baseIngredientCombo->setCurrentIndex(view.currentBase);
+        baseIngredientCombo->setEnabled(view.baseEnabled);
+        replaceWithCombo->clear();
+        for (const GuidedReplacementCandidateItem &item : view.candidates) {
+            replaceWithCombo->addItem(item.text, item.catalogIndex);
+            if (!item.reason.isEmpty())
+                replaceWithCombo->setItemData(replaceWithCombo->count() - 1, item.reason, Qt::ToolTipRole);
         }
-        // A record for a line that no longer resolves would replace nothing: drop it, saying why.
-        for (qsizetype i = manualReplacements.size() - 1; i >= 0; --i) {
-            const QString key = manualReplacements.at(i).lineKey;
-            if (listedKeys.contains(key))
-                continue;
-            qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_CLEARED]" << "lineKey=" + key
-                                        << "reason=reference_line_missing";
-            manualReplacements.removeAt(i);
-        }
-        if (baseIngredientCombo->count() == 0) {
-            replacementHintLabel->setText(RecipesText::tr("No replaceable reference ingredients found."));
-        } else {
-            replacementHintLabel->setText(RecipesText::tr("Select a reference ingredient to see compatible replacements."));
-            baseIngredientCombo->setCurrentIndex(previous >= 0 && previous < baseIngredientCombo->count() ? previous
-                                                                                                           : 0);
-        }
+        replaceWithCombo->setCurrentIndex(view.currentCandidate);
+        replaceWithCombo->setEnabled(view.replaceEnabled);
+        replacementAmountLabel->setText(view.amountText);
+        replacementRoleLabel->setText(view.roleText);
+        replacementHintLabel->setText(view.status);
     }
     replacementPanelUpdating = false;
-    showReplacementCandidates();
-}
-
-void GuidedBuilderDialog::showReplacementCandidates()
-{
-    if (replacementPanelUpdating)
-        return;
-    replacementPanelUpdating = true;
-    const QSignalBlocker blocker(replaceWithCombo);
-    replaceWithCombo->clear();
-    replacementAmountLabel->setText(QStringLiteral("-"));
-    replacementRoleLabel->setText(QStringLiteral("-"));
-    const GuidedCatalog catalog = m_host.guidedCatalog();
-    const GuidedReferencePlan original = currentPlan();
-    const int lineNumber = baseIngredientCombo->currentData().toInt();
-    if (baseIngredientCombo->count() > 0 && lineNumber >= 0 && lineNumber < original.dryLines.size()) {
-        const GuidedReferencePlanLine &line = original.dryLines.at(lineNumber);
-        const Ingredient *ingredient = line.catalogIndex >= 0 ? &catalog.at(line.catalogIndex) : nullptr;
-        const int role = int(guidedReplacementRoleOf(currentType(), line, ingredient));
-        replacementAmountLabel->setText(RecipesText::tr("%1 g/kg").arg(guidedAmountText(line.amount)));
-        replacementRoleLabel->setText(guidedReplacementRoleLabel(role));
-        replaceWithCombo->addItem(RecipesText::tr("Do not replace"), -1);
-        for (const GuidedReplacementCandidate &candidate :
-             guidedReplacementCandidates(currentType(), role, line, catalog, line.catalogIndex)) {
-            replaceWithCombo->addItem(RecipesText::tr("%1 — score %2").arg(candidate.name).arg(candidate.score),
-                                      candidate.catalogIndex);
-            replaceWithCombo->setItemData(replaceWithCombo->count() - 1, candidate.reason, Qt::ToolTipRole);
-        }
-        const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
-        const auto record = std::find_if(manualReplacements.cbegin(), manualReplacements.cend(),
-                                         [&key](const GuidedManualReplacementRecord &r) { return r.lineKey == key; });
-        bool active = false;
-        if (record != manualReplacements.cend()) {
-            const int item = replaceWithCombo->findData(record->toIndex);
-            if (item >= 0) {
-                replaceWithCombo->setCurrentIndex(item);
-                active = record->toIndex < catalog.size();
-                if (active)
-                    replacementHintLabel->setText(replacementStatusText(line.name, catalog.at(record->toIndex).name,
-                                                                        record->amount));
-            } else {
-                // The candidate list no longer offers it (another type or catalog): the line stays as it is.
-                removeManualReplacement(key, QStringLiteral("candidate_unavailable"));
-            }
-        }
-        if (replaceWithCombo->count() <= 1)
-            replacementHintLabel->setText(RecipesText::tr("No compatible replacement candidates found."));
-        else if (!active)
-            replacementHintLabel->setText(
-                RecipesText::tr("Select a compatible replacement. The original base ingredient will be kept."));
-    }
-    replacementPanelUpdating = false;
-}
-
-QString GuidedBuilderDialog::replacementStatusText(const QString &from, const QString &to, double amount)
-{
-    return RecipesText::tr("Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.")
-        .arg(from, to, QString::number(std::round(amount * 10.0) / 10.0, 'f', 1));
-}
-
-void GuidedBuilderDialog::removeManualReplacement(const QString &lineKey, const QString &reason)
-{
-    const qsizetype removed = manualReplacements.removeIf(
-        [&lineKey](const GuidedManualReplacementRecord &record) { return record.lineKey == lineKey; });
-    if (removed == 0)
-        return;
-    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_CLEARED]" << "lineKey=" + lineKey << "reason=" + reason;
-    logActiveReplacements();
-}
-
-void GuidedBuilderDialog::logActiveReplacements() const
-{
-    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_ACTIVE_SUMMARY]"
-                                << "count=" + QString::number(manualReplacements.size());
-}
-
-void GuidedBuilderDialog::selectReplacement()
-{
-    const GuidedReferencePlan original = currentPlan();
-    const int lineNumber = baseIngredientCombo->currentData().toInt();
-    if (lineNumber < 0 || lineNumber >= original.dryLines.size())
-        return;
-    const GuidedReferencePlanLine &line = original.dryLines.at(lineNumber);
-    const QString key = guidedReferenceLineKey(original.referenceId, lineNumber, line);
-    const int toIndex = replaceWithCombo->currentData().toInt();
-    const GuidedCatalog catalog = m_host.guidedCatalog();
-    if (toIndex < 0) {
-        removeManualReplacement(key, QStringLiteral("candidate_none"));
-        replacementHintLabel->setText(
-            RecipesText::tr("Select a compatible replacement. The original base ingredient will be kept."));
-    } else if (toIndex < catalog.size() && line.catalogIndex >= 0 && line.catalogIndex < catalog.size()) {
-        GuidedManualReplacementRecord record;
-        record.lineKey = key;
-        record.fromIndex = line.catalogIndex;
-        record.toIndex = toIndex;
-        record.amount = line.amount;
-        record.role = int(guidedReplacementRoleOf(currentType(), line, &catalog.at(line.catalogIndex)));
-        const auto found = std::find_if(manualReplacements.begin(), manualReplacements.end(),
-                                        [&key](const GuidedManualReplacementRecord &r) { return r.lineKey == key; });
-        if (found != manualReplacements.end())
-            *found = record;
-        else
-            manualReplacements.append(record);
-        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_SELECTED]" << "lineKey=" + key
-                                    << "fromIndex=" + QString::number(record.fromIndex)
-                                    << "toIndex=" + QString::number(toIndex);
-        logActiveReplacements();
-    } else {
-        removeManualReplacement(key, QStringLiteral("candidate_invalid"));
-    }
-    refreshPreview();
-    if (toIndex >= 0 && toIndex < catalog.size())
-        replacementHintLabel->setText(replacementStatusText(line.name, catalog.at(toIndex).name, line.amount));
-}
-
-void GuidedBuilderDialog::removeManualReplacements()
-{
-    if (manualReplacements.isEmpty())
-        return;
-    for (const GuidedManualReplacementRecord &record : std::as_const(manualReplacements))
-        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REPLACEMENT_CLEARED]" << "lineKey=" + record.lineKey
-                                    << "reason=customize_unchecked";
-    manualReplacements.clear();
-    logActiveReplacements();
 }
 
 void GuidedBuilderDialog::createGuidedRecipe()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guided/GuidedReferencePlan.h"
+#include "guided/GuidedReplacementPanel.h"
 #include "guided/GuidedReplacementRoles.h"
 #include "guided/GuidedReviewPanels.h"
 
@@ -47,6 +48,20 @@ public:
     static constexpr int CatalogIndexRole = Qt::UserRole + 11;
     static constexpr int AmountRole = Qt::UserRole + 12;
     static constexpr int BudgetOfferRole = Qt::UserRole + 13;
+    /** Addition source of a row of an addition section (0 to 6). */
+    static constexpr int AdditionSourceRole = Qt::UserRole + 1;
+    /** Budget rows: the substitution record's fields. */
+    static constexpr int ReplacementIndexRole = Qt::UserRole + 15;
+    static constexpr int SubstitutionModeRole = Qt::UserRole + 16;
+    static constexpr int RuleIdRole = Qt::UserRole + 17;
+    static constexpr int OriginalAmountRole = Qt::UserRole + 18;
+    static constexpr int ReplaceAmountRole = Qt::UserRole + 19;
+    static constexpr int KeepOriginalAmountRole = Qt::UserRole + 20;
+    static constexpr int PremiumClassRole = Qt::UserRole + 21;
+    static constexpr int OriginalNameRole = Qt::UserRole + 22;
+    static constexpr int ReplacementNameRole = Qt::UserRole + 23;
+    static constexpr int SubstitutionDescriptionRole = Qt::UserRole + 24;
+    static constexpr int LineKeyRole = Qt::UserRole + 27;
     /** Detail lines of an explanation row or of a suggestion with reasons. */
     static constexpr int DetailsRole = Qt::UserRole + 26;
     /** Rows of the preservation block, which the review owns and rebuilds. */
@@ -98,12 +113,7 @@ private:
     void onTypeChanged();
     void applyReferenceSelection();
     void refreshReplacementPanel();
-    void showReplacementCandidates();
-    void selectReplacement();
-    void removeManualReplacements();
-    void removeManualReplacement(const QString &lineKey, const QString &reason);
-    void logActiveReplacements() const;
-    static QString replacementStatusText(const QString &from, const QString &to, double amount);
+    void renderReplacementPanel();
     void createGuidedRecipe();
     void createFreeExperimentRecipe();
     void refreshPreviewKeeping(bool keepUserChecks);
@@ -171,6 +181,6 @@ private:
     bool functionalLayersTouched = false;
     bool replacementPanelUpdating = false;
     GuidedReferencePlan replacementPlan;
-    QList<GuidedManualReplacementRecord> manualReplacements;
+    GuidedReplacementPanel m_replacement;
     GuidedReviewBalanceState balanceState;
 };

@@ -40,7 +40,9 @@
 
 namespace {
 
-constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 110, 120, 100, 100, 220, 260, 200};
+// Starting widths; the ingredient column takes what is left, so the table fits a 1280 px window
+// without scrolling sideways. The user may widen any other column.
+constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 130};
 constexpr double kEditorMaximum = 1000000.0;
 
 const char *const kHeaders[int(InventoryColumn::Count)] = {
@@ -186,10 +188,12 @@ void InventoryTab::buildUi()
     m_table->verticalHeader()->setVisible(false);
     m_table->setSortingEnabled(false);
     m_table->setItemDelegate(new InventoryCellDelegate(m_table));
+    m_table->horizontalHeader()->setMinimumSectionSize(60);
     for (int column = 0; column < int(InventoryColumn::Count); ++column) {
-        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
         m_table->setColumnWidth(column, kColumnWidths[column]);
     }
+    m_table->horizontalHeader()->setSectionResizeMode(int(InventoryColumn::Ingredient), QHeaderView::Stretch);
     left->addWidget(m_table, 1);
     m_emptyState = new UiEmptyStateWidget(this);
     left->addWidget(m_emptyState);
@@ -228,7 +232,7 @@ void InventoryTab::buildUi()
     buttons->addWidget(m_importButton);
     buttons->addWidget(m_exportButton);
     left->addLayout(buttons);
-    body->addLayout(left, 3);
+    body->addLayout(left, 4);
 
     m_notesBox = new QGroupBox(tr("Notes"), this);
     // Notes are short; the table needs the width more.
@@ -440,7 +444,9 @@ void InventoryTab::renderRow(int row)
     QTableWidgetItem *cost = numberCell(display.cost, display.cells[int(InventoryColumn::Cost)]);
     cost->setToolTip(display.costToolTip);
     m_table->setItem(row, int(InventoryColumn::Cost), cost);
-    m_table->setItem(row, int(InventoryColumn::Value), cell(display.cells[int(InventoryColumn::Value)], false));
+    QTableWidgetItem *value = cell(display.cells[int(InventoryColumn::Value)], false);
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_table->setItem(row, int(InventoryColumn::Value), value);
     m_table->setItem(row, int(InventoryColumn::Min),
                      numberCell(display.minimum, display.cells[int(InventoryColumn::Min)]));
     m_table->setItem(row, int(InventoryColumn::Supplier), cell(display.cells[int(InventoryColumn::Supplier)], true));

@@ -15,7 +15,8 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     : QDialog(parent), m_ledger(ledger)
 {
     setWindowTitle(tr("Inventory Transaction History"));
-    resize(920, 480);
+    // Wide enough for all eight columns without sideways scrolling; still fits a 1280 × 800 screen.
+    resize(1000, 500);
     auto *layout = new QVBoxLayout(this);
     auto *note = new QLabel(tr("Read-only audit trail. Aggregate and lot balances are restored only via rollback / "
                                "batch delete of the original transaction."),
@@ -45,10 +46,14 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_from->setDate(QDate(2000, 1, 1));
     m_to = new QDateEdit(QDate::currentDate().addDays(1), this);
     m_to->setCalendarPopup(true);
+    // The From edit names itself through its "any" text; the To edit would otherwise be a bare date.
+    auto *toLabel = new QLabel(tr("To"), this);
+    toLabel->setBuddy(m_to);
     filters->addWidget(m_type);
     for (QLineEdit *edit : {m_ingredient, m_batch, m_lot, m_source})
         filters->addWidget(edit);
     filters->addWidget(m_from);
+    filters->addWidget(toLabel);
     filters->addWidget(m_to);
     layout->addLayout(filters);
 
@@ -61,9 +66,14 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
     for (const auto &[column, width] :
-         {std::pair{0, 170}, {1, 70}, {2, 150}, {3, 110}, {4, 190}, {5, 95}, {6, 95}})
+         {std::pair{0, 165}, {1, 70}, {2, 130}, {3, 110}, {4, 170}, {5, 105}, {6, 105}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
+    m_empty = new QLabel(this);
+    m_empty->setObjectName(QStringLiteral("historyEmptyNote"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    layout->addWidget(m_empty);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -102,9 +112,24 @@ void InventoryTransactionHistoryDialog::rebuildTable()
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
+            if (column >= 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == 0)
                 item->setData(Qt::UserRole, row.transactionId);
             m_table->setItem(i, column, item);
         }
     }
+    if (!rows.isEmpty())
+        m_empty->clear();
+    else if (m_ledger.isEmpty())
+        m_empty->setText(tr("No stock movements are recorded yet. Batches, lot changes, corrections and imports "
+                            "appear here."));
+    else
+        m_empty->setText(tr("No transactions match these filters."));
+    m_empty->setHidden(!rows.isEmpty());
+}
+
+QString InventoryTransactionHistoryDialog::emptyStateText() const
+{
+    return m_empty->isHidden() ? QString() : m_empty->text();
 }

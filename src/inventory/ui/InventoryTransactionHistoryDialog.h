@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -22,6 +23,9 @@ public:
 
     QTableWidget *table() const { return m_table; }
     QLineEdit *ingredientFilter() const { return m_ingredient; }
+    QLineEdit *batchFilter() const { return m_batch; }
+    /** The note shown instead of rows; empty while the table has rows. */
+    QString emptyStateText() const;
 
 private:
     void rebuildTable();
@@ -35,4 +39,5 @@ private:
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
     QTableWidget *m_table = nullptr;
+    QLabel *m_empty = nullptr;
 };

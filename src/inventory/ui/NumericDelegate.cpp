@@ -56,4 +56,6 @@ void NumericDelegate::initStyleOption(QStyleOptionViewItem *option, const QModel
     const QVariant text = index.data(kDisplayTextRole);
     if (text.isValid())
         option->text = text.toString();
+    // Numbers line up on the right, where the editor also puts them.
+    option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }

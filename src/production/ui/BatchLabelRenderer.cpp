@@ -287,7 +287,7 @@ bool BatchLabelRenderer::exportPdf(const QString &filePath, const BatchLabel &la
     writer.setPageSize(QPageSize(QPageSize::A5));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
-    writer.setResolution(72);
+    writer.setResolution(PdfResolution);
     QPainter painter(&writer);
     return paintWith(&painter, label, QRect(0, 0, writer.width(), writer.height()), branding);
 }

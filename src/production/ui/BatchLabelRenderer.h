@@ -36,6 +36,12 @@ class BatchLabelRenderer
 public:
     static constexpr int ImageWidth = 1000;
     static constexpr int ImageHeight = 1100;
+    /**
+     * Dots per inch of the A5 PDF. The layout's gaps are in device units and
+     * its fonts in points: at 72 dpi the page (420 × 595) was too short and
+     * the footer fell off it; at 144 it keeps the proportions of the PNG.
+     */
+    static constexpr int PdfResolution = 144;
     static constexpr qint64 MaxLogoFileBytes = kBrandingLogoMaxBytes;
 
     /** The draw items of `label` in `rect` on `device`; `logo` may be null. */

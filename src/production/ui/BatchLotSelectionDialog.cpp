@@ -27,6 +27,11 @@ BatchLotSelectionDialog::BatchLotSelectionDialog(const BatchInventory &inventory
     m_table->setObjectName(QStringLiteral("lotSelectionTable"));
     m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("Required"), tr("Lot"), tr("Quantity")});
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Ingredient names and lot numbers are what the user decides by: give them the room.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->setColumnWidth(1, 110);
+    m_table->setColumnWidth(2, 200);
+    m_table->horizontalHeader()->setMinimumSectionSize(90);
     m_table->verticalHeader()->setVisible(false);
     layout->addWidget(m_table, 1);
     auto *buttons = new QHBoxLayout;
@@ -60,11 +65,17 @@ void BatchLotSelectionDialog::fillTable()
         auto *name = new QTableWidgetItem(row.ingredientName);
         name->setData(Qt::UserRole, row.ingredientIndex);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        name->setToolTip(row.ingredientName);
         auto *required = new QTableWidgetItem(QString::number(row.required, 'f', 3));
         required->setFlags(required->flags() & ~Qt::ItemIsEditable);
-        auto *lot = new QTableWidgetItem(row.usage.inventoryLotId);
+        required->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The lot number the user gave; the stored id is what the selection uses.
+        auto *lot = new QTableWidgetItem(row.lotText.isEmpty() ? row.usage.inventoryLotId : row.lotText);
         lot->setData(Qt::UserRole, row.usage.inventoryLotId);
+        lot->setToolTip(row.usage.inventoryLotId);
+        lot->setFlags(lot->flags() & ~Qt::ItemIsEditable);
         auto *quantity = new QTableWidgetItem(QString::number(row.usage.quantityUsed, 'f', 4));
+        quantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(r, 0, name);
         m_table->setItem(r, 1, required);
         m_table->setItem(r, 2, lot);

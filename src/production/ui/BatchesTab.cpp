@@ -49,6 +49,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kTiny = 1e-9;
@@ -81,6 +83,16 @@ void appendRow(QTableWidget *table, const QStringList &cells)
     table->insertRow(row);
     for (int c = 0; c < cells.size(); ++c)
         table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+// Amounts and money line up on the right in the two plan tables.
+void alignNumbersRight(QTableWidget *table)
+{
+    const int row = table->rowCount() - 1;
+    for (int c = 1; c < table->columnCount(); ++c) {
+        if (QTableWidgetItem *item = table->item(row, c))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 } // namespace
@@ -188,9 +200,9 @@ void BatchesTab::buildUi()
     m_costTable = makeTable(costBox);
     m_costTable->setMinimumHeight(200);
     costLayout->addWidget(m_costTable);
-    tablesRow->addWidget(ingredientsBox);
-    tablesRow->addWidget(costBox);
-    tablesRow->addStretch(1);
+    // The tables take the width up to their maximum before the chart does: names were cut short at 1280 px.
+    tablesRow->addWidget(ingredientsBox, 3);
+    tablesRow->addWidget(costBox, 2);
     left->addLayout(tablesRow, 1);
 
     auto *totalsBox = new QGroupBox(tr("Totals"), inner);
@@ -242,7 +254,7 @@ void BatchesTab::buildUi()
     commitRow->addWidget(m_commitButton);
     commitRow->addStretch(1);
     left->addLayout(commitRow);
-    body->addLayout(left, 0);
+    body->addLayout(left, 3);
 
     auto *right = new QVBoxLayout;
     auto *chartBox = new QGroupBox(tr("Cost share"), inner);
@@ -255,7 +267,7 @@ void BatchesTab::buildUi()
     chartLayout->addWidget(m_chartView);
     right->addWidget(chartBox, 0, Qt::AlignTop);
     right->addStretch(1);
-    body->addLayout(right, 1);
+    body->addLayout(right, 2);
     main->addLayout(body, 3);
 
     auto *historyBox = new QGroupBox(tr("Batch history"), inner);
@@ -554,10 +566,14 @@ void BatchesTab::fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
     const QSignalBlocker blockB(m_costTable);
     setColumns(m_ingredientsTable, {tr("Ingredient"), tr("Amount"), tr("Cost")});
     setColumns(m_costTable, {tr("Ingredient"), tr("Cost")});
-    for (const BatchPlanning::PlanIngredientRow &row : rows)
+    for (const BatchPlanning::PlanIngredientRow &row : rows) {
         appendRow(m_ingredientsTable, {row.name, row.amountText, row.costText});
-    for (const auto &[name, cost] : costRows)
+        alignNumbersRight(m_ingredientsTable);
+    }
+    for (const auto &[name, cost] : costRows) {
         appendRow(m_costTable, {name, cost});
+        alignNumbersRight(m_costTable);
+    }
 }
 
 void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
@@ -566,7 +582,8 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         BatchHistoryView::costChart(costShare, m_session->settings().currency);
     auto *chart = new QChart;
     chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins());
+    // Room above the ring for the highlighted slice's two-line label, which was clipped at the top.
+    chart->setMargins(QMargins(0, 34, 0, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     const bool light = palette().color(QPalette::Window).lightness() > 127;
     const QColor centreColour(light ? "#202020" : "#EAF9FF");
@@ -810,8 +827,11 @@ void BatchesTab::setHistory(const QList<BatchRecord> &history)
         const QList<int> widths = BatchHistoryView::columnWidths();
         for (int c = 0; c < widths.size(); ++c) {
             header->setSectionResizeMode(c, QHeaderView::Fixed);
-            header->resizeSection(c, widths.at(c));
+            // Never narrower than the header text ("Actual extra water" was cut at both ends).
+            header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
         }
+        // The recipe name takes the room the fixed columns leave.
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     if (m_history.isEmpty()) {
         UiEmptyStateContent content;

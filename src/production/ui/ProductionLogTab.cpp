@@ -41,6 +41,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 /** Sorts the Feedback column by status number, not by its text. */
@@ -62,6 +64,20 @@ QLabel *detailLabel(const QString &objectName, QWidget *parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// The frozen evidence texts run to dozens of lines; bounded, they no longer push the actions off the tab.
+QScrollArea *boundedDetail(QLabel *label, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMaximumHeight(180);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(label);
+    label->setAutoFillBackground(false);
+    return area;
 }
 
 } // namespace
@@ -216,8 +232,8 @@ void ProductionLogTab::buildUi()
     details->addWidget(m_eggDetail, 0, 0, 2, 1);
     details->addWidget(m_hookbaitDetail, 0, 1);
     details->addWidget(m_feedbackDetail, 1, 1);
-    details->addWidget(m_systemsDetail, 0, 2);
-    details->addWidget(m_explainabilityDetail, 1, 2);
+    details->addWidget(boundedDetail(m_systemsDetail, inner), 0, 2);
+    details->addWidget(boundedDetail(m_explainabilityDetail, inner), 1, 2);
     for (int c = 0; c < 3; ++c)
         details->setColumnStretch(c, 1);
     layout->addLayout(details);
@@ -319,7 +335,9 @@ void ProductionLogTab::retranslateUi()
     const QList<int> widths = ProductionLogView::columnWidths();
     for (int c = 0; c < widths.size(); ++c) {
         m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-        m_table->horizontalHeader()->resizeSection(c, widths.at(c));
+        // Never narrower than the header text, which was cut at both ends ("Fresh eggs used").
+        m_table->horizontalHeader()->resizeSection(
+            c, std::max(widths.at(c), m_table->horizontalHeader()->sectionSizeHint(c)));
     }
 }
 
@@ -509,14 +527,22 @@ void ProductionLogTab::updateDetails()
     }
     const FunctionalSystemSnapshot systems =
         record ? ProductionKnowledgeEvidence::functionalSystems(record->frozen) : FunctionalSystemSnapshot();
-    m_systemsDetail->setText(record && record->frozen.hasFunctionalSystems && FunctionalSystemSnapshot::isUsable(systems)
-                                 ? FunctionalSystemSnapshot::evidenceText(systems, true)
-                                 : FunctionalSystemSnapshot::notStoredText());
+    // Without a selection the two evidence panes ask for one, as the other three do.
+    if (!hasRow)
+        m_systemsDetail->setText(tr("Select a production run to view its functional systems evidence."));
+    else
+        m_systemsDetail->setText(record && record->frozen.hasFunctionalSystems
+                                         && FunctionalSystemSnapshot::isUsable(systems)
+                                     ? FunctionalSystemSnapshot::evidenceText(systems, true)
+                                     : FunctionalSystemSnapshot::notStoredText());
     const RecipeExplainabilityReport report =
         record ? ProductionKnowledgeEvidence::explainabilityReport(record->frozen) : RecipeExplainabilityReport();
-    m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
-                                        ? RecipeExplainability::frozenReportText(report, true)
-                                        : RecipeExplainability::reportNotStoredText());
+    if (!hasRow)
+        m_explainabilityDetail->setText(tr("Select a production run to view its recipe explainability report."));
+    else
+        m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
+                                            ? RecipeExplainability::frozenReportText(report, true)
+                                            : RecipeExplainability::reportNotStoredText());
     m_frozenSystems->setEnabled(record && record->frozen.hasFunctionalSystems
                                 && FunctionalSystemSnapshot::isUsable(systems));
     m_frozenReport->setEnabled(record && record->frozen.hasExplainabilityReport && report.isUsable());

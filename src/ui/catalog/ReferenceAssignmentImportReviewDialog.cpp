@@ -42,7 +42,7 @@ ReferenceAssignmentImportReviewDialog::ReferenceAssignmentImportReviewDialog(con
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
-    // Long results ("Not eligible (user_ingredient_not_eligible)") wrap in the stretched last column.
+    // Long results ("Not eligible (built-in ingredients keep their own data)") wrap in the stretched last column.
     m_table->setWordWrap(true);
     m_table->setTextElideMode(Qt::ElideNone);
     layout->addWidget(m_table, 1);

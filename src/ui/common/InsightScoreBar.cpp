@@ -4,12 +4,28 @@
 #include "ui/common/MetricStatusIndicator.h"
 
 #include <QFrame>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// Captions wrap at spaces only; one long word (a German compound) must still fit whole.
+constexpr int kCaptionMinWidth_px = 110;
+constexpr int kCaptionMaxWidth_px = 140;
+constexpr int kMaxWidth_px = 360;
+constexpr int kSpacing_px = 8;
+
+int widestWord(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
 
 int fillWidth(double fraction)
 {
@@ -23,14 +39,17 @@ InsightScoreBar::InsightScoreBar(const QString &caption, double fraction, const 
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setMaximumWidth(360);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    setMaximumWidth(kMaxWidth_px);
+    m_outer = new QVBoxLayout(this);
+    m_outer->setContentsMargins(0, 0, 0, 0);
+    m_outer->setSpacing(2);
+    m_row = new QHBoxLayout();
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(kSpacing_px);
+    m_outer->addLayout(m_row);
+    QHBoxLayout *row = m_row;
 
     m_caption = new QLabel(caption, this);
-    m_caption->setMinimumWidth(110);
-    m_caption->setMaximumWidth(140);
     m_caption->setWordWrap(true);
     m_caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_caption->setToolTip(caption);
@@ -55,9 +74,29 @@ InsightScoreBar::InsightScoreBar(const QString &caption, double fraction, const 
     row->addWidget(m_value, 0, Qt::AlignVCenter);
     row->addStretch();
 
+    fitCaption();
     applyThemeStyle();
     connect(StyleManager::instance(), &StyleManager::themeChanged, this,
             &InsightScoreBar::applyThemeStyle);
+}
+
+void InsightScoreBar::fitCaption()
+{
+    // A word wider than the caption column (a German compound) cannot wrap: the
+    // caption then goes above the bar, where the whole row's width is free.
+    const int word = widestWord(m_caption->fontMetrics(), m_caption->text()) + 2;
+    const bool above = word > kCaptionMaxWidth_px;
+    if (above != m_captionAbove) {
+        m_captionAbove = above;
+        m_row->removeWidget(m_caption);
+        m_outer->removeWidget(m_caption);
+        if (above)
+            m_outer->insertWidget(0, m_caption);
+        else
+            m_row->insertWidget(0, m_caption, 0, Qt::AlignVCenter);
+    }
+    m_caption->setMinimumWidth(above ? word : kCaptionMinWidth_px);
+    m_caption->setMaximumWidth(above ? QWIDGETSIZE_MAX : kCaptionMaxWidth_px);
 }
 
 InsightScoreBar::~InsightScoreBar() = default;
@@ -71,6 +110,9 @@ void InsightScoreBar::applyThemeStyle()
 void InsightScoreBar::setText(const QString &caption)
 {
     m_caption->setText(caption);
+    m_caption->setToolTip(caption);
+    fitCaption();
+    relayout();
 }
 
 void InsightScoreBar::setValue(double fraction, const QString &valueText)
@@ -101,7 +143,7 @@ void InsightScoreBar::setStatusIndicatorMode(bool on)
         return;
     m_indicatorMode = on;
     if (on) {
-        auto *row = qobject_cast<QHBoxLayout *>(layout());
+        QHBoxLayout *row = m_row;
         if (!m_indicator && row) {
             m_indicator = new MetricStatusIndicator(this);
             m_indicator->setLayoutVariant(0);
@@ -114,7 +156,7 @@ void InsightScoreBar::setStatusIndicatorMode(bool on)
             m_indicator->setFixedWidth(148);
             m_indicator->setFixedHeight(m_indicator->layoutMetrics().barAreaHeight);
             m_indicator->hide();
-            row->insertWidget(1, m_indicator, 0, Qt::AlignVCenter);
+            row->insertWidget(m_captionAbove ? 0 : 1, m_indicator, 0, Qt::AlignVCenter);
         }
         m_track->hide();
         if (m_indicator) {
@@ -151,6 +193,11 @@ void InsightScoreBar::updateIndicator()
 void InsightScoreBar::relayout()
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setMaximumWidth(360);
+    // A long caption or value widens the row instead of being cut.
+    const int bar = m_indicatorMode && m_indicator ? m_indicator->width() : kTrackWidth_px;
+    const int caption = m_captionAbove ? 0 : m_caption->maximumWidth() + kSpacing_px;
+    const int needed = std::max(caption + bar + kSpacing_px + m_value->sizeHint().width(),
+                                m_captionAbove ? m_caption->minimumWidth() : 0);
+    setMaximumWidth(std::max(kMaxWidth_px, needed));
     updateGeometry();
 }

@@ -3,7 +3,9 @@
 #include <QWidget>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class MetricStatusIndicator;
 
 /**
@@ -36,7 +38,13 @@ private:
     void updateIndicator();
     void applyThemeStyle();
     void relayout();
+    /** Lets the caption's widest word fit whole. */
+    void fitCaption();
 
+    QVBoxLayout *m_outer = nullptr;
+    /** Caption (unless above), bar or indicator, value. */
+    QHBoxLayout *m_row = nullptr;
+    bool m_captionAbove = false;
     QLabel *m_caption = nullptr;
     QFrame *m_track = nullptr;
     QFrame *m_fill = nullptr;

@@ -439,6 +439,8 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     renderImprovementSuggestions(state);
     m_labNoticeLabel->setText(state->labNotice);
     m_labNoticeLabel->setVisible(state->labRecipe);
+    // New texts at unchanged widths bring no resize: fit them once the layouts settled.
+    QTimer::singleShot(0, this, [this] { fitWrappedBodies(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -621,6 +623,10 @@ bool InsightsTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
         scheduleColumnWidthSync();
+    else if (event->type() == QEvent::Resize) {
+        if (auto *label = qobject_cast<QLabel *>(watched); label && m_wrappedBodies.contains(label))
+            fitWrappedBody(label);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

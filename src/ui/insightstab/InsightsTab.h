@@ -114,6 +114,9 @@ public:
 
     /** Queues one column sync for the next turn of the event loop; repeated calls coalesce. */
     void scheduleColumnWidthSync();
+    /** Gives each wrapped card text the height its width needs, so no last line is cut. */
+    void fitWrappedBody(QLabel *label);
+    void fitWrappedBodies();
     /** Sets the number of visible columns and their widths from the tab's width. */
     void updateResponsiveColumns();
 
@@ -262,6 +265,8 @@ private:
     InsightsGridWidgets m_grid;
     InsightsCardDetails m_details;
     QStringList m_functionalSystemsLabels;
+    /** The text cards' wrapped bodies (see `fitWrappedBody`). */
+    QList<QLabel *> m_wrappedBodies;
     int m_functionalSystemsGridColumns = 0;
     QTimer *m_optimizeProgressTimer = nullptr;
     /** The shelf-life texts of the last run before and after (empty without a shelf sync). */

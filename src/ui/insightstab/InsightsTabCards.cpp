@@ -11,6 +11,7 @@
 #include "ui/common/InsightScoreBar.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/common/ReadableColour.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
 #include "presentation/metricexplanations/MetricInsightExplanation.h"
@@ -46,9 +47,11 @@
 
 namespace {
 
-QString colourStyle(const QString &base, MetricStatusBand band)
+/** `base` with the band's colour, darkened or lightened until it reads on `label`'s background. */
+QString colourStyle(const QString &base, MetricStatusBand band, const QWidget *label)
 {
-    return base.arg(StyleManager::severityColor(band).name());
+    const QColor background = label->palette().color(QPalette::Window);
+    return base.arg(ReadableColour::accentOn(StyleManager::severityColor(band), background).name());
 }
 
 /** A bar with its optional indicator: the indicator replaces the bar when the row has a status to draw. */
@@ -116,7 +119,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.dataConfidenceValueLabel->setText(show ? cards.confidenceValueText : QString());
         g.dataConfidenceValueLabel->setVisible(show);
         g.dataConfidenceValueLabel->setStyleSheet(colourStyle(QStringLiteral("font-size:13px; font-weight:bold; color:%1;"),
-                                                              cards.confidenceStatus.band));
+                                                              cards.confidenceStatus.band, g.dataConfidenceValueLabel));
         g.dataConfidenceValueLabel->setToolTip(cards.confidenceStatus.explanation);
     }
     if (g.dataConfidenceNoteLabel)
@@ -147,7 +150,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.qualityBandLabel->setToolTip(cards.qualityBandVisible ? cards.qualityStatus.explanation : QString());
         g.qualityBandLabel->setStyleSheet(cards.qualityBandVisible
                                               ? colourStyle(QStringLiteral("font-weight:600; color:%1;"),
-                                                            cards.qualityStatus.band)
+                                                            cards.qualityStatus.band, g.qualityBandLabel)
                                               : QStringLiteral("font-weight:600;"));
     }
     if (g.qualityScoreLabel) {
@@ -270,7 +273,8 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.carpAttractionBandLabel->setVisible(cards.carpAttractionBandVisible);
         if (cards.carpAttractionBandVisible)
             g.carpAttractionBandLabel->setStyleSheet(colourStyle(QStringLiteral("font-weight:600; color:%1;"),
-                                                                 cards.carpAttractionStatus.band));
+                                                                 cards.carpAttractionStatus.band,
+                                                                 g.carpAttractionBandLabel));
     }
     const QList<InsightScoreBar *> subBars = {g.attractionStrengthBar, g.leakageSpeedBar, g.sessionLongevityBar,
                                               g.coldWaterSuitabilityBar, g.nutritionalSignalBar};
@@ -396,8 +400,9 @@ void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
         g.limitingAminoTopLabel->setText(amino.topText);
         g.limitingAminoQualityLabel->setText(amino.qualityText);
         g.limitingAminoQualityLabel->setToolTip(amino.qualityToolTip);
+        // The band's colour as text must still read on the card (orange on white does not).
         g.limitingAminoQualityLabel->setStyleSheet(
-            QStringLiteral("color:%1;").arg(StyleManager::severityColor(amino.confidenceStatus.band).name()));
+            colourStyle(QStringLiteral("color:%1;"), amino.confidenceStatus.band, g.limitingAminoQualityLabel));
         g.limitingAminoNotes.at(0)->setText(amino.basisNote);
         g.limitingAminoNotes.at(0)->setToolTip(amino.qualityToolTip);
         g.limitingAminoNotes.at(1)->setText(amino.sourceNote);
@@ -469,6 +474,9 @@ void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
             selector->setSelectedFeedSessionId(data.feedSessionId);
     }
     section->setPresentation(data.hookbait);
+    section->setExplanationText(QStringLiteral("why_this_result"));
+    section->setWhyResultSummary(data.hookbaitWhySummary);
+    section->setExplanationResult(data.hookbaitExplanations);
     section->show();
 }
 

@@ -139,6 +139,10 @@ void InsightsTab::makeTextCard(QWidget *host, const QString &title, const QStrin
         return;
     *body = makeBodyLabel(QString(), parts.frame);
     parts.bodyLayout->addWidget(*body);
+    // A wrapped label in these nested columns is not always given its height for its
+    // width; the tab fits it on every resize and after each new text.
+    m_wrappedBodies.append(*body);
+    (*body)->installEventFilter(this);
     if (!button)
         return;
     *button = makeDetailsButton(parts.frame, buttonText.isEmpty() ? tr("View details...") : buttonText);
@@ -153,23 +157,26 @@ void InsightsTab::makeBehaviourChip(QGridLayout *grid, QFrame *card, const QStri
     chip->setObjectName(QStringLiteral("behaviourMetricChip"));
     chip->setFrameShape(QFrame::StyledPanel);
     chip->setFrameShadow(QFrame::Plain);
-    chip->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto *layout = new QHBoxLayout(chip);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->setSpacing(8);
+    chip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // The name above its value: a long name or value (German compounds) gets the
+    // tile's full width and wraps at spaces instead of pushing the value out.
+    auto *layout = new QVBoxLayout(chip);
+    layout->setContentsMargins(8, 5, 8, 6);
+    layout->setSpacing(1);
     auto *name = new QLabel(title, chip);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    name->setWordWrap(false);
+    name->setWordWrap(true);
+    name->setToolTip(title);
     name->setProperty("role", QStringLiteral("metric-name"));
-    layout->addWidget(name, 1);
+    layout->addWidget(name);
     auto *value = new QLabel(placeholder, chip);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setWordWrap(false);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    value->setWordWrap(true);
     value->setProperty("role", QStringLiteral("metric-value"));
     QFont font = value->font();
     font.setWeight(QFont::DemiBold);
     value->setFont(font);
-    layout->addWidget(value, 0);
+    layout->addWidget(value);
     while (m_grid.behaviourChipValueLabels.size() <= valueIndex)
         m_grid.behaviourChipValueLabels.append(nullptr);
     m_grid.behaviourChipValueLabels[valueIndex] = value;
@@ -1180,6 +1187,26 @@ void InsightsTab::layoutFunctionalSystemsGrid(bool force)
     }
     m_grid.functionalSystemsGrid->show();
     m_grid.functionalSystemsGrid->updateGeometry();
+}
+
+void InsightsTab::fitWrappedBody(QLabel *label)
+{
+    if (!label || label->isHidden() || label->width() <= 0 || label->text().isEmpty())
+        return;
+    const int height = label->heightForWidth(label->width());
+    if (height <= 0)
+        return;
+    if (label->minimumHeight() != height)
+        label->setMinimumHeight(height);
+    // A height capped earlier at another width must not cut the text now.
+    if (label->maximumHeight() != QWIDGETSIZE_MAX && label->maximumHeight() < height)
+        label->setMaximumHeight(height);
+}
+
+void InsightsTab::fitWrappedBodies()
+{
+    for (QLabel *label : std::as_const(m_wrappedBodies))
+        fitWrappedBody(label);
 }
 
 void InsightsTab::resizeEvent(QResizeEvent *event)

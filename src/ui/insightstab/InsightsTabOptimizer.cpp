@@ -123,13 +123,7 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     case OptimizationApplyStep::Apply:
         break;
     }
-    const OptimizationBaseline &baseline = result.baseline;
-    qCDebug(lcUi).noquote().nospace() << "[OPT_APPLY_AUDIT] phase=pre recipeQualityBefore=" << baseline.recipeQuality
-                                      << " displayScoreBefore(Baseline)=" << baseline.displayScore
-                                      << " carpAttractionBefore=" << baseline.carpAttractionPercent
-                                      << " optimizedDisplayScore=" << result.optimizedDisplayScore
-                                      << " carpFromOptimizer=" << result.carpAttraction
-                                      << " optimizerDelta=" << result.scoreDelta;
+    (void)m_workbench->logPreApplyAudit(result, index);
     const int scroll = m_scrollArea->verticalScrollBar() ? m_scrollArea->verticalScrollBar()->value() : -1;
     emit recipeOptimized(index, result.optimizedRecipe);
     // The refresh the apply causes may rebuild the content; the view stays where it was.

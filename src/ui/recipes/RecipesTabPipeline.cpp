@@ -6,7 +6,6 @@
 
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/metrics/MetricStatus.h"
-#include "analysis/water/MoistureModel.h"
 #include "presentation/diagnosis/CriticalPointsPresentation.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
@@ -19,6 +18,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "workbench/RecipeBatchTotals.h"
 #include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
@@ -261,47 +261,47 @@ void RecipesTab::syncWorkbenchInputs() const
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
 {
     ++batchStageCount;
-    const double factor = batchScaleFactor;
-    const double water = recipe.extraWaterMlPerKg;
-    if (dryMassValue)
-        dryMassValue->animateTo(dry * factor, 300, fixedWithUnit(1, "g"));
-    if (liquidMassValue)
-        liquidMassValue->animateTo(nonDry * factor, 300, fixedWithUnit(1, "ml"));
-    if (eggMassValue)
-        eggMassValue->animateTo(recipe.eggsPerKg * factor, 300, fixedWithUnit(1, nullptr));
-    if (extraWaterValue)
-        extraWaterValue->animateTo(water * factor, 300, fixedWithUnit(0, "ml"));
-
     const AppSettings appSettings = settings ? *settings : AppSettings();
-    const MoistureInputs scaled = MoistureModel::scaleInputs(
-        MoistureModel::computeInputs(recipe, appSettings, inventoryIngredients, catalogIngredients), factor);
-    const MoistureResult result = MoistureModel::computeResult(scaled, int(DryingProfile::AirDry));
-    const double wet = scaled.wetDoughMass > 0.0 ? scaled.wetDoughMass : factor * (dry + water + nonDry + eggLiquid);
-    const double finished = result.valid ? result.finalMass : wet;
+    RecipeBatchTotalsInput input;
+    input.recipe = &recipe;
+    input.settings = &appSettings;
+    input.inventoryRows = &inventoryIngredients;
+    input.catalog = catalogIngredients;
+    input.dryMass_gPerKg = dry;
+    input.nonDryMass_gPerKg = nonDry;
+    input.eggLiquid_mlPerKg = eggLiquid;
+    input.scaleFactor = batchScaleFactor;
+    const RecipeBatchTotals totals = buildRecipeBatchTotals(input);
+
+    if (dryMassValue)
+        dryMassValue->animateTo(totals.dryMass_g, 300, fixedWithUnit(1, "g"));
+    if (liquidMassValue)
+        liquidMassValue->animateTo(totals.liquidMass_ml, 300, fixedWithUnit(1, "ml"));
+    if (eggMassValue)
+        eggMassValue->animateTo(totals.eggs, 300, fixedWithUnit(1, nullptr));
+    if (extraWaterValue)
+        extraWaterValue->animateTo(totals.extraWater_ml, 300, fixedWithUnit(0, "ml"));
     if (wetDoughValue)
-        wetDoughValue->animateTo(wet, 350, fixedWithUnit(0, "g"));
+        wetDoughValue->animateTo(totals.wetDough_g, 350, fixedWithUnit(0, "g"));
     if (finishedBaitValue) {
-        finishedBaitValue->animateTo(finished / 1000.0, 350, fixedWithUnit(2, "kg"));
+        finishedBaitValue->animateTo(totals.finishedBait_g / 1000.0, 350, fixedWithUnit(2, "kg"));
         finishedBaitValue->setToolTip(
-            result.valid ? QString() : tr("Finished bait shows wet dough mass; drying estimate unavailable."));
+            totals.dryingEstimated ? QString() : tr("Finished bait shows wet dough mass; drying estimate unavailable."));
     }
     if (yieldValueLabel)
-        yieldValueLabel->setText(
-            result.valid
-                ? QStringLiteral("%1%").arg(QLocale().toString(result.yieldFactorEquivalent * 100.0, 'f', 1))
-                : QStringLiteral("—"));
+        yieldValueLabel->setText(totals.dryingEstimated
+                                     ? QStringLiteral("%1%").arg(QLocale().toString(totals.yield_pct, 'f', 1))
+                                     : QStringLiteral("—"));
 
-    if (recipe.costComplete) {
-        // Exactly 1 shows the stored per-kilogram cost untouched.
-        const bool perKg = factor == 1.0;
-        const double cost = perKg ? recipe.totalCost : recipe.totalCost * factor;
+    if (totals.costComplete) {
+        const bool perKg = totals.costPerKilogram;
         if (totalCostKeyLabel)
             totalCostKeyLabel->setText(perKg ? tr("Total cost") : tr("Batch cost"));
         if (totalCostValue) {
             // The same money text as the production sheet: the settings' currency and precision.
-            const QString currency = settings ? settings->currency : AppSettings().currency;
-            const int precision = settings ? settings->precision : AppSettings().precision;
-            totalCostValue->animateTo(cost, 320, [perKg, currency, precision](double v) {
+            const QString currency = appSettings.currency;
+            const int precision = appSettings.precision;
+            totalCostValue->animateTo(totals.cost, 320, [perKg, currency, precision](double v) {
                 const QString money = formatCurrencyAmount(v, currency, precision);
                 return perKg ? RecipesTab::tr("%1 / kg").arg(money) : money;
             });

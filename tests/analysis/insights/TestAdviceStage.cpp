@@ -27,7 +27,7 @@ public:
         advice.summary = QStringLiteral("recorded");
         return advice;
     }
-    void countSkippedPostScoreAnalysis() const override { ++skipped; }
+    void countSkippedPostScoreAnalysis(const InsightConfig &) const override { ++skipped; }
 
     mutable std::atomic_int advised{0};
     mutable std::atomic_int skipped{0};

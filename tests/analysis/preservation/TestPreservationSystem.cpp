@@ -4,6 +4,7 @@
 
 #include "analysis/preservation/PreservationCompareTrace.h"
 #include "analysis/preservation/PreservationSystem.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/PreservationWords.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
@@ -133,6 +134,33 @@ private slots:
         QTEST(cls.humectantMl, "humectant");
         QTEST(cls.preservativeGate, "gate");
         QTEST(cls.seaSalt, "seaSalt");
+    }
+
+    // Inside an analysis the rule of a line is remembered per catalog row and
+    // preparation: an edit of the row's block must show in the next revision,
+    // another row must not get this row's rule, and the amount is never remembered.
+    void classifyLineRemembersPerRowAndRevision()
+    {
+        IngredientCatalog catalog{withBlock("custom_mix", "humectant", 50.0), withBlock("custom_mix", "salt", 100.0)};
+        catalog[0].name = catalog[1].name = QStringLiteral("Custom mix");
+        const RecipeLine line = catalogLine("custom_mix", "Custom mix", 40, QStringLiteral("liquid"));
+        const RecipeLine more = catalogLine("custom_mix", "Custom mix", 80, QStringLiteral("liquid"));
+        {
+            const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 1));
+            const PreservationLineClass first = PreservationSystem::classifyLine(line, &catalog.at(0));
+            QCOMPARE(first.humectantMl, 0.0);
+            QCOMPARE(first.power, 0.0);
+            QCOMPARE(PreservationSystem::classifyLine(line, &catalog.at(1)).saltG, 40.0);
+            QCOMPARE(PreservationSystem::classifyLine(more, &catalog.at(1)).saltG, 80.0);
+            QCOMPARE(PreservationSystem::classifyLine(more, &catalog.at(1)).power, 40.0);
+        }
+        catalog[0].preservation.role = QStringLiteral("salt");
+        {
+            const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 2));
+            const PreservationLineClass edited = PreservationSystem::classifyLine(line, &catalog.at(0));
+            QCOMPARE(edited.saltG, 20.0);
+            QCOMPARE(edited.power, 10.0);
+        }
     }
 
     void lineMetaFromBlockAndWords()

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -70,6 +71,7 @@ private slots:
     void explanationRowOpensAndCloses();
     void replacementStatusSaysWhatHappens();
     void lateEngineResultKeepsTheUsersChecks();
+    void pageFourShowsSectionsOffersAndSummary();
 
 private:
     template<typename T>
@@ -418,9 +420,56 @@ void TestGuidedBuilderDialog::replacementStatusSaysWhatHappens()
     unrelated.append(water);
     m_host.ingredients = &unrelated;
     GuidedBuilderDialog other(m_host, GuidedBuilderDialog::Metrics{});
+    // While the panel is switched off it only invites the user to pick a line.
+    QCOMPARE(other.findChild<QLabel *>(QStringLiteral("guidedReplacementHintLabel"))->text(),
+             QStringLiteral("Select a reference ingredient to see compatible replacements."));
+    other.findChild<QCheckBox *>(QStringLiteral("guidedCustomizeCheck"))->setChecked(true);
     QCOMPARE(other.findChild<QLabel *>(QStringLiteral("guidedReplacementHintLabel"))->text(),
              QStringLiteral("No replaceable reference ingredients found."));
+    QVERIFY(!other.findChild<QComboBox *>(QStringLiteral("guidedBaseIngredientCombo"))->isEnabled());
     m_host.ingredients = &m_catalog;
+}
+
+void TestGuidedBuilderDialog::pageFourShowsSectionsOffersAndSummary()
+{
+    // A marine boilie for high attraction on Economy: reference lines, capped offers, addition sections.
+    child<QComboBox>("guidedPrimaryStrategyCombo")->setCurrentText(QStringLiteral("High attraction"));
+    child<QComboBox>("guidedBudgetCombo")->setCurrentText(QStringLiteral("Economy"));
+    goToLastPage();
+    const QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    QStringList headers;
+    int checkedOffers = 0;
+    QSet<int> checkedSubstitutes;
+    QHash<int, int> checkedPerSource;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        const int kind = item->data(GuidedBuilderDialog::KindRole).toInt();
+        if (kind == GuidedBuilderDialog::HeaderRow)
+            headers.append(item->text());
+        if (kind == GuidedBuilderDialog::BudgetRow && item->checkState() == Qt::Checked) {
+            ++checkedOffers;
+            const int substitute = item->data(GuidedBuilderDialog::ReplacementIndexRole).toInt();
+            QVERIFY2(!checkedSubstitutes.contains(substitute), qPrintable(item->text()));
+            checkedSubstitutes.insert(substitute);
+        }
+        const QVariant source = item->data(GuidedBuilderDialog::AdditionSourceRole);
+        if (kind == GuidedBuilderDialog::SuggestedRow && source.isValid() && item->checkState() == Qt::Checked)
+            ++checkedPerSource[source.toInt()];
+    }
+    QVERIFY(checkedOffers <= 4);
+    QVERIFY2(headers.contains(QStringLiteral("Primary Strategy Additions")), qPrintable(headers.join(u'|')));
+    QVERIFY2(headers.contains(QStringLiteral("Other Optional Additions")), qPrintable(headers.join(u'|')));
+    QVERIFY(headers.indexOf(QStringLiteral("Budget substitutions"))
+            < headers.indexOf(QStringLiteral("Optional Reference Liquids")));
+    QVERIFY(checkedPerSource.value(1) > 0 && checkedPerSource.value(1) <= 5);
+    // Economy substitutions are offered, so the budget's own extras start unchecked; "other" never starts checked.
+    QCOMPARE(checkedPerSource.value(3), 0);
+    QCOMPARE(checkedPerSource.value(6), 0);
+
+    const QString review = child<QTextBrowser>("guidedReviewBrowser")->toPlainText();
+    QVERIFY2(review.contains(QStringLiteral("Creation summary")), qPrintable(review));
+    QVERIFY(review.contains(QStringLiteral("Selected: %1").arg(checkedOffers)));
+    QVERIFY(review.contains(QStringLiteral("Eggs per kg: 7.0")));
 }
 
 QTEST_MAIN(TestGuidedBuilderDialog)

@@ -53,6 +53,8 @@ private slots:
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
     void historyDialogFiltersByIngredient();
+    void historyDialogSaysWhyItIsEmpty_data();
+    void historyDialogSaysWhyItIsEmpty();
     void costModeToggleKeepsStoredCosts();
     void tooltipsFollowTheSwitch();
     void searchHidesRowsAndClearFiltersBringsThemBack();
@@ -466,6 +468,53 @@ void TestInventoryTab::historyDialogFiltersByIngredient()
     QCOMPARE(dialog.table()->rowCount(), 5);
     dialog.ingredientFilter()->setText(QStringLiteral("1"));
     QCOMPARE(dialog.table()->rowCount(), 4);
+}
+
+void TestInventoryTab::historyDialogSaysWhyItIsEmpty_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("batchFilter");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("note");
+    QTest::addRow("nothing recorded") << 0 << QString() << 0
+                                      << "No stock movements are recorded yet. Batches, lot changes, corrections "
+                                         "and imports appear here.";
+    QTest::addRow("nothing recorded, filtered") << 0 << "B1" << 0
+                                                << "No stock movements are recorded yet. Batches, lot changes, "
+                                                   "corrections and imports appear here.";
+    QTest::addRow("filtered out") << 2 << "nope" << 0 << "No transactions match these filters.";
+    QTest::addRow("rows shown") << 2 << "b1" << 2 << QString();
+}
+
+void TestInventoryTab::historyDialogSaysWhyItIsEmpty()
+{
+    QFETCH(int, entries);
+    QFETCH(QString, batchFilter);
+    QFETCH(int, rows);
+    QFETCH(QString, note);
+
+    QList<InventoryTransaction> ledger;
+    for (int i = 0; i < entries; ++i) {
+        InventoryTransaction entry;
+        entry.transactionId = QStringLiteral("itx.%1").arg(i);
+        entry.batchId = QStringLiteral("B1");
+        entry.createdAtUtc = QDateTime::currentDateTimeUtc();
+        InventoryBalanceSnapshot snapshot;
+        snapshot.ingredientIndex = 3;
+        snapshot.previousAggregate = 1000;
+        snapshot.newAggregate = 987.5;
+        entry.balanceSnapshots = {snapshot};
+        ledger << entry;
+    }
+    InventoryTransactionHistoryDialog dialog(ledger);
+    dialog.batchFilter()->setText(batchFilter);
+    QCOMPARE(dialog.table()->rowCount(), rows);
+    QCOMPARE(dialog.emptyStateText(), note);
+    if (rows > 0) {
+        // Quantities line up on the decimal point: right-aligned.
+        QCOMPARE(dialog.table()->item(0, 5)->text(), QStringLiteral("-12.5000"));
+        QVERIFY(dialog.table()->item(0, 5)->textAlignment() & Qt::AlignRight);
+    }
 }
 
 void TestInventoryTab::costModeToggleKeepsStoredCosts()

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +55,8 @@ QList<BatchLabelDrawItem> layoutOn(QImage *device, const BatchLabel &label, cons
 
 } // namespace
 
+Q_DECLARE_METATYPE(BatchLabel)
+
 class TestBatchLabelRenderer : public QObject
 {
     Q_OBJECT
@@ -72,6 +76,8 @@ private slots:
     void pngExport();
     void pdfExport();
     void previewAndInactivePainter();
+    void pdfKeepsEveryLineOnThePage_data();
+    void pdfKeepsEveryLineOnThePage();
 };
 
 void TestBatchLabelRenderer::logoPlacement_data()
@@ -381,6 +387,47 @@ void TestBatchLabelRenderer::previewAndInactivePainter()
         BatchLabelRenderer::render(&painter, sampleLabel(), QRect(), {});
     }
     QCOMPARE(image.pixelColor(25, 25), QColor(Qt::red));
+}
+
+void TestBatchLabelRenderer::pdfKeepsEveryLineOnThePage_data()
+{
+    QTest::addColumn<BatchLabel>("label");
+    QTest::newRow("sample") << sampleLabel();
+    BatchLabel full = sampleLabel();
+    // Every optional line, and a title that wraps over several lines.
+    full.recipeTitle = QStringLiteral("Robin red krill and tiger nut winter mix with extra liver and betaine v12");
+    full.hydrationText = QStringLiteral("65.3%");
+    full.costPerKgText = QStringLiteral("€ 12.60");
+    full.shelfLifeText = QStringLiteral("Estimated shelf life: 12+ months. Store cool/frozen unless preserved and "
+                                        "properly dried.");
+    QTest::newRow("every optional line") << full;
+}
+
+void TestBatchLabelRenderer::pdfKeepsEveryLineOnThePage()
+{
+    QFETCH(BatchLabel, label);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed here");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("label.pdf"));
+    QVERIFY(BatchLabelRenderer::exportPdf(path, label, {}));
+
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpressionMatch pageMatch = page.match(boxes);
+    QVERIFY(pageMatch.hasMatch());
+    const double pageHeight = pageMatch.captured(2).toDouble();
+    // The footer is the last thing on the label: it must be there and inside the page.
+    const QRegularExpression footer(QStringLiteral("yMax=\"([0-9.]+)\">Generated</word>"));
+    const QRegularExpressionMatch footerMatch = footer.match(boxes);
+    QVERIFY2(footerMatch.hasMatch(), qPrintable(boxes.right(600)));
+    QVERIFY(footerMatch.captured(1).toDouble() < pageHeight - 10.0);
+    QVERIFY(boxes.contains(QStringLiteral(">Moisture:</word>")));
 }
 
 QTEST_MAIN(TestBatchLabelRenderer)

@@ -118,9 +118,12 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("A"));
+    // The lot shows its number; the cell keeps the id the selection is built from.
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("S-A"));
+    QCOMPARE(table->item(0, 2)->data(Qt::UserRole).toString(), QStringLiteral("A"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("30.0000"));
-    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("B"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("S-B"));
+    QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toString(), QStringLiteral("B"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("30.0000"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.000"));
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QFrame *fillOf(InsightScoreBar &bar)
@@ -66,6 +68,48 @@ private slots:
         QCOMPARE(labels.last()->text(), QStringLiteral("20 / 100"));
     }
 
+    void longCaptionWordIsNeverCut_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("above");
+        QTest::addRow("short words stay beside the bar") << QStringLiteral("Session Longevity") << false;
+        QTest::addRow("a compound wider than the column goes above")
+            << QStringLiteral("Auslaugungsgeschwindigkeit") << true;
+        QTest::addRow("one long word among short ones") << QStringLiteral("Eignung für Kaltwassertauglichkeitstests")
+                                                        << true;
+    }
+
+    void longCaptionWordIsNeverCut()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, above);
+        for (const bool indicatorMode : {false, true}) {
+            // Set both ways: at construction and by a later caption change.
+            InsightScoreBar built(caption, 0.5, QStringLiteral("Ausgezeichnet"));
+            InsightScoreBar renamed(QStringLiteral("Short"), 0.5, QStringLiteral("Ausgezeichnet"));
+            renamed.setText(caption);
+            for (InsightScoreBar *bar : {&built, &renamed}) {
+                bar->setStatusIndicatorMode(indicatorMode);
+                bar->resize(bar->maximumWidth(), bar->sizeHint().height());
+                bar->show();
+                bar->layout()->activate();
+                const QList<QLabel *> labels = bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+                QLabel *name = labels.first();
+                QLabel *value = labels.last();
+                QWidget *graphic = indicatorMode ? static_cast<QWidget *>(bar->findChild<MetricStatusIndicator *>())
+                                                 : static_cast<QWidget *>(trackOf(*bar));
+                QCOMPARE(name->geometry().bottom() < graphic->geometry().top(), above);
+                // The widest word fits whole, and the value keeps its full width.
+                int widest = 0;
+                for (const QString &word : caption.split(QLatin1Char(' ')))
+                    widest = std::max(widest, name->fontMetrics().horizontalAdvance(word));
+                QVERIFY2(name->width() >= widest, qPrintable(QStringLiteral("%1 < %2").arg(name->width()).arg(widest)));
+                QVERIFY2(value->width() >= value->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 < %2").arg(value->width()).arg(value->sizeHint().width())));
+            }
+        }
+    }
+
     void indicatorModeCreatesOneIndicator()
     {
         InsightScoreBar bar(QStringLiteral("Attraction"), 0.25, QStringLiteral("25 / 100"));
@@ -75,7 +119,11 @@ private slots:
         const QList<MetricStatusIndicator *> indicators = bar.findChildren<MetricStatusIndicator *>();
         QCOMPARE(indicators.size(), 1);
         MetricStatusIndicator *indicator = indicators.first();
-        QCOMPARE(bar.layout()->indexOf(indicator), 1);
+        // It takes the bar's place: after the caption, before the value.
+        bar.layout()->activate();
+        const QList<QLabel *> labels = bar.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(labels.first()->geometry().right() < indicator->geometry().left());
+        QVERIFY(indicator->geometry().right() < labels.last()->geometry().left());
         QVERIFY(indicator->isVisible());
         QVERIFY(!trackOf(bar)->isVisible());
         QCOMPARE(indicator->width(), 148);

@@ -4,7 +4,7 @@
 #include "ui/insights/HookbaitCardProbe.h"
 #include "ui/insights/HookbaitExplanationCard.h"
 #include "ui/insights/HookbaitExplanationSection.h"
-#include "ui/insights/HookbaitWhyResultSummary.h"
+#include "presentation/hookbait/HookbaitWhyResultSummary.h"
 #include "ui/insights/WafterRecommendationExplanationBlock.h"
 
 #include <QLabel>

@@ -180,7 +180,7 @@ void TestInsightsTabOptimizer::resultGoesToTheRunRecipe()
     change(during);
 
     QSignalSpy applied(&fixture.tab, &InsightsTab::recipeOptimized);
-    LogCapture log("qvn.ui");
+    LogCapture log("qvn.workbench.insights");
     QString previewBase;
     QString message;
     const bool previewExpected = during != QLatin1String("edit A") && during != QLatin1String("remove A");
@@ -220,7 +220,7 @@ void TestInsightsTabOptimizer::cancelAppliesNothing()
     fixture.start();
     QSignalSpy applied(&fixture.tab, &InsightsTab::recipeOptimized);
     QSignalSpy missing(&fixture.tab, &InsightsTab::addMissingIngredientsRequested);
-    LogCapture log("qvn");
+    LogCapture log("qvn.workbench.insights");
     bool shown = false;
     whenShown<OptimizationPreviewDialog>([&](OptimizationPreviewDialog *dialog) {
         shown = true;

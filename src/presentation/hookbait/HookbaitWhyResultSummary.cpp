@@ -1,4 +1,4 @@
-#include "ui/insights/HookbaitWhyResultSummary.h"
+#include "presentation/hookbait/HookbaitWhyResultSummary.h"
 
 #include "analysis/results/HookbaitDualPerformance.h"
 #include "analysis/results/HookbaitReleaseEvidence.h"

@@ -1,0 +1,126 @@
+// The guided builder dialog on the GUI thread with the built-in catalog and
+// one five times its size: one guidance-preview refresh after a page-2
+// toggle (the suggestion list with its reference rows, budget offers,
+// addition sections and groups) and one review-page refresh of a marine
+// boilie from its reference recipe with six checked extras and a
+// preservation profile. "textBuilds" counts the catalog search-text builds per
+// refresh: the catalog keeps its revision, so it stays 0.
+#include "BenchKnowledge.h"
+#include "guided/GuidedBuilderHost.h"
+#include "guided/GuidedCatalog.h"
+#include "guided/ui/GuidedBuilderDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+IngredientCatalog g_catalog;
+IngredientCatalog g_fiveFold;
+
+const IngredientCatalog &catalogFor(const benchmark::State &state)
+{
+    if (g_fiveFold.isEmpty()) {
+        for (int copy = 0; copy < 5; ++copy) {
+            for (Ingredient ingredient : std::as_const(g_catalog)) {
+                if (copy > 0)
+                    ingredient.id += QStringLiteral("_%1").arg(copy);
+                g_fiveFold.append(ingredient);
+            }
+        }
+    }
+    return state.range(0) == 5 ? g_fiveFold : g_catalog;
+}
+
+class BenchHost : public GuidedBuilderHost
+{
+public:
+    BenchHost(const IngredientCatalog &catalog, quint64 revision)
+        : m_catalog(catalog)
+        , m_revision(revision)
+    {
+    }
+    GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(&m_catalog, m_revision); }
+    quint64 guidedCatalogRevision() const override { return m_revision; }
+    QSet<QString> guidedInStockIds() const override { return {}; }
+    double guidedEggLiquidMl() const override { return 55.0; }
+    bool createGuidedLabRecipe(const GuidedCreationRequest &) override { return false; }
+    bool createFreeExperimentLabRecipe(const QString &, int, const QString &) override { return false; }
+
+private:
+    const IngredientCatalog &m_catalog;
+    quint64 m_revision;
+};
+
+QCheckBox *boxWithText(QWidget &dialog, const QString &text)
+{
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+        if (box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+void BM_GuidedDialogRefreshPreviewToggle(benchmark::State &state)
+{
+    const IngredientCatalog &catalog = catalogFor(state);
+    BenchHost host(catalog, quint64(10 + state.range(0)));
+    GuidedBuilderDialog dialog(host, {});
+    dialog.findChild<QComboBox *>(QStringLiteral("guidedBudgetCombo"))->setCurrentText(QStringLiteral("Economy"));
+    QCheckBox *box = boxWithText(dialog, QStringLiteral("Protein base"));
+    if (!box) {
+        state.SkipWithError("no Protein base box");
+        return;
+    }
+    const quint64 buildsBefore = GuidedCatalogTexts::buildCount();
+    for (auto _ : state)
+        box->toggle(); // the toggle runs the preview refresh (and the review after it)
+    const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("guidedSuggestionList"));
+    state.counters["ingredients"] = double(catalog.size());
+    state.counters["rows"] = double(list ? list->count() : 0);
+    state.counters["textBuilds"] = benchmark::Counter(double(GuidedCatalogTexts::buildCount() - buildsBefore),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GuidedDialogRefreshPreviewToggle)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_GuidedDialogRefreshReview(benchmark::State &state)
+{
+    BenchHost host(g_catalog, 20);
+    GuidedBuilderDialog dialog(host, {});
+    dialog.findChild<QComboBox *>(QStringLiteral("guidedPrimaryStrategyCombo"))
+        ->setCurrentText(QStringLiteral("High attraction"));
+    dialog.findChild<QComboBox *>(QStringLiteral("guidedPreservationCombo"))->setCurrentIndex(2);
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("guidedSuggestionList"));
+    int extras = 0;
+    {
+        const QSignalBlocker blocker(list);
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            if (item->data(GuidedBuilderDialog::KindRole).toInt() != GuidedBuilderDialog::SuggestedRow)
+                continue;
+            item->setCheckState(extras < 6 ? Qt::Checked : Qt::Unchecked);
+            ++extras;
+        }
+    }
+    const quint64 buildsBefore = GuidedCatalogTexts::buildCount();
+    for (auto _ : state)
+        dialog.refreshReview();
+    state.counters["extras"] = double(std::min(extras, 6));
+    state.counters["textBuilds"] = benchmark::Counter(double(GuidedCatalogTexts::buildCount() - buildsBefore),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GuidedDialogRefreshReview)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    return runWithBuiltInCatalog<QApplication>(argc, argv, &g_catalog);
+}

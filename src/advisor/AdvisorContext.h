@@ -1,0 +1,15 @@
+#pragma once
+
+struct WorkerAuditCounters;
+
+/**
+ * What an advisor worker hands down to the analyses and searches of its pass
+ * (`InsightConfig::advisorContext`): the cost counters its simulations count
+ * into. Owned by the worker and read only on its thread; a copy of the options
+ * carries the pointer along, so the context must outlive the pass.
+ */
+struct AdvisorContext
+{
+    /** The worker's audit counters; null counts nothing. */
+    WorkerAuditCounters *workerAudit = nullptr;
+};
