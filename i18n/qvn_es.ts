@@ -1102,7 +1102,7 @@ Todos los derechos reservados.</translation>
         <translation>Muy fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
@@ -1232,7 +1232,7 @@ Todos los derechos reservados.</translation>
         <translation>el archivo no se pudo leer al iniciar y se dejó como estaba</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="204"/>
+        <location filename="../src/session/AppSession.cpp" line="217"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
     </message>
@@ -1877,18 +1877,18 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Aceptar FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Aceptar FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
@@ -1897,7 +1897,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
@@ -1918,7 +1918,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
@@ -2031,7 +2031,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="173"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="927"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
@@ -2077,13 +2077,13 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="957"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="940"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
@@ -2091,7 +2091,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
@@ -2103,238 +2103,238 @@ Humedad (est.): %1%</translation>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="129"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="337"/>
         <source>About Batches</source>
         <translation>Acerca de los lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="152"/>
         <source>Required</source>
         <translation>Necesario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Batch (kg)</source>
         <translation>Lote de fabricación (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="179"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="189"/>
         <source>Batch ingredients</source>
         <translation>Ingredientes del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Cost breakdown</source>
         <translation>Desglose de costes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="941"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Fresh eggs
 —</source>
         <translation>Huevos frescos
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Hydration
 —</source>
         <translation>Hidratación
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
         <source>Shelf life information</source>
         <translation>Información de vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Finished bait
 —</source>
         <translation>Cebo terminado
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Drying time
 —</source>
         <translation>Tiempo de secado
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
         <source>Total cost
 —</source>
         <translation>Coste total
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="247"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="250"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="338"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="782"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="260"/>
         <source>Cost share</source>
         <translation>Parte del coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="273"/>
         <source>Batch history</source>
         <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
         <source>Delete selected batch…</source>
         <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="298"/>
         <source> Export CSV</source>
         <translation> Exportar CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="302"/>
         <source> Export Excel</source>
         <translation> Exportar Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="335"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="339"/>
         <source>Filter by recipe...</source>
         <translation>Filtrar por receta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>All time</source>
         <translation>Todo el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="481"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="482"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="654"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="667"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="676"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2343,160 +2343,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Abra la receta y haga clic en «Aceptar cambios de inventario» antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="757"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="759"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="760"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="779"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="781"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="783"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="838"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="839"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="876"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="903"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1009"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1014"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2505,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2519,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1046"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -2957,152 +2957,152 @@ Los favoritos y las marcas de ocultos y propios empiezan vacíos en esta sesión
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Vista compacta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>Acerca del catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>No hay ingredientes coincidentes
 Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aún no se han añadido ingredientes a Mis ingredientes.
 Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Aún no hay ingredientes favoritos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>No hay ingredientes usados recientemente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>No hay ingredientes ocultos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Todos los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Ocultos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtre el catálogo por Mis ingredientes, Favoritos, Recientes u Ocultos. Mis ingredientes es su colección personal, no cantidades en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Buscar ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Los ingredientes se agrupan por tipo: seco, líquido y aroma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
 • Active la vista compacta para ver más filas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Añada ingredientes a Mis ingredientes para crear su colección personal. Esto no crea existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Indicador de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marca de la primera columna muestra los ingredientes que ya están en existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>En Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Añadir este ingrediente a Favoritos</translation>
@@ -5301,173 +5301,173 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Resultado del objetivo específico del perfil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="186"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="190"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="192"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="194"/>
         <source>Structural Robustness</source>
         <translation>Robustez estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="196"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Legacy: Freezer</source>
         <translation>Antiguo: congelador</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="200"/>
         <source>Legacy: High Protein</source>
         <translation>Antiguo: alto en proteína</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="202"/>
         <source>Legacy: Shelf stable</source>
         <translation>Antiguo: larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="203"/>
         <source>Unsupported goal (%1)</source>
         <translation>Objetivo no compatible (%1)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="210"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
         <translation>Sin objetivo especializado. El optimizador omite la optimización del rendimiento salvo que se indique conservación.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="212"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
         <translation>Intención del perfil de objetivo equilibrado. La optimización de boilies clasifica sobre todo por calidad de la receta; pop-ups y wafters usan el rendimiento. No es una puntuación de objetivo de cero y es independiente del perfil objetivo de cebo de anzuelo Balanced.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
         <translation>Prioriza la solubilidad y la exudación durante la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes digestibility during optimization.</source>
         <translation>Prioriza la digestibilidad durante la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="220"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
         <translation>Prioriza la aglutinación y la dureza limitando el exceso de solubilidad. No optimiza directamente la puntuación de estructura.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="223"/>
         <source>Prioritizes hardness during optimization.</source>
         <translation>Prioriza la dureza durante la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="233"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
         <translation>Equilibrado usa la calidad de la receta para boilies y el rendimiento para pop-ups y wafters.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
         <translation>Atracción prioriza la solubilidad y la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
         <translation>Digestibilidad prioriza la digestibilidad y la solubilidad.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="239"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
         <translation>Robustez estructural prioriza la aglutinación y la dureza prefiriendo menor solubilidad. No optimiza la puntuación analítica de estructura.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
         <translation>Dureza prioriza la dureza y la aglutinación prefiriendo menor exudación.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="106"/>
         <source>Goal Profile</source>
         <translation>Perfil de objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
         <translation>Este objetivo indica a QVN qué priorizar durante la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="258"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
         <translation>Elija para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="264"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
         <translation>El perfil de objetivo es un objetivo de optimización continuo. Guía la clasificación y la presentación del resultado del objetivo; no es una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="270"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
         <translation>El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo. Estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Historical — read-only goal</source>
         <translation>Histórico — objetivo de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Legacy Goal Profile</source>
         <translation>Perfil de objetivo antiguo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Unsupported Goal Profile</source>
         <translation>Perfil de objetivo no compatible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Compare Goal</source>
         <translation>Comparar objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Better for this goal</source>
         <translation>Mejor para este objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal difference</source>
         <translation>Diferencia de objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>Goal result</source>
         <translation>Resultado del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="311"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
         <translation>Este valor es específico del perfil de objetivo seleccionado. No sustituye a la calidad de la receta.</translation>
     </message>
@@ -9541,87 +9541,87 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 <context>
     <name>HookbaitWhyResultSummary</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
         <translation>Idoneidad física</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
         <translation>Matriz estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
         <translation>Control de retención y descomposición</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
         <translation>Compatibilidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
         <translation>Señal biológica soluble</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
         <translation>Atracción natural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
         <translation>Calidad nutricional y de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
         <translation>Disponibilidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
         <translation>El rendimiento mecánico es claramente mayor que el biológico en esta fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
         <translation>El rendimiento biológico es claramente mayor que el mecánico en esta fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
         <translation>El rendimiento mecánico y el biológico están relativamente equilibrados en esta fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
         <translation>%1 es el grupo de contribución mecánica más fuerte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
         <translation>%1 es un área de contribución biológica limitante.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
         <translation>La calidad nutricional y de aminoácidos sigue siendo comparativamente fuerte en el lado biológico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
         <translation>La evidencia de retención estructural es mayor que el potencial de liberación soluble.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
         <translation>El potencial de liberación soluble supera la evidencia de retención estructural.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
         <translation>La liberación es baja en la escala absoluta, pero sigue dentro de los rangos objetivo Balanced y HNV.</translation>
     </message>
@@ -10233,152 +10233,152 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Conocimiento funcional</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Información del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Comportamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Datos de referencia — solo informativos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Notas del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Descripción del catálogo o del proveedor — independiente del conocimiento funcional.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Proteína</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Grasa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Densidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Aceite</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Uso</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mis ingredientes es su colección personal de ingredientes. Es independiente de las cantidades en existencias de Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Muestra si este ingrediente tiene una fila de existencias en Mi inventario, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Sin imagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Seleccione un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Descripción de referencia:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>No hay descripción específica del producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Base de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Este producto usa características analíticas seleccionadas del ingrediente de referencia asignado. Los valores específicos del producto y los grupos de herencia desactivados siguen siendo locales.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>No se encontró el ingrediente de referencia asignado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>El ingrediente de referencia asignado falta o no es utilizable. No se hizo ninguna reasignación silenciosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Nutrición local no indicada. Los cálculos de la receta solo usan los valores nutricionales introducidos localmente para el producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Proteína en el ingrediente de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Grasa en el ingrediente de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Fibra en el ingrediente de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>No se usa en los cálculos de este producto hasta que se introduzca como valor local del producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>La nutrición de referencia se muestra solo para comparar. Los cálculos de la receta usan los valores nutricionales introducidos localmente para el producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Heredado de %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Incluido en Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>No está en Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>En el primer inicio se añaden existencias de cada ingrediente de las recetas de ejemplo para poder probarlas. Indique su propia cantidad, coste o proveedor en Mi inventario, o quite la fila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
@@ -11605,7 +11605,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Aminoácidos</translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -11818,460 +11818,460 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Ayuda: perfiles de optimización, perfiles de conservación, vista previa y puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleccione una receta y, si quiere, elija un perfil de objetivo y/o un perfil de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>El perfil de objetivo indica a QVN para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. Elija Ninguno si no quiere un objetivo especializado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo (objetivos de evaluación obligatorios frente a preferidos en wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>El perfil de conservación es independiente del perfil de objetivo y añade apoyo a la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>El perfil de conservación es una capa aparte de vida útil (3, 6 o 12+ meses). Puede usarse solo o junto con la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>El apoyo a la conservación no baja el índice de calidad de la receta ni la puntuación de rendimiento visibles. Los detalles de vida útil y conservación aparecen en la columna derecha de la vista previa y en la tarjeta Vida útil estimada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Las tarjetas combinan su mix con el conocimiento del catálogo: funciones, solubilidad, dureza, señales de vida útil y más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Aplicar optimización siempre abre una vista previa en dos columnas antes de escribir nada en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La vida útil estimada (boilies) refleja la actividad del agua modelada y los humectantes/conservantes del catálogo; sirve para comparar fórmulas, no para declaraciones reglamentarias de vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>• Choose a recipe.</source>
         <translation>• Elija una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ponga el perfil de objetivo en Ninguno si solo quiere apoyo a la conservación o ningún cambio en el mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Indique un perfil de conservación cuando quiera objetivos de PG, sorbato y sal para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Mire primero el índice de calidad de la receta (boilie) o el rendimiento (pop-up/wafter); abra otras tarjetas según necesite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Haga clic en Aplicar optimización en la tarjeta del índice de calidad de la receta para ejecutar el planificador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• En la vista previa: columna izquierda = objetivo de optimización y cambio de puntuación; columna derecha = objetivo de conservación, base líquida y añadidos previstos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Aplicar se muestra siempre que haya cambios. Solo se activa cuando todos los ingredientes del catálogo necesarios están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Si faltan ingredientes, use Añadir ingredientes que faltan y vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>What the cards mean</source>
         <translation>Qué significan las tarjetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Índice de calidad de la receta / rendimiento: puntuación principal; acceso a Aplicar optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composición / estructura: aglutinación (cohesión de la matriz del mix/cocción — no es la dureza final), solubilidad (potencial soluble/de liberación), digestibilidad, carga de aceite (presión lipídica funcional — no es lo mismo que el % de grasa nutricional del cebo terminado), dureza, exudación (salida de la matriz — relacionada con la solubilidad pero no idéntica).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la receta: composición por funciones (la parte de aglutinantes no es la puntuación de aglutinación); Contribución de ingredientes destaca los principales contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Vida útil estimada (boilies): rango y etiqueta de riesgo; mejora cuando se aplica la conservación a la receta real.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Perfil de comportamiento y rendimiento de pesca: rendimiento según el tipo de cebo; los boilies también muestran la atracción de carpas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Las tarjetas opcionales (advertencias, conflictos, sinergias, equilibrio del mix, factores de coste, sugerencias de optimización) aparecen cuando los datos las respaldan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Interpretation tips</source>
         <translation>Consejos de interpretación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una solubilidad baja suele ralentizar la liberación de la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una aglutinación muy alta puede hacer que los cebos tarden en deshacerse en el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Una carga de aceite alta cambia el comportamiento en agua fría y la exudación; es una señal de compromiso de formulación, no un fallo automático de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Vida útil: los rangos largos requieren humectantes o conservantes formulados en el catálogo (p. ej., propilenglicol, sorbato potásico, sal); la aglutinación de las harinas no lo sustituye.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• El PG puede sustituir el agua extra y el aporte de huevo líquido; los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenga en cuenta las advertencias sobre rodado, vida útil o riesgos de formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Perfil de objetivo y conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• El perfil de objetivo orienta lo que QVN prioriza durante la optimización (Ninguno = sin objetivo especializado).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• El perfil de objetivo es un objetivo de optimización continuo, no una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo; estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservación: la diferencia de puntuación se queda en 0 en la vista previa; el apoyo a la vida útil se aplica sin bajar el índice de calidad de la receta / rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Perfil de objetivo + conservación: la columna izquierda muestra solo la ganancia de rendimiento; la conservación se muestra aparte a la derecha.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Cancelar deja la receta sin cambios. Tras Aplicar, las recetas y las vistas dependientes se actualizan a partir de la versión nueva.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="111"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="114"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="326"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="419"/>
         <source>Full breakdown details</source>
         <translation>Desglose completo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Recipe Character details</source>
         <translation>Detalles del carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="658"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="741"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="781"/>
         <source>View details...</source>
         <translation>Ver detalles...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="482"/>
         <source>Estimated shelf life</source>
         <translation>Vida útil estimada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Ingredient Contribution</source>
         <translation>Contribución de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>Warnings</source>
         <translation>Advertencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>Attraction System</source>
         <translation>Sistema de atracción</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="661"/>
         <source>Ingredient Interactions</source>
         <translation>Interacciones entre ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="736"/>
         <source>Nutritional Profile</source>
         <translation>Perfil nutricional</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
         <source>Behaviour Insights</source>
         <translation>Perspectivas de comportamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
         <source>Structural Analysis</source>
         <translation>Análisis estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="780"/>
         <source>Optimizations</source>
         <translation>Optimizaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="281"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="596"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="329"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Cobertura del catálogo y calidad de la evidencia de toda la receta. No es el éxito de pesca ni lo mismo que la confianza de la métrica o de la estimación de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation>Ver detalles</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="350"/>
         <source>Apply Optimization</source>
         <translation>Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="368"/>
         <source>Behaviour Profile</source>
         <translation>Perfil de comportamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="380"/>
         <source>Release Speed</source>
         <translation>Velocidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Leakage Profile</source>
         <translation>Perfil de exudación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="382"/>
         <source>Durability</source>
         <translation>Durabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Cold Water</source>
         <translation>Agua fría</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="384"/>
         <source>Summer Stability</source>
         <translation>Estabilidad en verano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="388"/>
         <source>Attraction Release</source>
         <translation>Liberación de la atracción</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>1 hour</source>
         <translation>1 hora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>3 hours</source>
         <translation>3 horas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="423"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Física del cebo (simulación de remojo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="426"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tiempo en el agua (vista previa). Ajústelo para ver flotabilidad, densidad y equilibrio. La calidad de la receta y las demás puntuaciones no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="482"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="443"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="470"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation>Flotación: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="472"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation>Densidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="480"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Cebo terminado (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
         <source>View shelf-life details...</source>
         <translation>Ver detalles de la vida útil...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="484"/>
         <source>Cost Drivers</source>
         <translation>Factores de coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>Detected Bait Profile</source>
         <translation>Perfil de cebo detectado</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <source>What limits this recipe?</source>
         <translation>¿Qué limita esta receta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Why this score?</source>
         <translation>¿Por qué esta puntuación?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <source>Composition</source>
         <translation>Composición</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="531"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Explicar la aglutinación, la solubilidad, la digestibilidad y la grasa y aceite con los balances de análisis existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
@@ -12279,12 +12279,12 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="536"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Aglutinación / cohesión prevista de la fórmula: la capacidad de la receta para formar y mantener una matriz coherente al mezclar y cocer. Incluye aglutinantes, soporte estructural seco y huevos frescos. No es la dureza final ni la integridad de la matriz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
@@ -12292,32 +12292,32 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencial soluble / de liberación. Valores más altos significan más potencial de liberación. El nivel preferido depende de la finalidad del cebo; no hay un óptimo universal para todos los boilies.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="564"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido ni una nota de calidad sobre 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="572"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
@@ -12325,95 +12325,95 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="582"/>
         <source>Fishing Performance</source>
         <translation>Rendimiento de pesca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="590"/>
         <source>Carp Attraction Score</source>
         <translation>Puntuación de atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="617"/>
         <source>Attraction Strength</source>
         <translation>Fuerza de atracción</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Leakage Speed</source>
         <translation>Velocidad de exudación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="619"/>
         <source>Session Longevity</source>
         <translation>Duración en la sesión</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Cold Water Suitability</source>
         <translation>Idoneidad para agua fría</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Nutritional Signal</source>
         <translation>Señal nutricional</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Recipe DNA</source>
         <translation>ADN de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>El ADN de la receta muestra la silueta del mix por familias de composición. La parte de aglutinantes es composición por funciones; no es lo mismo que la puntuación de aglutinación. El ADN de la receta es independiente del carácter de la receta (identidad interpretada).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="639"/>
         <source>No functional group data available.</source>
         <translation>No hay datos de grupos funcionales disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="659"/>
         <source>Conflicts</source>
         <translation>Conflictos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>View interaction details...</source>
         <translation>Ver detalles de las interacciones...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Explicar la dureza, la exudación y la estructura con los balances de análisis existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Estima el potencial de la receta para dar un cebo firme según sus propiedades estructurales y de fraguado térmico. La dureza final también depende del procesado, el secado y el almacenamiento, que no se modelan por completo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="703"/>
         <source>Matrix openness</source>
         <translation>Apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="711"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12421,138 +12421,138 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
         <source>Stability</source>
         <translation>Estabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="726"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretación de la apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>View nutritional details...</source>
         <translation>Ver detalles nutricionales...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
         <source>View structural details...</source>
         <translation>Ver detalles estructurales...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="747"/>
         <source>Functional Mix Structure</source>
         <translation>Estructura funcional del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="776"/>
         <source>Mix Balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="778"/>
         <source>Formulation Balance</source>
         <translation>Equilibrio de la formulación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="784"/>
         <source>Functional Systems</source>
         <translation>Sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>View full analysis</source>
         <translation>Ver análisis completo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="815"/>
         <source>Optimization Requirements</source>
         <translation>Requisitos de la optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Suggested improvements</source>
         <translation>Mejoras sugeridas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="830"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Aminoácidos limitantes estimados</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
         <source>Top limiting amino acids</source>
         <translation>Principales aminoácidos limitantes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="845"/>
         <source>Estimate quality</source>
         <translation>Calidad de la estimación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="887"/>
         <source>Show experimental comparison…</source>
         <translation>Mostrar comparación experimental…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Mostrar la comparación experimental del equilibrio relativo de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="893"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Abre una vista previa de solo lectura de la comparación del equilibrio relativo de aminoácidos GEN 3.1. No se usa en las puntuaciones.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="899"/>
         <source>Free Amino Attraction</source>
         <translation>Atracción por aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="895"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="902"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Péptidos e hidrolizados</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Sugerencias de mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="914"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Estas sugerencias son orientaciones estimadas. Ajuste manualmente y vuelva a comprobar la receta tras los cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="928"/>
         <source>Recipe Explanation</source>
         <translation>Explicación de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="925"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>View full report</source>
         <translation>Ver informe completo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="933"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="940"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Explicar la puntuación de calidad de la receta con los registros de análisis existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="936"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="943"/>
         <source>View performance breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="939"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
@@ -13656,7 +13656,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>A tener en cuenta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="593"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
@@ -15233,13 +15233,13 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
@@ -15255,7 +15255,7 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
@@ -15280,13 +15280,13 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
@@ -15298,214 +15298,214 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="805"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nombre del ingrediente vinculado al catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Quantity currently in stock.</source>
         <translation>Cantidad actual en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coste por la unidad seleccionada (gramo o kilogramo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valor del inventario según la cantidad y el coste actuales.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Cantidad mínima — por debajo se consideran existencias bajas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="127"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>About My Inventory</source>
         <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="237"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="243"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notas del ingrediente seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="628"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="652"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
         <source>Search…</source>
         <translation>Buscar…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="299"/>
         <source>Primary category</source>
         <translation>Categoría principal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="300"/>
         <source>Secondary category</source>
         <translation>Categoría secundaria</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation>Gestionar lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Transaction History</source>
         <translation>Historial de transacciones</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Import</source>
         <translation>Importación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="315"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="316"/>
         <source>Items:</source>
         <translation>Artículos:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="317"/>
         <source>Low stock:</source>
         <translation>Existencias bajas:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="318"/>
         <source>Total value:</source>
         <translation>Valor total:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Cambia entre coste por unidad base (g o ml) y por 1000 unidades (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="334"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotes, su caducidad y los movimientos de existencias del ingrediente seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="336"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Cada cambio de existencias registrado, del más reciente al más antiguo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrar el inventario por categoría principal del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="455"/>
         <source>Open supplier website</source>
         <translation>Abrir la web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="808"/>
         <source>Ingredient identity is missing.</source>
         <translation>Falta la identidad del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="813"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Se requiere un ID de ingrediente estable para los enlaces de precios de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="820"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>El ingrediente no está en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="608"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Quitar los artículos de inventario seleccionados.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="609"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleccione una fila de inventario para quitarla.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="730"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente con seguimiento por lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="746"/>
         <source>Manual correction</source>
         <translation>Corrección manual</translation>
     </message>
@@ -15536,7 +15536,7 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleccione primero un ingrediente del inventario.</translation>
@@ -15912,75 +15912,90 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Historial de transacciones del inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro de auditoría de solo lectura. Los saldos agregados y por lote solo se restauran mediante la reversión / eliminación del lote de fabricación de la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
         <source>All types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>Ingredient index</source>
         <translation>Índice de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>From (any)</source>
         <translation>Desde (cualquiera)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Timestamp (UTC)</source>
         <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Lots</source>
         <translation>Lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Quantity Δ</source>
         <translation>Cantidad Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>New</source>
         <translation>Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
+        <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <source>No transactions match these filters.</source>
+        <translation>Ninguna transacción coincide con estos filtros.</translation>
     </message>
 </context>
 <context>
@@ -17090,7 +17105,7 @@ Archivo: %2</translation>
         <translation>¿Quitar este ingrediente definitivamente?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="616"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
@@ -20733,12 +20748,12 @@ Origen del objetivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>No hay datos de producción para este periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
@@ -20746,82 +20761,82 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>El coste de producción mejoró respecto al mes pasado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Mejorar la eficiencia del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Reducir el coste de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Reponer ingredientes críticos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Iniciar la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>La producción funciona con normalidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
@@ -20829,7 +20844,7 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
     </message>
@@ -21732,260 +21747,260 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN comprueba la página del producto del proveedor enlazado y muestra cualquier precio compatible que pueda identificar. Revise el tamaño del envase y el precio antes de aplicarlo al inventario.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Proveedores</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Envase</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Precio</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Precio unitario</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Última comprobación</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Preferido</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Añadir proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Quitar proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Marcar como preferido</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Sitio web del proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>URL del producto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL del producto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Producto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Coste actual en QVN:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Precio del envase:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Tamaño del envase:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Moneda:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Envase / variante:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Precio normalizado:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Diferencia:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Última comprobación:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Historial de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Comprobar precio</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Aplicar precio</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>No comparable</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (precio más bajo conocido)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>No detectado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nunca</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Se alcanzó el máximo de %1 enlaces de proveedor por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nombre del proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>No se pudo añadir el enlace de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Seleccione primero un enlace de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>¿Quitar el enlace de proveedor seleccionedo?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Seleccionar moneda…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Comprobado: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Aún no hay historial de precios.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Conversión de precios</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>El tamaño del envase es obligatorio.</translation>
     </message>
@@ -22006,7 +22021,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>No se puede normalizar el precio del envase.</translation>
     </message>
@@ -22017,7 +22032,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Este envase no está disponible actualmente.</translation>
     </message>
@@ -22098,42 +22113,42 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Se requiere la URL del producto para comprobar el precio.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Comprobando precio…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Este producto tiene varias opciones de envase. Seleccione el envase que quiere usar.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Precio encontrado. Revíselo y pulse Aplicar precio para actualizar el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Se detectó un precio, pero no se pudo determinar con fiabilidad la moneda del comercio. Seleccione la moneda solo si puede confirmarla.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Seleccionar moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>no se pudo determinar la moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>moneda</translation>
     </message>
@@ -23053,7 +23068,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
@@ -23066,7 +23081,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
@@ -23085,7 +23100,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
@@ -23096,7 +23111,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="191"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
     </message>
@@ -23136,7 +23151,7 @@ Cambie los filtros o el rango de fechas.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="517"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
@@ -23265,199 +23280,209 @@ Cambie los filtros o el rango de fechas.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="99"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
         <source>About Production Log</source>
         <translation>Acerca del registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="122"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="185"/>
         <source>From</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="188"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="194"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
         <source>This Year</source>
         <translation>Este año</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="242"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="606"/>
         <source>Open batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>Export label</source>
         <translation>Exportar etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="612"/>
         <source>Export as PDF…</source>
         <translation>Exportar como PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
         <source>Export as PNG…</source>
         <translation>Exportar como PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>Label Editor</source>
         <translation>Editor de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Edit observations</source>
         <translation>Editar observaciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>View production evidence</source>
         <translation>Ver evidencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Ver evidencia congelada de Sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="275"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Ver informe congelado de Explicabilidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="279"/>
         <source>Production Intelligence</source>
         <translation>Inteligencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="283"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
         <source>Export CSV (all)</source>
         <translation>Exportar CSV (todo)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (filtered)</source>
         <translation>Exportar CSV (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
         <source>Export Excel (all)</source>
         <translation>Exportar Excel (todo)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (filtered)</source>
         <translation>Exportar Excel (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="292"/>
         <source>Export Lot Certificate</source>
         <translation>Exportar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="532"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Selecciona una producción para ver su evidencia de los sistemas funcionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="541"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Selecciona una producción para ver su informe de explicabilidad de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="610"/>
         <source>View Label</source>
         <translation>Ver etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="695"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
         <source>No rows to export.</source>
         <translation>No hay filas para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="698"/>
         <source>Export Production Log CSV</source>
         <translation>Exportar Registro de producción a CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="720"/>
         <source>Export Production Log Excel</source>
         <translation>Exportar Registro de producción a Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Select a production run first.</source>
         <translation>Seleccione primero una tanda de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="761"/>
         <source>Save Lot Certificate</source>
         <translation>Guardar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
         <source>Could not write the PDF file.</source>
         <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>El Registro de producción enumera cada lote de fabricación que confirma desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Cada fila es trazabilidad inmutable: hora, identidad, versión de la receta, peso, operario y lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Busque, filtre, exporte, abra la instantánea congelada o imprima etiquetas sin salir de esta pestaña.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
         <source>What gets recorded</source>
         <translation>Qué se registra</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23501,24 @@ Together these fields support audits and recall lookups.</source>
 Juntos, estos campos facilitan auditorías y búsquedas para retiradas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="800"/>
         <source>Finding production runs</source>
         <translation>Buscar producciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Use el campo de búsqueda para el nombre de la receta, el operario, el ID del lote de fabricación o la versión.
 Las listas de receta, operario y lote limitan la tabla a las filas coincidentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Date filtering</source>
         <translation>Filtro por fecha</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23535,12 @@ Combine date filters with text search for precise slices.</source>
 Combine los filtros de fecha con la búsqueda de texto para obtener selecciones precisas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="805"/>
         <source>Opening batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23551,12 @@ en la pestaña Lotes de fabricación (historial).
 Úselo cuando necesite la mezcla confirmada completa, las notas y el contexto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="808"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiquetas y certificados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23565,36 @@ Exportar etiqueta guarda un PDF o PNG; el Editor de etiquetas ajusta la marca an
 Exportar certificado de lote genera un documento formal del lote cuando necesita documentación más allá de la exportación de la tabla.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="812"/>
         <source>Traceability &amp; accountability</source>
         <translation>Trazabilidad y responsabilidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Las producciones quedan vinculadas a los operarios y a versiones aprobadas de la receta,
 para que pueda demostrar quién produjo qué, cuándo y con qué formulación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="815"/>
         <source>Filtered vs full export</source>
         <translation>Exportación filtrada o completa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV y Excel pueden exportar solo las filas filtradas o el registro completo.
 Las exportaciones filtradas coinciden con lo que ve en la tabla: ideales para informes a terceros.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="818"/>
         <source>CSV &amp; Excel export</source>
         <translation>Exportación a CSV y Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Las exportaciones a hoja de cálculo incluyen las mismas columnas que en pantalla para contabilidad,
@@ -23577,39 +23602,39 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Buscar receta / operario / ID de lote / versión…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="379"/>
         <source>All feedback</source>
         <translation>Todas las valoraciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="387"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="435"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="512"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleccione una tanda de producción para ver los detalles del sistema de huevo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="514"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="526"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleccione una tanda de producción para ver la valoración de la producción observada.</translation>
     </message>
@@ -25514,6 +25539,164 @@ Esto puede afectar al análisis de la receta.
     </message>
 </context>
 <context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Ingredientes marinos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Proteínas lácteas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Proteínas animales</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Proteínas vegetales</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Cereales</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Pastas para pájaros</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Fibras</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Aglutinantes &amp; estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Alimentos líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Aceites</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Aromas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Aditivos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Tecnología de cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Harina de pescado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Caseína</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Concentrado de proteína de suero</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Edulcorante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Levadura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Atrayente natural</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Hidrolizado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Flotante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Dulce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Conservante</translation>
+    </message>
+</context>
+<context>
     <name>QvnExternalLinks</name>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
@@ -26812,52 +26995,52 @@ Esto puede afectar al análisis de la receta.
         <translation>Beneficio esperado: %1–%2 puntos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Recipe Coach</source>
         <translation>Asesor de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Focus:</source>
         <translation>Enfoque:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="963"/>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="964"/>
         <source>Maximum attraction</source>
         <translation>Máxima atracción</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
         <source>Hard hookbait</source>
         <translation>Cebo de anzuelo duro</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Fast leakage</source>
         <translation>Exudación rápida</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="967"/>
         <source>Balanced food bait</source>
         <translation>Cebo alimenticio equilibredo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Winter bait</source>
         <translation>Cebo de invierno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="969"/>
         <source>Long-session bait</source>
         <translation>Cebo para sesiones largas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>View all recommendations</source>
         <translation>Ver todas las recomendaciones</translation>
     </message>
@@ -30010,7 +30193,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de mejora de la aglutinación para esta receta.</translation>
@@ -30873,19 +31056,19 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>La pérdida por secado prevista es menor de lo habitual para este perfil de secado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>No había ningún candidato aglutinante apto, por lo que QVN no pudo evaluar una recomendación adicional de sustitución para la aglutinación ante esta advertencia.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Ningún cambio de ingrediente probado produjo una mejora significativa de la aglutinación con la dosis sugerida actual.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>No se pudo retirar con seguridad ningún ingrediente apto para conservar la masa de la receta en este cambio.</translation>
@@ -31404,7 +31587,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Problemático</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Puntuación calibrada para el estilo de cebo: %1</translation>
     </message>
@@ -31579,354 +31762,354 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>La sinergia levadura + extracto mejora la atracción soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>La albúmina de huevo combinada con harina de pescado puede dar boilies demasiado duros</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Los ingredientes ricos en aceite con aglutinantes de almidón pueden reducir la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>La pasta para pájaros combinada con aglutinantes fuertes puede reducir la apertura del mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Sémola + albúmina de huevo mejoran mucho la fuerza de aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Harina de pescado + GLM crean un fuerte desencadenante alimentario</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>La pasta para pájaros con solubles aumenta la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Se detectó un complejo de aminoácidos marinos (harina de pescado + krill + hidrolizados)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Se detectó un complejo desencadenante de aminoácidos solubles (levadura + hidrolizados)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Se detectó un complejo de digestibilidad (proteínas marinas + proteínas lácteas)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Se detectó un complejo desencadenante soluble (levadura + hidrolizado + hígado)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Se detectó un complejo de energía y exudación (pasta para pájaros + aceite + ingredientes solubles)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>La harina de pescado funciona bien con el extracto de levadura para reforzar la atracción soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Los mixes de harina de pescado suelen beneficiarse de hidrolizados como el hígado en polvo o el hidrolizado de pescado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Los mixes de pasta para pájaros se benefician de desencadenantes solubles como el extracto de levadura o el hígado en polvo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>La receta muestra un fuerte perfil de atracción en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Los ingredientes ricos en aceite o densos pueden reducir el rendimiento en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Una aglutinación baja puede dar boilies quebradizos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Una aglutinación muy fuerte puede reducir la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Un mix muy soluble puede deshacerse demasiado rápido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Un contenido de aceite alto puede reducir la atracción en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Una digestibilidad baja puede reducir la respuesta alimentaria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
         <source>Mix lacks strong binder</source>
         <translation>Al mix le falta un aglutinante fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Aglutinantes sugeridos: albúmina de huevo, gluten de trigo, plasma sanguíneo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Considere ingredientes solubles para mejorar la exudación (p. ej., hígado en polvo, levadura, hidrolizados)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>La digestibilidad podría mejorar con proteínas lácteas o harina de pescado enzimática</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Soluble trigger density is very low</source>
         <translation>La densidad de desencadenantes solubles es muy baja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Soluble trigger level is modest</source>
         <translation>El nivel de desencadenantes solubles es modesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>La densidad proteica puede ser demasiado baja para un cebo de cebado a largo plazo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>La densidad de aglutinantes es alta y puede limitar la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Structural binder base may be insufficient</source>
         <translation>La base de aglutinantes estructurales puede ser insuficiente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>La densidad energética es baja, lo que puede limitar la duración de la alimentación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Una intensidad de aceite alta puede reducir la atracción en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>La digestibilidad puede ser demasiado baja para una respuesta alimentaria óptima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Al cebo marino le faltan desencadenantes solubles de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Weak point detected: %1</source>
         <translation>Punto débil detectado: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Las fuentes de proteína dominan el mix. Añadir pasta para pájaros o sémola puede mejorar la textura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Al mix puede faltarle una base estructural. Considere sémola o gluten de trigo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>La densidad energética podría mejorar con aceite de pescado o de salmón</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 supone una gran parte del coste de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>El polvo de GLM es caro. Considere calamar en polvo, hígado en polvo o hidrolizado de krill.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Optimización de costes posible: la harina de pescado es un factor de coste elevado. Sustituirla en parte por CPSP o proteína de ave puede reducir el coste, pero puede cambiar la nutrición y la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 es un factor de coste importante. Revise su tasa de inclusión o compare alternativas funcionalmente adecuadas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Idea general de formulación: la harina de krill a veces se sustituye en parte por harina de gamba o de calamar; simúlelo antes de adoptarlo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Optimización de costes posible: el hígado en polvo es un factor de coste elevado. Sustituirlo en parte por extracto de levadura o hidrolizados puede reducir el coste, pero puede cambiar el perfil de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>El calamar en polvo es caro. Sustituirlo en parte por hidrolizado de pescado puede reducir el coste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>El CPSP es caro. La proteína de ave o la harina de pescado LT pueden aportar una nutrición parecida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Los hidrolizados a veces se pueden sustituir por extracto de levadura para reducir el coste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Considere reducir %1 en ~%2 g para ablandar el mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Aumentar %1 en ~%2 g puede mejorar la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>La vida útil puede ser limitada por una actividad del agua alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>La receta muestra una buena vida útil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Un rendimiento final alto mantiene la mayor parte de la masa húmeda en el cebo terminado (factor de retención de humedad — no es lo mismo que el agua libre añadida).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Pérdida por secado prevista baja — sale poca masa durante el secado al aire (independiente del rendimiento final y de la humedad residual).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Mucho huevo → puede dar un cebo demasiado denso o gomoso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Mucha agua con rendimiento alto → la estructura puede ser demasiado débil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
         <source>Finished bait moisture is too high.</source>
         <translation>La humedad del cebo terminado es demasiado alta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished bait moisture is too low.</source>
         <translation>La humedad del cebo terminado es demasiado baja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>El factor de rendimiento del cebo terminado es bajo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
         <source>Finished-bait protein is low.</source>
         <translation>La proteína del cebo terminado es baja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
         <source>Recipe water</source>
         <translation>Agua de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
         <source>Air-dried profile</source>
         <translation>Perfil de secado al aire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 supera el rango funcional óptimo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 supera el límite funcional seguro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 puede estar infrautilizado (óptimo %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
         <source>%1 supports binding</source>
         <translation>%1 favorece la aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 contribuye a la solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 favorece el contenido de proteína digestible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 aporta aceite</translation>
     </message>
@@ -32922,7 +33105,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="133"/>
         <source>Main limitation: %1</source>
         <translation>Limitación principal: %1</translation>
     </message>
@@ -34620,7 +34803,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
@@ -34628,8 +34811,8 @@ Carga líquida: %2 %
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -34739,25 +34922,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Colour / visual signal</source>
         <translation>Color / señal visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Cold-water activation</source>
         <translation>Activación en agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Colour / visual support</source>
         <translation>Color / apoyo visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Lightweight structure</source>
         <translation>Estructura ligera</translation>
     </message>
@@ -34768,25 +34951,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Low-oil base</source>
         <translation>Base baja en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Soluble protein support</source>
         <translation>Apoyo de proteína soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible carrier</source>
         <translation>Soporte digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="437"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Dirección de ingredientes sugerida</translation>
     </message>
@@ -34797,7 +34980,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
         <source>Catalog not available.</source>
         <translation>Catálogo no disponible.</translation>
     </message>
@@ -34834,8 +35017,8 @@ Carga líquida: %2 %
         <translation>Elija una estrategia principal para ver orientación.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -34943,8 +35126,8 @@ Carga líquida: %2 %
         <translation>vigilar los cambios de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -35004,7 +35187,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Hardening binder</source>
         <translation>Aglutinante endurecedor</translation>
     </message>
@@ -35014,7 +35197,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Durability support</source>
         <translation>Apoyo a la durabilidad</translation>
     </message>
@@ -35027,7 +35210,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Attractor carrier</source>
         <translation>Soporte de atrayentes</translation>
     </message>
@@ -35039,7 +35222,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Hardness / durability</source>
         <translation>Dureza / durabilidad</translation>
     </message>
@@ -35049,15 +35232,15 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Low-leakage structure</source>
         <translation>Estructura de baja exudación</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -35071,24 +35254,27 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Oil / energy support</source>
         <translation>Apoyo de aceite / energía</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="899"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -35098,7 +35284,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Premium competition signal</source>
         <translation>Señal premium de competición</translation>
     </message>
@@ -35117,84 +35303,88 @@ Carga líquida: %2 %
         <translation>Cebo de anzuelo pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <source>New Winter Bait</source>
         <translation>Nuevo cebo de invierno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <source>New Summer Bait</source>
         <translation>Nuevo cebo de verano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>New High Attraction Bait</source>
         <translation>Nuevo cebo de alta atracción</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
         <source>New Digestibility Bait</source>
         <translation>Nuevo cebo digestible</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <source>New Food Bait</source>
         <translation>Nuevo cebo alimenticio</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <source>New Economy Bait</source>
         <translation>Nuevo cebo económico</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <source>New Pop-up</source>
         <translation>Nuevo pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <source>New Wafter</source>
         <translation>Nuevo wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nuevo pop-up de alta flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <source>New Neutral Wafter</source>
         <translation>Nuevo wafter neutro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <source>New Visual Pop-up</source>
         <translation>Nuevo pop-up visual</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <source>New Hard Hookbait</source>
         <translation>Nuevo cebo de anzuelo duro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
         <translation>Huevo entero en polvo + agua</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
         <source>Manual / no egg guidance</source>
         <translation>Manual / sin indicación de huevos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
@@ -35202,37 +35392,37 @@ Carga líquida: %2 %
         <translation>No considerado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Paso 1 de 4 — Objetivo de la receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Paso 2 de 4 — Categorías del mix base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Paso 3 de 4 — Capas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Paso 4 de 4 — Revisar y crear</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Advertencia de referencia: el total seco resuelto es %1 g/kg; se esperaban 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>El presupuesto es por ahora una orientación para las sugerencias, no un verdadero optimizador de costes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un presupuesto equilibrado es una orientación neutra.</translation>
     </message>
@@ -35307,8 +35497,8 @@ Carga líquida: %2 %
         <translation>evitar una exudación desequilibrada</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -35423,7 +35613,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35479,7 +35669,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35490,20 +35680,22 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="233"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="709"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -35512,7 +35704,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Pop-up base</source>
         <translation>Base de pop-up</translation>
     </message>
@@ -35521,21 +35713,21 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Wafter base</source>
         <translation>Base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marino / con mucha harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Balanced commercial</source>
         <translation>Comercial equilibrado</translation>
     </message>
@@ -35554,15 +35746,15 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Sweet / creamy milk</source>
         <translation>Lácteo dulce / cremoso</translation>
     </message>
@@ -35576,8 +35768,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Nut / seed</source>
         <translation>Frutos secos / semillas</translation>
     </message>
@@ -35593,12 +35785,14 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Recipe name:</source>
         <translation>Nombre de la receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>(unnamed)</source>
         <translation>(sin nombre)</translation>
     </message>
@@ -35615,14 +35809,14 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe type:</source>
         <translation>Tipo de receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Usage purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
@@ -35688,6 +35882,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
         <source>None selected</source>
         <translation>Ninguno seleccionado</translation>
     </message>
@@ -35698,12 +35893,14 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
         <source>Eggs per kg: %1</source>
         <translation>Huevos por kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Agua extra: %1 ml/kg</translation>
     </message>
@@ -35828,7 +36025,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Budget:</source>
         <translation>Presupuesto:</translation>
     </message>
@@ -35846,15 +36043,16 @@ Carga líquida: %2 %
         <translation>Objetivo guiado libre para probar una idea de cebo propia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="708"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
@@ -35899,8 +36097,8 @@ Carga líquida: %2 %
         <translation>mantener la exudación previsible</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -35943,14 +36141,15 @@ Carga líquida: %2 %
         <translation>vigilar la carga soluble total</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="185"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Low-cost formulation</source>
         <translation>Formulación de bajo coste</translation>
     </message>
@@ -35996,8 +36195,8 @@ Carga líquida: %2 %
         <translation>comprobar la fuerza de aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -36020,8 +36219,8 @@ Carga líquida: %2 %
         <translation>flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -36058,8 +36257,8 @@ Carga líquida: %2 %
         <translation>estructura de aire / corcho</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -36108,7 +36307,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -36137,7 +36336,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -36201,7 +36400,7 @@ Carga líquida: %2 %
         <translation>exudación sostenida</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -36219,7 +36418,7 @@ Carga líquida: %2 %
         <translation>liberación temprana de la señal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -36314,7 +36513,7 @@ Carga líquida: %2 %
         <translation>señal de alto rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -36332,7 +36531,7 @@ Carga líquida: %2 %
         <translation>estructura más compacta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -36350,15 +36549,15 @@ Carga líquida: %2 %
         <translation>señal soluble más rápida</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistencia a peces molestos</translation>
     </message>
@@ -36368,14 +36567,14 @@ Carga líquida: %2 %
         <translation>estructura física más dura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistencia a cangrejos de río / cangrejos</translation>
     </message>
@@ -36385,7 +36584,7 @@ Carga líquida: %2 %
         <translation>cáscara de aglutinante más fuerte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -36398,7 +36597,7 @@ Carga líquida: %2 %
         <translation>estallido soluble temprano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -36435,11 +36634,12 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Base / structure</source>
         <translation>Base / estructura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36460,11 +36660,12 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Binder / structure</source>
         <translation>Aglutinante / estructura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36485,7 +36686,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Cereal / carrier</source>
         <translation>Cereal / soporte</translation>
     </message>
@@ -36500,7 +36701,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Fishmeal / marine meal</source>
         <translation>Harina de pescado / harina marina</translation>
     </message>
@@ -36515,7 +36716,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Digestible bulk</source>
         <translation>Volumen digestible</translation>
     </message>
@@ -36544,7 +36745,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
@@ -36567,7 +36768,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
@@ -36585,7 +36786,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Protein boost</source>
         <translation>Refuerzo proteico</translation>
     </message>
@@ -36602,7 +36803,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Solubility / leakage</source>
         <translation>Solubilidad / exudación</translation>
     </message>
@@ -36611,7 +36812,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Warm-water food signal</source>
         <translation>Señal alimentaria para agua cálida</translation>
     </message>
@@ -36630,12 +36831,12 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Long-session food signal</source>
         <translation>Señal alimentaria para sesiones largas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -36647,19 +36848,19 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / edulcorante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Insect</source>
         <translation>Insectos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Spicy</source>
         <translation>Especiado</translation>
     </message>
@@ -36677,7 +36878,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Buoyancy support</source>
         <translation>Soporte de flotabilidad</translation>
     </message>
@@ -36687,7 +36888,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Buoyancy / density</source>
         <translation>Flotabilidad / densidad</translation>
     </message>
@@ -36699,7 +36900,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente para equilibrar la densidad</translation>
     </message>
@@ -37374,19 +37575,19 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -37396,8 +37597,8 @@ Carga líquida: %2 %
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
@@ -37410,7 +37611,7 @@ Carga líquida: %2 %
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
@@ -37432,8 +37633,8 @@ Carga líquida: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
@@ -37863,7 +38064,7 @@ v%2 • %3</translation>
         <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>El cebo terminado muestra la masa de la pasta húmeda; estimación de secado no disponible.</translation>
     </message>
@@ -38643,86 +38844,86 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Total actual del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Contribución:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Editor de recetas</translation>
     </message>
@@ -38927,57 +39128,57 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Otros añadidos opcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="158"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
         <translation>Reduce las proteínas marinas caras manteniendo el perfil marino/de harina de pescado.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="166"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
         <translation>Reduce los atrayentes solubles caros manteniendo el apoyo a la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="172"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
         <translation>Sustituye en parte las proteínas lácteas premium por proteína láctea más barata.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="175"/>
         <source>Uses economical birdfood texture alternatives.</source>
         <translation>Usa alternativas económicas de pasta para pájaros para la textura.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="180"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
         <translation>Reduce las harinas caras de frutos secos/semillas manteniendo la función de volumen y soporte.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="186"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
         <translation>Sustituye en parte los atrayentes solubles premium por atrayentes económicos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="190"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
         <translation>Sustituye en parte los líquidos premium por alimentos líquidos más baratos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="193"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
         <translation>Reduce los aceites premium manteniendo algo de apoyo energético/lipídico.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="197"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
         <translation>La base de pop-up/wafter no se sustituye automáticamente por presupuesto porque controla la flotabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="556"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → mantener %2 g + %3 %4 g</translation>
     </message>
@@ -38996,7 +39197,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Milk protein</source>
         <translation>Proteína láctea</translation>
     </message>
@@ -39026,7 +39227,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -39171,6 +39372,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>El PG puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Compruebe el comportamiento en Perspectivas después de crearla.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39179,6 +39381,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Sistema líquido humectante</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39188,6 +39391,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Apoyo conservante</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39195,6 +39399,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Apoyo de sal / minerales</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39202,6 +39407,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Base con poca agua libre</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39210,8 +39416,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Vida útil</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="253"/>
+        <source>Suggested because of: %1
+Role: %2
+Checked extras are added on top of the reference base recipe.</source>
+        <translation>Sugerido por: %1
+Función: %2
+Los añadidos marcados se suman a la receta base de referencia.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -39274,7 +39489,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Oil / energy</source>
         <translation>Aceite / energía</translation>
     </message>
@@ -39506,363 +39721,567 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cebo de anzuelo / flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="98"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <source>Guided Recipe Builder</source>
         <translation>Constructor guiado de recetas</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="114"/>
         <source>Guided Builder help</source>
         <translation>Ayuda del constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="649"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nueva receta de laboratorio en cuatro pasos guiados. Las selecciones solo sirven de punto de partida; todo sigue siendo editable después.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="147"/>
         <source>Create New Lab Recipe</source>
         <translation>Crear nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="149"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crear una nueva receta de laboratorio con las selecciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crear una receta de laboratorio vacía sin ingredientes guiados.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="215"/>
         <source>Free Experiment</source>
         <translation>Experimento libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="216"/>
         <source>Guided Mode</source>
         <translation>Modo guiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Boilie style:</source>
         <translation>Estilo de boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>3 months shelf stable</source>
         <translation>Larga conservación de 3 meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>6 months shelf stable</source>
         <translation>Larga conservación de 6 meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>12+ months shelf stable</source>
         <translation>Larga conservación de 12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Elige un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="258"/>
         <source>Preservation Profile:</source>
         <translation>Perfil de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>Egg system:</source>
         <translation>Sistema de huevo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Strategy</source>
         <translation>Estrategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="275"/>
         <source>Primary Strategy:</source>
         <translation>Estrategia principal:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Secondary Strategy:</source>
         <translation>Estrategia secundaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="281"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilidad de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usar el Catálogo de ingredientes completo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferir Mis ingredientes o existencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usar solo Mis ingredientes o existencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="310"/>
         <source>Guidance Preview</source>
         <translation>Vista previa de la guía</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="346"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Elige las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cold-water</source>
         <translation>Agua fría</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Elige capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Functional Layers</source>
         <translation>Capas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="424"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="445"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ajustar a mano los ingredientes de la receta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1237"/>
+        <source>Guided preview</source>
+        <translation>Vista previa guiada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Selecciona un ingrediente de referencia para ver sustitutos compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
         <source>Replace with:</source>
         <translation>Sustituir por:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="465"/>
         <source>Amount:</source>
         <translation>Cantidad:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="467"/>
         <source>Role:</source>
         <translation>Función:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="483"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="486"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puedes editarlos después.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="647"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crear una receta de laboratorio vacía: elige nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="847"/>
         <source>Strategy note:</source>
         <translation>Nota de estrategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="875"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="877"/>
         <source>Reference base recipe — %1</source>
         <translation>Receta base de referencia — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="893"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Grupo: %2
+Función: %3
+Parte de la receta base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="894"/>
+        <source>Reference Base Recipe</source>
+        <translation>Receta base de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarca lo que quieras mantener premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="920"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Modo: %2
+Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="945"/>
         <source>Optional Reference Liquids</source>
         <translation>Líquidos de referencia opcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="907"/>
         <source>Budget substitutions</source>
         <translation>Sustituciones económicas</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
         <source>Reference recipe mode.</source>
         <translation>Modo de receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="981"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La receta base seleccionada se creará tal cual.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="982"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="983"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Elige una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1028"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
-        <source>Reference base: %1</source>
-        <translation>Base de referencia: %1</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nombre:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>ml/kg</source>
-        <translation>ml/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tipo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Uso previsto:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
-        <source>No ingredient lines yet: the recipe starts empty.</source>
-        <translation>Aún no hay líneas de ingredientes: la receta empieza vacía.</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Modo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
-        <source>Dry total: %1 g/kg</source>
-        <translation>Total seco: %1 g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingredientes de la receta base:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
-        <source>Eggs: %1 per kg</source>
-        <translation>Huevos: %1 por kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Líquidos opcionales disponibles:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingredientes extra marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total seco de referencia:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Base seca de referencia:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Extras secos marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Extras líquidos marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Líquidos de referencia opcionales marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>dry</source>
+        <translation>seco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Líneas secas de la base:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <source>replacements</source>
+        <translation>sustituciones</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>partial splits</source>
+        <translation>divisiones parciales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Selected: %1</source>
+        <translation>Seleccionadas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Unchecked: %1</source>
+        <translation>Sin marcar: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>Mode: %1</source>
+        <translation>Modo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <source>None selected.</source>
+        <translation>Nada seleccionado.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <source>replacement</source>
+        <translation>sustitución</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Estilo de boilie:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Sistema de huevo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Perfil de conservación:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Principal:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Secundaria:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Presupuesto:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Base mix category extras: None</source>
+        <translation>Extras de categorías de mezcla base: ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <source>Functional layer extras: None</source>
+        <translation>Extras de capas funcionales: ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Seleccionados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Cantidades iniciales:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total inicial estimado:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Objetivo seco estimado:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Ingredientes secos seleccionados estimados:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Huevo entero en polvo: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Agua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1291"/>
         <source>Preservation Profile Additions</source>
         <translation>Añadidos del perfil de conservación</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="38"/>
         <source>No replaceable reference ingredients found.</source>
         <translation>No se encontraron ingredientes de referencia sustituibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
-        <source>%1 g/kg</source>
-        <translation>%1 g/kg</translation>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="157"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="201"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Selecciona un ingrediente base de referencia para ajustarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="204"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="206"/>
         <source>Do not replace</source>
         <translation>No sustituir</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="214"/>
         <source>%1 — score %2</source>
         <translation>%1 — puntuación %2</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
         <source>No compatible replacement candidates found.</source>
         <translation>No se encontraron candidatos de sustitución compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="33"/>
         <source>Select a compatible replacement. The original base ingredient will be kept.</source>
         <translation>Selecciona un sustituto compatible. Se conservará el ingrediente base original.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="45"/>
         <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
         <translation>Se sustituirá: %1 → %2 con %3 g. Es una sustitución 1:1 de la base, no un ingrediente adicional.</translation>
     </message>
@@ -39933,7 +40352,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
         <source>Preservation target support:</source>
         <translation>Apoyo al objetivo de conservación:</translation>
     </message>
@@ -40161,32 +40580,32 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
         <translation>La predicción supone exactamente esta sustitución.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="240"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere añadir %1 y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="243"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere añadir %1 (%2) y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere aumentar %1 y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere aumentar %1 (%2) y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="285"/>
         <source>the suggested range</source>
         <translation>rango sugerido</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="319"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
@@ -40256,17 +40675,32 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>No apto</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="60"/>
+        <source>built-in ingredients keep their own data</source>
+        <translation>los ingredientes integrados conservan sus propios datos</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="62"/>
+        <source>an ingredient cannot refer to itself</source>
+        <translation>un ingrediente no puede referirse a sí mismo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="64"/>
+        <source>the ingredient has no id</source>
+        <translation>el ingrediente no tiene id</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="90"/>
         <source>Removed</source>
         <translation>Eliminado</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="97"/>
         <source>already assigned</source>
         <translation>ya asignado</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Seleccionar referencia manualmente</translation>
     </message>
@@ -40796,92 +41230,92 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>El perfil «%1» no se guardó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
         <source>The profile file could not be read (%1).</source>
         <translation>No se pudo leer el archivo de perfil (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>El perfil «%1» no se importó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>No se pudo leer el almacén de perfiles de referencia %1 ni su copia de seguridad: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
         <source>The file %1 was not read: %2</source>
         <translation>No se leyó el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>No se pudo apartar el almacén de perfiles ilegible %1 a %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>No se pudo escribir el almacén de perfiles de referencia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>El perfil integrado «%1» no se puede cambiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>No hay ningún perfil de usuario «%1».</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>No hay ningún perfil «%1» que copiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>El perfil «%1» lo usan recetas y no se puede eliminar; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil «%1» puede seguir en uso; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1»; confirme para eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1» sin una copia de sus objetivos; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>El perfil integrado «%1» no se puede sustituir mediante una importación.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>El perfil «%1» ya está en la biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
         <source>The import file holds profiles with errors.</source>
         <translation>El archivo de importación contiene perfiles con errores.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
         <source>The import was cancelled.</source>
         <translation>Se canceló la importación.</translation>
     </message>
@@ -42146,354 +42580,354 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Ajustes del programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Claro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperial</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Nombres de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Información sobre herramientas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Recetas predefinidas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Actualizaciones del programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimales</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Coste del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Líquido del huevo (ml por huevo – predeterminado 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Reinicio necesario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>El nuevo idioma se aplicará después de reiniciar Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>¿Reiniciar ahora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurar el catálogo de ingredientes predeterminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>¿Restaurar los valores predeterminados del catálogo de ingredientes?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Se volverá a cargar el catálogo de ingredientes incluido en esta versión del programa. Antes se hará una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Restaurar predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>No se pudo crear la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>No se pudo abrir la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>No disponible en esta versión de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaura el catálogo de ingredientes incluido en esta versión del programa. Antes se hace una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestionar los valores predeterminados del catálogo de ingredientes y los valores editados por el usuario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Líquido del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Forzar los nombres de ingredientes en inglés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Útil para compartir recetas a nivel internacional o usar la terminología habitual del sector de los cebos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Activar la información sobre herramientas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostrar las recetas de ejemplo integradas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si se desactiva, las recetas de ejemplo integradas se ocultan de la lista. Sus propias recetas no se ven afectadas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Actualizar automáticamente al iniciar los precios de proveedores vinculados</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Comprueba los proveedores vinculados tras iniciar QVN. Los cambios de precio siguen requiriendo revisión antes de actualizar los costes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si se activa, QVN busca discretamente una versión más reciente tras el inicio. Siempre puede buscar manualmente desde Acerca de.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si se activa, la pantalla de bienvenida se muestra al iniciar el programa. También puede cambiarlo con la opción «Mostrar al iniciar» del diálogo de bienvenida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Abrir la pantalla de bienvenida sin cambiar su preferencia de inicio. El inicio rápido también está disponible desde ahí.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Seguridad de los datos y soporte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Compruebe sus archivos de datos locales de QVN antes de crear copias de seguridad o contactar con el soporte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Crear copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Comprobar estado de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Abrir la carpeta de Quorvane</translation>
     </message>
@@ -42748,48 +43182,48 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>Finalizando…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="103"/>
+        <location filename="../src/session/AppSession.cpp" line="116"/>
         <source>Preparing interface…</source>
         <translation>Preparando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="104"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Creating tabs…</source>
         <translation>Creando pestañas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="105"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Loading settings…</source>
         <translation>Cargando ajustes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="106"/>
-        <location filename="../src/session/AppSession.cpp" line="107"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Creating feature tabs…</source>
         <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="108"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Loading inventory…</source>
         <translation>Cargando inventario…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="109"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading recipes…</source>
         <translation>Cargando recetas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="110"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading production log…</source>
         <translation>Cargando registro de producción…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="111"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Finalizing UI…</source>
         <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="112"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Starting application…</source>
         <translation>Iniciando el programa…</translation>
     </message>

@@ -1102,7 +1102,7 @@ Tous droits réservés.</translation>
         <translation>Très fort</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
     </message>
@@ -1232,7 +1232,7 @@ Tous droits réservés.</translation>
         <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="204"/>
+        <location filename="../src/session/AppSession.cpp" line="217"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
@@ -1877,18 +1877,18 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Accepter FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Accepter FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
@@ -1897,7 +1897,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -1918,7 +1918,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2031,7 +2031,7 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="173"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="927"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
@@ -2077,13 +2077,13 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="957"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="940"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
@@ -2091,7 +2091,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
@@ -2103,238 +2103,238 @@ Humidité (est.) : %1%</translation>
         <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="129"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="337"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="152"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Batch (kg)</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="179"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="189"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="941"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="247"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="250"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="338"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="782"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="260"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="273"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="298"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="302"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="335"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="339"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="481"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="482"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Shelf life: %1</source>
         <translation>Durée de conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="654"/>
         <source>No costs recorded</source>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="667"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="676"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2343,160 +2343,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Ouvrez la recette et cliquez sur « Accepter les modifications du stock » avant de valider le lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="757"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="759"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="760"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="779"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="781"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="783"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="838"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="839"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="876"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="903"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1009"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1014"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2505,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2519,41 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1046"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
@@ -2957,152 +2957,152 @@ Les favoris et les marques masqué et possédé repartent vides pour cette sessi
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Vue compacte</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>À propos du catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Aucun ingrédient correspondant
 Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aucun ingrédient n&apos;a encore été ajouté à Mes ingrédients.
 Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Pas encore d&apos;ingrédients favoris.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Aucun ingrédient utilisé récemment.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Aucun ingrédient masqué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Tous les ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Masqués</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrez le catalogue par Mes ingrédients, Favoris, Récents ou Masqués. Mes ingrédients est votre collection personnelle, pas des quantités en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Rechercher un ingrédient…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Les ingrédients sont regroupés par type : sec, liquide et arôme.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
 • La vue compacte affiche plus de lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Ajoutez des ingrédients à Mes ingrédients pour constituer votre collection personnelle. Cela ne crée pas de stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Indicateur de stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marque de la première colonne signale les ingrédients déjà en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>En stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Pas en stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>Dans Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Ajouter cet ingrédient aux favoris</translation>
@@ -5301,173 +5301,173 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Résultat de l&apos;objectif propre au profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="186"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Équilibré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="190"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="192"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="194"/>
         <source>Structural Robustness</source>
         <translation>Robustesse structurelle</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="196"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Legacy: Freezer</source>
         <translation>Ancien : congélation</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="200"/>
         <source>Legacy: High Protein</source>
         <translation>Ancien : riche en protéines</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="202"/>
         <source>Legacy: Shelf stable</source>
         <translation>Ancien : longue conservation</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="203"/>
         <source>Unsupported goal (%1)</source>
         <translation>Objectif non pris en charge (%1)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="210"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
         <translation>Aucun objectif spécialisé. L&apos;optimiseur ignore l&apos;optimisation des performances sauf si une conservation est définie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="212"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
         <translation>Intention du profil d&apos;objectif équilibré. L&apos;optimisation des bouillettes classe surtout selon la qualité de la recette ; pop-ups et wafters selon la performance. Ce n&apos;est pas un score d&apos;objectif nul et c&apos;est distinct du profil cible d&apos;esche Balanced.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
         <translation>Privilégie la solubilité et la diffusion pendant l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes digestibility during optimization.</source>
         <translation>Privilégie la digestibilité pendant l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="220"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
         <translation>Privilégie la liaison et la dureté en limitant l&apos;excès de solubilité. N&apos;optimise pas directement le score de structure.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="223"/>
         <source>Prioritizes hardness during optimization.</source>
         <translation>Privilégie la dureté pendant l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="233"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
         <translation>Équilibré utilise la qualité de la recette pour les bouillettes et la performance pour les pop-ups et wafters.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
         <translation>Attraction privilégie la solubilité et la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
         <translation>Digestibilité privilégie la digestibilité et la solubilité.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="239"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
         <translation>Robustesse structurelle privilégie la liaison et la dureté avec une solubilité plus faible. N&apos;optimise pas le score analytique de structure.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
         <translation>Dureté privilégie la dureté et la liaison avec une diffusion plus faible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="106"/>
         <source>Goal Profile</source>
         <translation>Profil d&apos;objectif</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
         <translation>Cet objectif indique à QVN quoi privilégier pendant l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="258"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
         <translation>Choisissez ce que cette version de la recette doit optimiser. Cela ne change pas l&apos;analyse de qualité de la recette. Le profil d&apos;objectif est distinct des profils cibles d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="264"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
         <translation>Le profil d&apos;objectif est un objectif d&apos;optimisation continu. Il guide le classement et l&apos;affichage du résultat ; ce n&apos;est pas une liste de certification réussi/échoué.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="270"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
         <translation>Le profil d&apos;objectif n&apos;utilise pas les exigences obligatoires de rétention des cibles d&apos;esche. Celles-ci appartiennent uniquement aux profils cibles d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Historical — read-only goal</source>
         <translation>Historique — objectif en lecture seule</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Legacy Goal Profile</source>
         <translation>Ancien profil d&apos;objectif</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Unsupported Goal Profile</source>
         <translation>Profil d&apos;objectif non pris en charge</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Compare Goal</source>
         <translation>Comparer l&apos;objectif</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Better for this goal</source>
         <translation>Meilleur pour cet objectif</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal difference</source>
         <translation>Écart d&apos;objectif</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>Goal result</source>
         <translation>Résultat de l&apos;objectif</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="311"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
         <translation>Cette valeur est propre au profil d&apos;objectif sélectionné. Elle ne remplace pas la qualité de la recette.</translation>
     </message>
@@ -9541,87 +9541,87 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 <context>
     <name>HookbaitWhyResultSummary</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
         <translation>Adéquation physique</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
         <translation>Matrice structurelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
         <translation>Maîtrise de la rétention et de la désagrégation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
         <translation>Compatibilité de libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
         <translation>Signal biologique soluble</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
         <translation>Attraction naturelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
         <translation>Qualité nutritionnelle et en acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
         <translation>Disponibilité de la libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
         <translation>La performance mécanique est nettement supérieure à la performance biologique pour cette formule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
         <translation>La performance biologique est nettement supérieure à la performance mécanique pour cette formule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
         <translation>Les performances mécanique et biologique sont relativement équilibrées pour cette formule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
         <translation>%1 est le groupe de contribution mécanique le plus fort.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
         <translation>%1 est un domaine de contribution biologique limitant.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
         <translation>La qualité nutritionnelle et en acides aminés reste relativement forte du côté biologique.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
         <translation>Les preuves de rétention structurelle dépassent le potentiel de libération soluble.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
         <translation>Le potentiel de libération soluble dépasse les preuves de rétention structurelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
         <translation>La libération est faible sur l&apos;échelle absolue mais reste dans les plages cibles Balanced et HNV.</translation>
     </message>
@@ -10233,152 +10233,152 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Connaissances fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Informations sur l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Nutrition</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Données de référence — à titre indicatif</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Notes du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Description du catalogue ou du fournisseur — distincte des connaissances fonctionnelles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Protéines</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Densité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Huile</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Forme</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Usage</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mes ingrédients est votre collection personnelle d&apos;ingrédients. Elle est distincte des quantités en stock de Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Indique si cet ingrédient a une ligne de stock dans Mon stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Pas d&apos;image</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Choisissez un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Description de référence :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Aucune description propre au produit disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Base de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Ce produit utilise certaines caractéristiques analytiques de l&apos;ingrédient de référence attribué. Les valeurs propres au produit et les groupes d&apos;héritage désactivés restent locaux.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>L&apos;ingrédient de référence attribué est introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>L&apos;ingrédient de référence attribué est absent ou inutilisable. Aucune réattribution silencieuse n&apos;a été faite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Nutrition locale non renseignée. Les calculs de recette n&apos;utilisent que les valeurs nutritionnelles saisies localement pour le produit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Protéines de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Matières grasses de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Fibres de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Non utilisé dans les calculs de ce produit tant que ce n&apos;est pas saisi comme valeur locale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>La nutrition de référence n&apos;est affichée que pour comparaison. Les calculs de recette utilisent les valeurs nutritionnelles saisies localement pour le produit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Hérité de %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Dans Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Pas dans Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Au premier démarrage, chaque ingrédient des recettes d&apos;exemple est mis en stock pour pouvoir les essayer. Indiquez votre propre quantité, coût ou fournisseur dans Mon stock, ou retirez la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>En stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Pas en stock</translation>
     </message>
@@ -11605,7 +11605,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Acides aminés</translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -11818,460 +11818,460 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Aide : profils d&apos;optimisation, profils de conservation, aperçu et scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Choisissez une recette puis, si vous le souhaitez, un profil d&apos;objectif et/ou un profil de conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Le profil d&apos;objectif indique à QVN ce que cette version de la recette doit optimiser. Il ne change pas l&apos;analyse de qualité de la recette. Choisissez Aucun pour ne pas avoir d&apos;objectif spécialisé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Le profil d&apos;objectif est distinct des profils cibles d&apos;esche (cibles d&apos;évaluation obligatoires ou préférées pour wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Le profil de conservation est distinct du profil d&apos;objectif et ajoute un soutien à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Le profil de conservation est une couche de conservation à part (3, 6 ou 12+ mois). Il peut s&apos;utiliser seul ou avec l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Le soutien à la conservation ne baisse ni l&apos;indice de qualité de la recette ni le score de performance affichés. Les détails de conservation apparaissent dans la colonne droite de l&apos;aperçu et sur la carte Durée de conservation estimée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Les cartes combinent votre mix avec les connaissances du catalogue : rôles fonctionnels, solubilité, dureté, signaux de conservation, etc.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Appliquer l&apos;optimisation ouvre toujours un aperçu en deux colonnes avant d&apos;écrire quoi que ce soit dans la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La durée de conservation estimée (bouillettes) reflète l&apos;activité de l&apos;eau modélisée et les humectants/conservateurs du catalogue ; elle sert à comparer des formules, pas à des allégations réglementaires.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>• Choose a recipe.</source>
         <translation>• Choisissez une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Mettez le profil d&apos;objectif sur Aucun si vous voulez seulement un soutien à la conservation ou aucune modification du mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Définissez un profil de conservation pour obtenir des cibles de PG, sorbate et sel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Regardez d&apos;abord l&apos;indice de qualité de la recette (bouillette) ou la performance (pop-up/wafter) ; ouvrez les autres cartes au besoin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Cliquez sur Appliquer l&apos;optimisation sur la carte de l&apos;indice de qualité de la recette pour lancer le planificateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Dans l&apos;aperçu : colonne gauche = objectif d&apos;optimisation et variation du score ; colonne droite = cible de conservation, base liquide et ajouts prévus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Appliquer s&apos;affiche dès qu&apos;il y a des modifications. Il n&apos;est actif que si tous les ingrédients du catalogue nécessaires sont en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• S&apos;il manque des ingrédients, utilisez Ajouter les ingrédients manquants puis relancez l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>What the cards mean</source>
         <translation>Signification des cartes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice de qualité de la recette / performance : score principal ; accès à Appliquer l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composition / structure : liaison (cohésion de la matrice mix/cuisson — pas la dureté finale), solubilité (potentiel soluble/de libération), digestibilité, charge en huile (pression lipidique fonctionnelle — pas le % de matières grasses nutritionnelles de l&apos;appât fini), dureté, diffusion (sortie de la matrice — liée à la solubilité mais pas identique).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la recette : composition par rôles fonctionnels (la part de liants n&apos;est pas le score de liaison) ; Contribution des ingrédients met en avant les principaux contributeurs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Durée de conservation estimée (bouillettes) : plage et niveau de risque ; s&apos;améliore quand la conservation est appliquée à la recette réelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil de comportement et performance de pêche : performance selon le type d&apos;appât ; les bouillettes affichent aussi l&apos;attraction des carpes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Les cartes facultatives (avertissements, conflits, synergies, équilibre du mix, facteurs de coût, suggestions d&apos;optimisation) apparaissent quand les données les justifient.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Interpretation tips</source>
         <translation>Conseils d&apos;interprétation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Une faible solubilité ralentit souvent la libération de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Une liaison très élevée peut ralentir la désagrégation des appâts au fond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Une forte charge en huile change le comportement en eau froide et la diffusion ; c&apos;est un signal de compromis de formulation, pas un échec automatique de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservation : les longues durées demandent des humectants ou conservateurs formulés dans le catalogue (p. ex. propylène glycol, sorbate de potassium, sel) — la liaison des farines seule ne les remplace pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Le PG peut remplacer l&apos;eau supplémentaire et l&apos;apport d&apos;œuf liquide ; les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenez compte des avertissements sur le roulage, la conservation ou les risques de formulation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil d&apos;objectif et conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Le profil d&apos;objectif oriente ce que QVN privilégie pendant l&apos;optimisation (Aucun = pas d&apos;objectif spécialisé).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Le profil d&apos;objectif est un objectif d&apos;optimisation continu — pas une liste de certification réussi/échoué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Le profil d&apos;objectif n&apos;utilise pas les exigences obligatoires de rétention des cibles d&apos;esche ; elles appartiennent uniquement aux profils cibles d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Conservation seule : la variation de score reste à 0 dans l&apos;aperçu ; le soutien à la conservation est appliqué sans baisser l&apos;indice de qualité / la performance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil d&apos;objectif + conservation : la colonne gauche n&apos;affiche que le gain de performance ; la conservation est affichée à part à droite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuler laisse la recette inchangée. Après Appliquer, les recettes et les vues dépendantes sont actualisées depuis la nouvelle version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="111"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="114"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="326"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="419"/>
         <source>Full breakdown details</source>
         <translation>Détail complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Recipe Character details</source>
         <translation>Détails du caractère de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="658"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="741"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="781"/>
         <source>View details...</source>
         <translation>Voir les détails...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="482"/>
         <source>Estimated shelf life</source>
         <translation>Durée de conservation estimée</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Ingredient Contribution</source>
         <translation>Contribution des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>Attraction System</source>
         <translation>Système d&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="661"/>
         <source>Ingredient Interactions</source>
         <translation>Interactions entre ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="736"/>
         <source>Nutritional Profile</source>
         <translation>Profil nutritionnel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
         <source>Behaviour Insights</source>
         <translation>Aperçus du comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
         <source>Structural Analysis</source>
         <translation>Analyse structurelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="780"/>
         <source>Optimizations</source>
         <translation>Optimisations</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="281"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="596"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="329"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Couverture du catalogue et qualité des preuves de toute la recette. Ce n&apos;est pas le succès de pêche, ni la confiance des indicateurs ou de l&apos;estimation des acides aminés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation>Voir les détails</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="350"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="368"/>
         <source>Behaviour Profile</source>
         <translation>Profil de comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="380"/>
         <source>Release Speed</source>
         <translation>Vitesse de libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Leakage Profile</source>
         <translation>Profil de diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="382"/>
         <source>Durability</source>
         <translation>Durabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Cold Water</source>
         <translation>Eau froide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="384"/>
         <source>Summer Stability</source>
         <translation>Stabilité en été</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="388"/>
         <source>Attraction Release</source>
         <translation>Libération de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>1 hour</source>
         <translation>1 heure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>3 hours</source>
         <translation>3 heures</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="423"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Physique de l&apos;appât (simulation de trempage)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="426"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Temps dans l&apos;eau (aperçu). Réglez-le pour voir flottabilité, densité et équilibre. La qualité de la recette et les autres scores ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="482"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="443"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="470"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation>Portance : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="472"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation>Densité : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation>Équilibre : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="480"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Appât fini (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
         <source>View shelf-life details...</source>
         <translation>Voir les détails de conservation...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="484"/>
         <source>Cost Drivers</source>
         <translation>Facteurs de coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>Detected Bait Profile</source>
         <translation>Profil d&apos;appât détecté</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <source>What limits this recipe?</source>
         <translation>Qu&apos;est-ce qui limite cette recette ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Why this score?</source>
         <translation>Pourquoi ce score ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <source>Composition</source>
         <translation>Composition</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="531"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Expliquer la liaison, la solubilité, la digestibilité et les graisses et huiles à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
@@ -12279,12 +12279,12 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="536"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Liaison / cohésion prévue de la formule : capacité de la recette à former et garder une matrice cohérente au mélange et à la cuisson. Comprend liants, soutien structurel sec et œufs frais. Ce n&apos;est ni la dureté finale ni l&apos;intégrité de la matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
@@ -12292,32 +12292,32 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potentiel soluble / de libération. Des valeurs plus élevées signifient plus de potentiel de libération. Le niveau préféré dépend de l&apos;objectif de l&apos;appât — il n&apos;y a pas d&apos;optimum universel pour toutes les bouillettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="564"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="572"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
@@ -12325,95 +12325,95 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="582"/>
         <source>Fishing Performance</source>
         <translation>Performance de pêche</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="590"/>
         <source>Carp Attraction Score</source>
         <translation>Score d&apos;attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="617"/>
         <source>Attraction Strength</source>
         <translation>Force d&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Leakage Speed</source>
         <translation>Vitesse de diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="619"/>
         <source>Session Longevity</source>
         <translation>Tenue sur la session</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Cold Water Suitability</source>
         <translation>Adaptation à l&apos;eau froide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Nutritional Signal</source>
         <translation>Signal nutritionnel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Recipe DNA</source>
         <translation>ADN de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>L&apos;ADN de la recette montre la silhouette du mix par familles de composition. La part de liants est une composition par rôles fonctionnels — pas le score de liaison. L&apos;ADN de la recette est distinct du caractère de la recette (identité interprétée).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="639"/>
         <source>No functional group data available.</source>
         <translation>Aucune donnée de groupes fonctionnels disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="659"/>
         <source>Conflicts</source>
         <translation>Conflits</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>View interaction details...</source>
         <translation>Voir les détails des interactions...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Expliquer la dureté, la diffusion et la structure à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Estime le potentiel de la recette à donner un appât ferme d&apos;après ses propriétés structurelles et de prise à la chaleur. La dureté finale dépend aussi de la transformation, du séchage et du stockage, qui ne sont pas entièrement modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="703"/>
         <source>Matrix openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="711"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12421,138 +12421,138 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
         <source>Stability</source>
         <translation>Stabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="726"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interprétation de l&apos;ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>View nutritional details...</source>
         <translation>Voir les détails nutritionnels...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
         <source>View structural details...</source>
         <translation>Voir les détails structurels...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="747"/>
         <source>Functional Mix Structure</source>
         <translation>Structure fonctionnelle du mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="776"/>
         <source>Mix Balance</source>
         <translation>Équilibre du mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="778"/>
         <source>Formulation Balance</source>
         <translation>Équilibre de la formulation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="784"/>
         <source>Functional Systems</source>
         <translation>Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>View full analysis</source>
         <translation>Voir l&apos;analyse complète</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="815"/>
         <source>Optimization Requirements</source>
         <translation>Exigences de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Suggested improvements</source>
         <translation>Améliorations suggérées</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="830"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Acides aminés limitants estimés</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
         <source>Top limiting amino acids</source>
         <translation>Principaux acides aminés limitants</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="845"/>
         <source>Estimate quality</source>
         <translation>Qualité de l&apos;estimation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="887"/>
         <source>Show experimental comparison…</source>
         <translation>Afficher la comparaison expérimentale…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Afficher la comparaison expérimentale de l&apos;équilibre relatif des acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="893"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Ouvrir un aperçu en lecture seule de la comparaison d&apos;équilibre relatif des acides aminés GEN 3.1. Non utilisé dans les scores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="899"/>
         <source>Free Amino Attraction</source>
         <translation>Attraction par acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="895"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="902"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptides et hydrolysats</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggestions d&apos;amélioration de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="914"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Ces suggestions sont des conseils estimés. Ajustez manuellement et revérifiez la recette après modification.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="928"/>
         <source>Recipe Explanation</source>
         <translation>Explication de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="925"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>View full report</source>
         <translation>Voir le rapport complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Détail des performances de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="933"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="940"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Expliquer le score de qualité de la recette à partir des registres d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="936"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="943"/>
         <source>View performance breakdown</source>
         <translation>Voir le détail des performances</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="939"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analyser l&apos;impact d&apos;un ingrédient…</translation>
     </message>
@@ -13656,7 +13656,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Points de vigilance :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="593"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
@@ -15233,13 +15233,13 @@ Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</t
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
@@ -15255,7 +15255,7 @@ Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</t
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -15280,13 +15280,13 @@ Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</t
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15298,214 +15298,214 @@ Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</t
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="805"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nom de l&apos;ingrédient lié au catalogue.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantité actuellement en stock.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coût par unité choisie (gramme ou kilogramme).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valeur du stock d&apos;après la quantité et le coût actuels.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantité minimale — en dessous, le stock est considéré comme bas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="127"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>About My Inventory</source>
         <translation>À propos de Mon stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="237"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="243"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notes sur l&apos;ingrédient sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="628"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="652"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
         <source>Search…</source>
         <translation>Rechercher…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="299"/>
         <source>Primary category</source>
         <translation>Catégorie principale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="300"/>
         <source>Secondary category</source>
         <translation>Catégorie secondaire</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation>Gérer les lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Transaction History</source>
         <translation>Historique des transactions</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="315"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="316"/>
         <source>Items:</source>
         <translation>Articles :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="317"/>
         <source>Low stock:</source>
         <translation>Stock bas :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="318"/>
         <source>Total value:</source>
         <translation>Valeur totale :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Bascule entre le coût par unité de base (g ou ml) et par 1000 unités (kg ou L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="334"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lots, péremptions et mouvements de stock de l&apos;ingrédient sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="336"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Chaque modification de stock enregistrée, la plus récente en premier.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrer le stock par catégorie principale d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="455"/>
         <source>Open supplier website</source>
         <translation>Ouvrir le site du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="808"/>
         <source>Ingredient identity is missing.</source>
         <translation>L&apos;identité de l&apos;ingrédient est manquante.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="813"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Un ID d&apos;ingrédient stable est requis pour les liens de prix fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="820"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrédient n&apos;est pas dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="608"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Retirer les articles de stock sélectionnés.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="609"/>
         <source>Select an inventory row to remove.</source>
         <translation>Sélectionnez une ligne de stock à retirer.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="730"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrédient suivi par lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="746"/>
         <source>Manual correction</source>
         <translation>Correction manuelle</translation>
     </message>
@@ -15536,7 +15536,7 @@ Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</t
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Sélectionnez d&apos;abord un ingrédient du stock.</translation>
@@ -15912,75 +15912,90 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Historique des transactions de stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Piste d&apos;audit en lecture seule. Les soldes globaux et par lot ne sont restaurés que par annulation / suppression du lot de fabrication de la transaction d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
         <source>All types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>Ingredient index</source>
         <translation>Index de l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
         <source>Batch ID</source>
         <translation>ID du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>From (any)</source>
         <translation>Depuis (tout)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Timestamp (UTC)</source>
         <translation>Horodatage (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Batch</source>
         <translation>Lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Lots</source>
         <translation>Lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Quantity Δ</source>
         <translation>Quantité Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Previous</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>New</source>
         <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
+        <translation>Aucun mouvement de stock enregistré. Les lots de production, changements de lot, corrections et imports apparaissent ici.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <source>No transactions match these filters.</source>
+        <translation>Aucune transaction ne correspond à ces filtres.</translation>
     </message>
 </context>
 <context>
@@ -17090,7 +17105,7 @@ Fichier : %2</translation>
         <translation>Retirer définitivement cet ingrédient ?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="616"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
@@ -20733,12 +20748,12 @@ Source de la cible : %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Aucune donnée de production pour cette période.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Attention : %n ingrédient est sous le stock minimal.</numerusform>
@@ -20746,82 +20761,82 @@ Source de la cible : %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Le coût de production a augmenté ce mois-ci. Vérifiez la consommation d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Le coût de production s&apos;est amélioré par rapport au mois dernier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Rendement moyen faible détecté. Vérifiez le séchage ou l&apos;hydratation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La production est stable. Coûts et rendement dans la plage attendue.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Améliorer l&apos;efficacité du séchage</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Le rendement moyen est faible. Vérifiez la durée de séchage, l&apos;humidité ou la composition des liants.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Réduire le coût de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Les coûts ont augmenté par rapport au mois dernier. Examinez les ingrédients coûteux ou optimisez la formule.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Réapprovisionner les ingrédients critiques</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Certains ingrédients sont sous le stock minimal. Réapprovisionnez pour éviter les interruptions de production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Démarrer la production</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Aucun lot enregistré ce mois-ci. Produisez des lots pour obtenir des indications et suivre les performances.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>La production se déroule bien</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Aucun problème majeur détecté. Continuez à suivre les performances et à optimiser les recettes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrédient sous le stock minimal</numerusform>
@@ -20829,7 +20844,7 @@ Source de la cible : %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tous les ingrédients au-dessus du stock minimal</translation>
     </message>
@@ -21732,260 +21747,260 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN consulte la page produit du fournisseur liée et affiche tout prix compatible qu&apos;il peut identifier. Vérifiez la taille du conditionnement et le prix avant de l&apos;appliquer au stock.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Prix unitaire</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Dernière vérification</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Préféré</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Ajouter un fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Retirer le fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Définir comme préféré</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Ingrédient :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Site web du fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>URL du produit</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL du produit :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Produit :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Coût QVN actuel :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Prix du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Taille du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Devise :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Conditionnement / variante :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Prix normalisé :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Différence :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Dernière vérification :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Historique des prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Vérifier le prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Appliquer le prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Non comparable</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (prix le plus bas connu)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Non détecté</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Jamais</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Maximum de %1 liens fournisseur par ingrédient atteint.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nom du fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Impossible d&apos;ajouter le lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Sélectionnez d&apos;abord un lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Retirer le lien fournisseur sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Choisir la devise…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Vérifié : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Aucun historique des prix pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Conversion des prix</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unité du conditionnement ne correspond pas à la famille d&apos;unités de cet ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>La taille du conditionnement est obligatoire.</translation>
     </message>
@@ -22006,7 +22021,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossible de normaliser le prix du conditionnement.</translation>
     </message>
@@ -22017,7 +22032,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Ce conditionnement est actuellement indisponible.</translation>
     </message>
@@ -22098,42 +22113,42 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Le prix n&apos;a pas pu être déterminé automatiquement. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>L&apos;URL du produit est requise pour vérifier le prix.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Vérification du prix…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ce produit propose plusieurs conditionnements. Sélectionnez celui que vous souhaitez utiliser.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prix trouvé. Vérifiez-le puis choisissez Appliquer le prix pour mettre à jour le stock.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Un prix a été détecté, mais la devise du marchand n&apos;a pas pu être déterminée de façon fiable. Ne choisissez la devise que si vous pouvez la confirmer.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Choisir la devise</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>la devise n&apos;a pas pu être déterminée</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>devise</translation>
     </message>
@@ -23053,7 +23068,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
@@ -23066,7 +23081,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -23085,7 +23100,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
@@ -23096,7 +23111,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="191"/>
         <source>Feedback</source>
         <translation>Retour</translation>
     </message>
@@ -23136,7 +23151,7 @@ Modifiez les filtres ou la période.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="517"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
@@ -23265,199 +23280,209 @@ Modifiez les filtres ou la période.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="99"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
         <source>About Production Log</source>
         <translation>À propos du journal de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="122"/>
         <source>Filters</source>
         <translation>Filtres</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="185"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="188"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="194"/>
         <source>7d</source>
         <translation>7 j</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
         <source>30d</source>
         <translation>30 j</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
         <source>This Year</source>
         <translation>Cette année</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="242"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="606"/>
         <source>Open batch details</source>
         <translation>Ouvrir les détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>Export label</source>
         <translation>Exporter l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="612"/>
         <source>Export as PDF…</source>
         <translation>Exporter en PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
         <source>Export as PNG…</source>
         <translation>Exporter en PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>Label Editor</source>
         <translation>Éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Edit observations</source>
         <translation>Modifier les observations</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>View production evidence</source>
         <translation>Voir les preuves de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Voir les preuves figées des Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="275"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Voir le rapport figé d&apos;Explicabilité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="279"/>
         <source>Production Intelligence</source>
         <translation>Analyse de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="283"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
         <source>Export CSV (all)</source>
         <translation>Exporter en CSV (tout)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (filtered)</source>
         <translation>Exporter en CSV (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
         <source>Export Excel (all)</source>
         <translation>Exporter en Excel (tout)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (filtered)</source>
         <translation>Exporter en Excel (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="292"/>
         <source>Export Lot Certificate</source>
         <translation>Exporter le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="532"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Sélectionnez une production pour voir ses preuves des systèmes fonctionnels.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="541"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Sélectionnez une production pour voir son rapport d&apos;explicabilité de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="610"/>
         <source>View Label</source>
         <translation>Voir l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="695"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
         <source>No rows to export.</source>
         <translation>Aucune ligne à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="698"/>
         <source>Export Production Log CSV</source>
         <translation>Exporter le Journal de production en CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="720"/>
         <source>Export Production Log Excel</source>
         <translation>Exporter le Journal de production en Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Select a production run first.</source>
         <translation>Sélectionnez d&apos;abord une production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="761"/>
         <source>Save Lot Certificate</source>
         <translation>Enregistrer le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossible d&apos;écrire le fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Le Journal de production liste chaque lot de fabrication que vous validez depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Chaque ligne est une trace immuable : heure, identité, version de recette, poids, opérateur et lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Recherchez, filtrez, exportez, ouvrez l&apos;instantané figé ou imprimez des étiquettes sans quitter cet onglet.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
         <source>What gets recorded</source>
         <translation>Ce qui est enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23501,24 @@ Together these fields support audits and recall lookups.</source>
 Ensemble, ces champs facilitent les audits et les recherches en cas de rappel.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="800"/>
         <source>Finding production runs</source>
         <translation>Retrouver des productions</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Utilisez le champ de recherche pour le nom de recette, l&apos;opérateur, l&apos;ID du lot de fabrication ou la version.
 Les listes Recette, Opérateur et Lot limitent le tableau aux lignes correspondantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Date filtering</source>
         <translation>Filtrage par date</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23535,12 @@ Combine date filters with text search for precise slices.</source>
 Combinez les filtres de date avec la recherche de texte pour des sélections précises.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="805"/>
         <source>Opening batch details</source>
         <translation>Ouvrir les détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23551,12 @@ dans l&apos;onglet Lots de fabrication (historique).
 Utilisez-le lorsque vous avez besoin du mélange validé complet, des notes et du contexte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="808"/>
         <source>Labels &amp; certificates</source>
         <translation>Étiquettes et certificats</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23565,36 @@ Exporter l&apos;étiquette enregistre en PDF ou PNG ; l&apos;Éditeur d&apos;ét
 Exporter le certificat de lot produit un document de lot formel lorsque vous avez besoin de documents au-delà de l&apos;export du tableau.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="812"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traçabilité et responsabilité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Les productions restent liées aux opérateurs et aux versions de recette approuvées,
 ce qui vous permet de montrer qui a produit quoi, quand et selon quelle formulation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="815"/>
         <source>Filtered vs full export</source>
         <translation>Export filtré ou complet</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV et Excel peuvent exporter uniquement les lignes filtrées ou tout le journal.
 Les exports filtrés correspondent à ce que vous voyez dans le tableau — idéal pour les rapports aux parties prenantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="818"/>
         <source>CSV &amp; Excel export</source>
         <translation>Export CSV et Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Les exports tableur contiennent les mêmes colonnes qu&apos;à l&apos;écran pour la comptabilité,
@@ -23577,39 +23602,39 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rechercher recette / opérateur / ID de lot / version…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="379"/>
         <source>All feedback</source>
         <translation>Tous les retours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="387"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="435"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="512"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Sélectionnez une production pour voir les détails du système œuf.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="514"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="526"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Sélectionnez une production pour voir le retour de production observé.</translation>
     </message>
@@ -25514,6 +25539,164 @@ Continuer quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Ingrédients marins</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Protéines de lait</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Protéines animales</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Protéines végétales</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Céréales</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Pâtées pour oiseaux</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Fibres</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Liants &amp; structure</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Aliments liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Huiles</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Arômes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Additifs</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Technique d&apos;esche</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Farine de poisson</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Caséine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Concentré de protéines de lactosérum</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Édulcorant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Levure</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Attractant naturel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Hydrolysé</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermenté</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Flottant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Sucré</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Conservateur</translation>
+    </message>
+</context>
+<context>
     <name>QvnExternalLinks</name>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
@@ -26812,52 +26995,52 @@ Continuer quand même ?</translation>
         <translation>Bénéfice attendu : %1–%2 points</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Recipe Coach</source>
         <translation>Coach de recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Focus:</source>
         <translation>Objectif :</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="963"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="964"/>
         <source>Maximum attraction</source>
         <translation>Attraction maximale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
         <source>Hard hookbait</source>
         <translation>Esche dure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Fast leakage</source>
         <translation>Diffusion rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="967"/>
         <source>Balanced food bait</source>
         <translation>Appât nourrissant équilibré</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Winter bait</source>
         <translation>Appât d&apos;hiver</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="969"/>
         <source>Long-session bait</source>
         <translation>Appât pour longues sessions</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>View all recommendations</source>
         <translation>Voir toutes les recommandations</translation>
     </message>
@@ -30010,7 +30193,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Les options d&apos;amélioration de la liaison n&apos;ont pas pu être évaluées pour cette recette.</translation>
@@ -30873,19 +31056,19 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>La perte au séchage prévue est plus faible que d&apos;habitude pour ce profil de séchage.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Aucun candidat liant n&apos;était disponible ; QVN n&apos;a donc pas pu évaluer une recommandation supplémentaire de remplacement pour la liaison face à cet avertissement.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Aucune modification d&apos;ingrédient testée n&apos;a produit d&apos;amélioration notable de la liaison au dosage suggéré actuel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Aucun ingrédient adapté n&apos;a pu être retiré sans risque pour conserver la masse de la recette lors de ce changement.</translation>
@@ -31404,7 +31587,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Problématique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Score calibré pour le style d&apos;appât : %1</translation>
     </message>
@@ -31579,354 +31762,354 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>La synergie levure + extrait améliore l&apos;attraction soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>L&apos;albumine d&apos;œuf combinée à la farine de poisson peut donner des bouillettes trop dures</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Les ingrédients riches en huile avec des liants amidonnés peuvent réduire la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>La pâtée pour oiseaux combinée à des liants forts peut réduire l&apos;ouverture du mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semoule + albumine d&apos;œuf améliorent fortement la liaison</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Farine de poisson + GLM forment un puissant déclencheur alimentaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>La pâtée pour oiseaux avec des solubles augmente la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Complexe d&apos;acides aminés marins détecté (farine de poisson + krill + hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Complexe déclencheur d&apos;acides aminés solubles détecté (levure + hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Complexe de digestibilité détecté (protéines marines + protéines laitières)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Complexe déclencheur soluble détecté (levure + hydrolysat + foie)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Complexe énergie-diffusion détecté (pâtée pour oiseaux + huile + ingrédients solubles)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>La farine de poisson fonctionne bien avec l&apos;extrait de levure pour renforcer l&apos;attraction soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Les mix de farine de poisson profitent souvent d&apos;hydrolysats comme la poudre de foie ou l&apos;hydrolysat de poisson</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Les mix de pâtée pour oiseaux profitent de déclencheurs solubles comme l&apos;extrait de levure ou la poudre de foie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>La recette montre un fort profil d&apos;attraction en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Les ingrédients riches en huile ou denses peuvent réduire les performances en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Une faible liaison peut donner des bouillettes friables</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Une liaison très forte peut réduire la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Un mix très soluble peut se désagréger trop vite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Une forte teneur en huile peut réduire l&apos;attraction en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Une faible digestibilité peut réduire la prise alimentaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
         <source>Mix lacks strong binder</source>
         <translation>Le mix manque d&apos;un liant fort</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Liants suggérés : albumine d&apos;œuf, gluten de blé, plasma sanguin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Envisagez des ingrédients solubles pour améliorer la diffusion (p. ex. poudre de foie, levure, hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>La digestibilité pourrait s&apos;améliorer avec des protéines laitières ou de la farine de poisson enzymatique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Soluble trigger density is very low</source>
         <translation>La densité de déclencheurs solubles est très faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Soluble trigger level is modest</source>
         <translation>Le niveau de déclencheurs solubles est modeste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>La densité protéique est peut-être trop faible pour un appât d&apos;amorçage à long terme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>La densité de liants est élevée et peut limiter la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Structural binder base may be insufficient</source>
         <translation>La base de liants structurels est peut-être insuffisante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>La densité énergétique est faible, ce qui peut limiter la durée d&apos;alimentation</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Une forte intensité d&apos;huile peut réduire l&apos;attraction en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>La digestibilité est peut-être trop faible pour une prise alimentaire optimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>L&apos;appât marin manque de déclencheurs solubles d&apos;acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Weak point detected: %1</source>
         <translation>Point faible détecté : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Les sources de protéines dominent le mix. Ajouter de la pâtée pour oiseaux ou de la semoule peut améliorer la texture</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Le mix manque peut-être d&apos;une base structurelle. Envisagez de la semoule ou du gluten de blé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>La densité énergétique pourrait s&apos;améliorer avec de l&apos;huile de poisson ou de saumon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 représente une grande part du coût de la recette</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>La poudre de GLM est chère. Envisagez la poudre de calmar, la poudre de foie ou l&apos;hydrolysat de krill.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Optimisation du coût possible : la farine de poisson est un facteur de coût élevé. Un remplacement partiel par du CPSP ou des protéines de volaille peut réduire le coût, mais modifier la nutrition et l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 est un facteur de coût important. Revoyez son taux d&apos;inclusion ou comparez des alternatives fonctionnellement adaptées.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Idée générale de formulation : la farine de krill est parfois remplacée en partie par de la farine de crevette ou de calmar — simulez avant d&apos;adopter.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Optimisation du coût possible : la poudre de foie est un facteur de coût élevé. Un remplacement partiel par de l&apos;extrait de levure ou des hydrolysats peut réduire le coût, mais modifier le profil d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>La poudre de calmar est chère. Un remplacement partiel par de l&apos;hydrolysat de poisson peut réduire le coût</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>Le CPSP est cher. Les protéines de volaille ou la farine de poisson LT peuvent apporter une nutrition similaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Les hydrolysats peuvent parfois être remplacés par de l&apos;extrait de levure pour réduire le coût</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Envisagez de réduire %1 d&apos;environ %2 g pour assouplir le mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Augmenter %1 d&apos;environ %2 g peut améliorer la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>La conservation peut être limitée par une activité de l&apos;eau élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>La recette montre une bonne stabilité de conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Un rendement final élevé garde la plupart de la masse de pâte humide dans l&apos;appât fini (facteur de rétention d&apos;humidité — pas la même chose que l&apos;eau libre ajoutée).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Faible perte au séchage prévue — peu de masse part au séchage à l&apos;air (distinct du rendement final et de l&apos;humidité résiduelle).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Beaucoup d&apos;œuf → peut donner un appât trop dense ou caoutchouteux</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Beaucoup d&apos;eau avec un rendement élevé → la structure est peut-être trop faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
         <source>Finished bait moisture is too high.</source>
         <translation>L&apos;humidité de l&apos;appât fini est trop élevée.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished bait moisture is too low.</source>
         <translation>L&apos;humidité de l&apos;appât fini est trop faible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>Le facteur de rendement de l&apos;appât fini est faible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
         <source>Finished-bait protein is low.</source>
         <translation>Les protéines de l&apos;appât fini sont faibles.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
         <source>Recipe water</source>
         <translation>Eau de la recette</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
         <source>Air-dried profile</source>
         <translation>Profil séché à l&apos;air</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 dépasse la plage fonctionnelle optimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 dépasse la limite fonctionnelle sûre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 est peut-être sous-utilisé (optimal %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
         <source>%1 supports binding</source>
         <translation>%1 soutient la liaison</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 contribue à la solubilité</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 soutient la teneur en protéines digestibles</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 apporte de l&apos;huile</translation>
     </message>
@@ -32922,7 +33105,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Détail des performances de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="133"/>
         <source>Main limitation: %1</source>
         <translation>Limite principale : %1</translation>
     </message>
@@ -34620,7 +34803,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
@@ -34628,8 +34811,8 @@ Charge liquide : %2 %
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -34739,25 +34922,25 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Colour / visual signal</source>
         <translation>Couleur / signal visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Cold-water activation</source>
         <translation>Activation en eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Colour / visual support</source>
         <translation>Couleur / soutien visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Lightweight structure</source>
         <translation>Structure légère</translation>
     </message>
@@ -34768,25 +34951,25 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Low-oil base</source>
         <translation>Base pauvre en huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Soluble protein support</source>
         <translation>Soutien protéique soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible carrier</source>
         <translation>Support digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="437"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Orientation d&apos;ingrédients suggérée</translation>
     </message>
@@ -34797,7 +34980,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
         <source>Catalog not available.</source>
         <translation>Catalogue non disponible.</translation>
     </message>
@@ -34834,8 +35017,8 @@ Charge liquide : %2 %
         <translation>Choisissez une stratégie principale pour voir des conseils.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -34943,8 +35126,8 @@ Charge liquide : %2 %
         <translation>surveiller les variations de température</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -35004,7 +35187,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Hardening binder</source>
         <translation>Liant durcissant</translation>
     </message>
@@ -35014,7 +35197,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Durability support</source>
         <translation>Soutien de la durabilité</translation>
     </message>
@@ -35027,7 +35210,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Attractor carrier</source>
         <translation>Support d&apos;attractants</translation>
     </message>
@@ -35039,7 +35222,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Hardness / durability</source>
         <translation>Dureté / durabilité</translation>
     </message>
@@ -35049,15 +35232,15 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Low-leakage structure</source>
         <translation>Structure à faible diffusion</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -35071,24 +35254,27 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Oil / energy support</source>
         <translation>Soutien huile / énergie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="899"/>
         <source>Economy</source>
         <translation>Économique</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -35098,7 +35284,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Premium competition signal</source>
         <translation>Signal premium de compétition</translation>
     </message>
@@ -35117,84 +35303,88 @@ Charge liquide : %2 %
         <translation>Esche pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <source>New Winter Bait</source>
         <translation>Nouvel appât d&apos;hiver</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <source>New Summer Bait</source>
         <translation>Nouvel appât d&apos;été</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>New High Attraction Bait</source>
         <translation>Nouvel appât à forte attraction</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
         <source>New Digestibility Bait</source>
         <translation>Nouvel appât digeste</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <source>New Food Bait</source>
         <translation>Nouvel appât nourrissant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <source>New Economy Bait</source>
         <translation>Nouvel appât économique</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <source>New Pop-up</source>
         <translation>Nouveau pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <source>New Wafter</source>
         <translation>Nouveau wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nouveau pop-up à forte flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <source>New Neutral Wafter</source>
         <translation>Nouveau wafter neutre</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <source>New Visual Pop-up</source>
         <translation>Nouveau pop-up visuel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <source>New Hard Hookbait</source>
         <translation>Nouvelle esche dure</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
         <translation>Œuf entier en poudre + eau</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
         <source>Manual / no egg guidance</source>
         <translation>Manuel / sans indication d&apos;œufs</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
@@ -35202,37 +35392,37 @@ Charge liquide : %2 %
         <translation>Non pris en compte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Étape 1 sur 4 — Cible de la recette</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Étape 2 sur 4 — Catégories du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Étape 3 sur 4 — Couches fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Étape 4 sur 4 — Vérifier et créer</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Avertissement de référence : le total sec résolu est de %1 g/kg ; 1000 g/kg attendus.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Le budget sert pour l&apos;instant d&apos;orientation pour les suggestions, ce n&apos;est pas un vrai optimiseur de coûts.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un budget équilibré est une orientation neutre.</translation>
     </message>
@@ -35307,8 +35497,8 @@ Charge liquide : %2 %
         <translation>éviter une diffusion déséquilibrée</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -35423,7 +35613,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35479,7 +35669,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35490,20 +35680,22 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="233"/>
         <source>Boilie</source>
         <translation>Bouillette</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="709"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -35512,7 +35704,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -35521,21 +35713,21 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marin / riche en farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Balanced commercial</source>
         <translation>Commercial équilibré</translation>
     </message>
@@ -35554,15 +35746,15 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Birdfood</source>
         <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Sweet / creamy milk</source>
         <translation>Lacté sucré / crémeux</translation>
     </message>
@@ -35576,8 +35768,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Nut / seed</source>
         <translation>Fruits à coque / graines</translation>
     </message>
@@ -35593,12 +35785,14 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Recipe name:</source>
         <translation>Nom de la recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>(unnamed)</source>
         <translation>(sans nom)</translation>
     </message>
@@ -35615,14 +35809,14 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe type:</source>
         <translation>Type de recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Usage purpose:</source>
         <translation>Usage prévu :</translation>
     </message>
@@ -35688,6 +35882,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
         <source>None selected</source>
         <translation>Aucun sélectionné</translation>
     </message>
@@ -35698,12 +35893,14 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
         <source>Eggs per kg: %1</source>
         <translation>Œufs par kg : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Eau supplémentaire : %1 ml/kg</translation>
     </message>
@@ -35828,7 +36025,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Budget:</source>
         <translation>Budget :</translation>
     </message>
@@ -35846,15 +36043,16 @@ Charge liquide : %2 %
         <translation>Cible guidée libre pour tester une idée d&apos;appât personnelle.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="708"/>
         <source>Balanced</source>
         <translation>Équilibré</translation>
     </message>
@@ -35899,8 +36097,8 @@ Charge liquide : %2 %
         <translation>garder une diffusion prévisible</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -35943,14 +36141,15 @@ Charge liquide : %2 %
         <translation>surveiller la charge soluble totale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="185"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Low-cost formulation</source>
         <translation>Formule à bas coût</translation>
     </message>
@@ -35996,8 +36195,8 @@ Charge liquide : %2 %
         <translation>vérifier la force de liaison</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -36020,8 +36219,8 @@ Charge liquide : %2 %
         <translation>flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -36058,8 +36257,8 @@ Charge liquide : %2 %
         <translation>structure air / liège</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -36108,7 +36307,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -36137,7 +36336,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -36201,7 +36400,7 @@ Charge liquide : %2 %
         <translation>diffusion soutenue</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -36219,7 +36418,7 @@ Charge liquide : %2 %
         <translation>libération précoce du signal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -36314,7 +36513,7 @@ Charge liquide : %2 %
         <translation>signal haute performance</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -36332,7 +36531,7 @@ Charge liquide : %2 %
         <translation>structure plus serrée</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -36350,15 +36549,15 @@ Charge liquide : %2 %
         <translation>signal soluble plus rapide</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Nuisance fish resistance</source>
         <translation>Résistance aux poissons indésirables</translation>
     </message>
@@ -36368,14 +36567,14 @@ Charge liquide : %2 %
         <translation>structure physique plus dure</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Crayfish / crab resistance</source>
         <translation>Résistance aux écrevisses / crabes</translation>
     </message>
@@ -36385,7 +36584,7 @@ Charge liquide : %2 %
         <translation>coque de liant plus forte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -36398,7 +36597,7 @@ Charge liquide : %2 %
         <translation>libération soluble précoce</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -36435,11 +36634,12 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Base / structure</source>
         <translation>Base / structure</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36460,11 +36660,12 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Binder / structure</source>
         <translation>Liant / structure</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36485,7 +36686,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Cereal / carrier</source>
         <translation>Céréale / support</translation>
     </message>
@@ -36500,7 +36701,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farine de poisson / farine marine</translation>
     </message>
@@ -36515,7 +36716,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Digestible bulk</source>
         <translation>Volume digestible</translation>
     </message>
@@ -36544,7 +36745,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
@@ -36567,7 +36768,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
@@ -36585,7 +36786,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Protein boost</source>
         <translation>Apport protéique</translation>
     </message>
@@ -36602,7 +36803,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Solubility / leakage</source>
         <translation>Solubilité / diffusion</translation>
     </message>
@@ -36611,7 +36812,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Warm-water food signal</source>
         <translation>Signal alimentaire eau chaude</translation>
     </message>
@@ -36630,12 +36831,12 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Long-session food signal</source>
         <translation>Signal alimentaire longues sessions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -36647,19 +36848,19 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Flavour / sweetener</source>
         <translation>Arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Insect</source>
         <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Spicy</source>
         <translation>Épicé</translation>
     </message>
@@ -36677,7 +36878,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Buoyancy support</source>
         <translation>Soutien de flottabilité</translation>
     </message>
@@ -36687,7 +36888,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Buoyancy / density</source>
         <translation>Flottabilité / densité</translation>
     </message>
@@ -36699,7 +36900,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrédient d&apos;équilibrage de densité</translation>
     </message>
@@ -37374,19 +37575,19 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Usage %</translation>
     </message>
@@ -37396,8 +37597,8 @@ Charge liquide : %2 %
         <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nouvelle recette de laboratoire</translation>
@@ -37410,7 +37611,7 @@ Charge liquide : %2 %
         <translation>Nouvelle recette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
@@ -37432,8 +37633,8 @@ Charge liquide : %2 %
         <translation>Type :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Veuillez saisir un nom de recette.</translation>
@@ -37863,7 +38064,7 @@ v%2 • %3</translation>
         <translation>Choisissez une recette pour ouvrir le diagnostic détaillé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>L&apos;appât fini affiche la masse de pâte humide ; estimation de séchage indisponible.</translation>
     </message>
@@ -38643,86 +38844,86 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Total actuel du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Contribution :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Éditeur de recettes</translation>
     </message>
@@ -38927,57 +39128,57 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Autres ajouts facultatifs</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="158"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
         <translation>Réduit les protéines marines coûteuses tout en gardant le profil marin/farine de poisson.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="166"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
         <translation>Réduit les attractants solubles coûteux tout en gardant le soutien d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="172"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
         <translation>Remplace en partie les protéines laitières premium par des protéines laitières moins chères.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="175"/>
         <source>Uses economical birdfood texture alternatives.</source>
         <translation>Utilise des alternatives économiques de pâtée pour oiseaux pour la texture.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="180"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
         <translation>Réduit les farines coûteuses de fruits à coque/graines tout en gardant le volume et le rôle de support.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="186"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
         <translation>Remplace en partie les attractants solubles premium par des attractants économiques.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="190"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
         <translation>Remplace en partie les liquides premium par des aliments liquides moins chers.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="193"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
         <translation>Réduit les huiles premium tout en gardant un peu de soutien énergétique/lipidique.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="197"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
         <translation>La base pop-up/wafter n&apos;est pas substituée automatiquement pour le budget car elle contrôle la flottabilité.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="556"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → garder %2 g + %3 %4 g</translation>
     </message>
@@ -38996,7 +39197,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Milk protein</source>
         <translation>Protéines laitières</translation>
     </message>
@@ -39026,7 +39227,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Protein base</source>
         <translation>Base protéique</translation>
     </message>
@@ -39171,6 +39372,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Le PG peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez le comportement dans Aperçus après création.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39179,6 +39381,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Système liquide humectant</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39188,6 +39391,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Soutien conservateur</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39195,6 +39399,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Soutien sel / minéraux</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39202,6 +39407,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Base pauvre en eau libre</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39210,8 +39416,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Conservation</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="253"/>
+        <source>Suggested because of: %1
+Role: %2
+Checked extras are added on top of the reference base recipe.</source>
+        <translation>Suggéré en raison de : %1
+Rôle : %2
+Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -39274,7 +39489,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Oil / energy</source>
         <translation>Huile / énergie</translation>
     </message>
@@ -39506,363 +39721,567 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Esche / flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="98"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <source>Guided Recipe Builder</source>
         <translation>Créateur guidé de recettes</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="114"/>
         <source>Guided Builder help</source>
         <translation>Aide du créateur guidé</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="649"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Créez une nouvelle recette de laboratoire en quatre étapes guidées. Les choix ne servent que de point de départ ; tout reste modifiable ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="147"/>
         <source>Create New Lab Recipe</source>
         <translation>Créer une nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="149"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Créer une nouvelle recette de laboratoire à partir des choix actuels.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
         <source>Create Lab Recipe</source>
         <translation>Créer la recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Créer une recette de laboratoire vide sans ingrédients guidés.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="215"/>
         <source>Free Experiment</source>
         <translation>Expérience libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="216"/>
         <source>Guided Mode</source>
         <translation>Mode guidé</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Boilie style:</source>
         <translation>Style de bouillette :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>3 months shelf stable</source>
         <translation>Conservation 3 mois</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>6 months shelf stable</source>
         <translation>Conservation 6 mois</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>12+ months shelf stable</source>
         <translation>Conservation 12+ mois</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Choisissez un objectif de conservation indépendamment de la stratégie principale de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="258"/>
         <source>Preservation Profile:</source>
         <translation>Profil de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>Egg system:</source>
         <translation>Système œuf :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Strategy</source>
         <translation>Stratégie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="275"/>
         <source>Primary Strategy:</source>
         <translation>Stratégie principale :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Secondary Strategy:</source>
         <translation>Stratégie secondaire :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="281"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilité des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Indique si les suggestions guidées privilégient ou se limitent aux ingrédients de Mes ingrédients ou actuellement en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Utiliser tout le Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Privilégier Mes ingrédients ou le stock</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Utiliser uniquement Mes ingrédients ou le stock</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="310"/>
         <source>Guidance Preview</source>
         <translation>Aperçu du guidage</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="346"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Choisissez les catégories structurelles que cette recette de laboratoire doit contenir. Les suggestions d&apos;ingrédients seront affinées aux étapes suivantes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cold-water</source>
         <translation>Eau froide</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Choisissez des couches de performance facultatives pour la recette. Elles orienteront les suggestions d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Functional Layers</source>
         <translation>Couches fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="424"/>
         <source>Review</source>
         <translation>Examiner</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="445"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1237"/>
+        <source>Guided preview</source>
+        <translation>Aperçu guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
         <source>Base ingredient:</source>
         <translation>Ingrédient de base :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
         <source>Replace with:</source>
         <translation>Remplacer par :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="465"/>
         <source>Amount:</source>
         <translation>Quantité :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="467"/>
         <source>Role:</source>
         <translation>Rôle :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="483"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="486"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="647"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Créer une recette de laboratoire vide : choisissez le nom, le type et l&apos;usage prévu. Aucune suggestion guidée n&apos;est ajoutée.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="847"/>
         <source>Strategy note:</source>
         <translation>Note de stratégie :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="875"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Aucune recette de référence du catalogue ne correspond à ces choix.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="877"/>
         <source>Reference base recipe — %1</source>
         <translation>Recette de base de référence — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="893"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Groupe : %2
+Rôle : %3
+Fait partie de la recette de base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="894"/>
+        <source>Reference Base Recipe</source>
+        <translation>Recette de base de référence</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Les substitutions économiques sont approximatives car aucun prix d&apos;ingrédient n&apos;est encore enregistré. Elles réduisent les ingrédients probablement chers en gardant le même rôle. Les lignes sélectionnées sont appliquées comme remplacements ou répartitions partielles, pas comme ajouts. Décochez ce que vous voulez garder premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="920"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Mode : %2
+Les lignes sélectionnées sont appliquées comme remplacements de la base à la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="945"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquides de référence facultatifs</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="907"/>
         <source>Budget substitutions</source>
         <translation>Substitutions économiques</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
         <source>Reference recipe mode.</source>
         <translation>Mode recette de référence.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="981"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La recette de base sélectionnée sera créée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="982"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Les liquides facultatifs sont affichés ci-dessous mais ne sont pas sélectionnés par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="983"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Choisissez une stratégie, un budget ou une couche supplémentaire pour voir les ajouts suggérés.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Aucun ajout sélectionné. Seule la recette de référence sera créée.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1028"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
-        <source>Reference base: %1</source>
-        <translation>Base de référence : %1</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nom :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>ml/kg</source>
-        <translation>ml/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Type :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Usage prévu :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
-        <source>No ingredient lines yet: the recipe starts empty.</source>
-        <translation>Pas encore de lignes d&apos;ingrédients : la recette commence vide.</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Mode :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
-        <source>Dry total: %1 g/kg</source>
-        <translation>Total sec : %1 g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingrédients de la recette de base :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
-        <source>Eggs: %1 per kg</source>
-        <translation>Œufs : %1 par kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Liquides facultatifs disponibles :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingrédients supplémentaires cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total sec de référence :&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Base sèche de référence :&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ajouts secs cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ajouts liquides cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Liquides de référence facultatifs cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>dry</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Lignes sèches de la base :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <source>replacements</source>
+        <translation>remplacements</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>partial splits</source>
+        <translation>répartitions partielles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Selected: %1</source>
+        <translation>Sélectionnés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Unchecked: %1</source>
+        <translation>Non cochés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>Mode: %1</source>
+        <translation>Mode : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <source>None selected.</source>
+        <translation>Rien de sélectionné.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <source>replacement</source>
+        <translation>remplacement</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Style de bouillette :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Système œuf :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Profil de conservation :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Principale :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Secondaire :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budget :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Base mix category extras: None</source>
+        <translation>Ajouts des catégories du mix de base : aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <source>Functional layer extras: None</source>
+        <translation>Ajouts des couches fonctionnelles : aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Sélectionnés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Quantités de départ :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total de départ estimé :&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Cible sèche estimée :&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Ingrédients secs sélectionnés estimés :&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Œuf entier en poudre : ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Eau supplémentaire : ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1291"/>
         <source>Preservation Profile Additions</source>
         <translation>Ajouts du profil de conservation</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="38"/>
         <source>No replaceable reference ingredients found.</source>
         <translation>Aucun ingrédient de référence remplaçable trouvé.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
-        <source>%1 g/kg</source>
-        <translation>%1 g/kg</translation>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="157"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="201"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Sélectionnez un ingrédient de base de référence à personnaliser.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="204"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="206"/>
         <source>Do not replace</source>
         <translation>Ne pas remplacer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="214"/>
         <source>%1 — score %2</source>
         <translation>%1 — score %2</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
         <source>No compatible replacement candidates found.</source>
         <translation>Aucun candidat de remplacement compatible trouvé.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="33"/>
         <source>Select a compatible replacement. The original base ingredient will be kept.</source>
         <translation>Sélectionnez un remplacement compatible. L&apos;ingrédient de base d&apos;origine sera conservé.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="45"/>
         <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
         <translation>Remplacement : %1 → %2 à %3 g. Il s&apos;agit d&apos;une substitution 1:1 de la base, pas d&apos;un ingrédient supplémentaire.</translation>
     </message>
@@ -39933,7 +40352,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Utilisez le Créateur guidé comme point de départ, puis affinez la recette avec Aperçus et votre propre expérience de pêche.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
         <source>Preservation target support:</source>
         <translation>Soutien de la cible de conservation :</translation>
     </message>
@@ -40161,32 +40580,32 @@ Utilisez le Créateur guidé comme point de départ, puis affinez la recette ave
         <translation>La prédiction suppose exactement ce remplacement.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="240"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;ajouter %1 et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="243"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;ajouter %1 (%2) et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;augmenter %1 et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;augmenter %1 (%2) et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="285"/>
         <source>the suggested range</source>
         <translation>plage suggérée</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="319"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
@@ -40256,17 +40675,32 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Non éligible</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="60"/>
+        <source>built-in ingredients keep their own data</source>
+        <translation>les ingrédients intégrés gardent leurs propres données</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="62"/>
+        <source>an ingredient cannot refer to itself</source>
+        <translation>un ingrédient ne peut pas se référer à lui-même</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="64"/>
+        <source>the ingredient has no id</source>
+        <translation>l&apos;ingrédient n&apos;a pas d&apos;identifiant</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="90"/>
         <source>Removed</source>
         <translation>Supprimé</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="97"/>
         <source>already assigned</source>
         <translation>déjà attribué</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Choisir la référence manuellement</translation>
     </message>
@@ -40796,92 +41230,92 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Le profil « %1 » n&apos;a pas été enregistré : %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Le fichier de profil n&apos;a pas pu être lu (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Le profil « %1 » n&apos;a pas été importé : %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Impossible de lire le magasin de profils de référence %1 ni sa sauvegarde : %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
         <source>The file %1 was not read: %2</source>
         <translation>Le fichier %1 n&apos;a pas été lu : %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Impossible de mettre de côté le magasin de profils illisible %1 vers %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Impossible d&apos;écrire le magasin de profils de référence %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Le profil intégré « %1 » ne peut pas être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Il n&apos;existe pas de profil utilisateur « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Il n&apos;existe pas de profil « %1 » à copier.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Le profil « %1 » est utilisé par des recettes et ne peut pas être supprimé ; archivez-le plutôt.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Tous les fichiers de recettes n&apos;ont pas pu être lus, le profil « %1 » est donc peut-être encore utilisé ; archivez-le plutôt.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Des versions de recette verrouillées font référence au profil « %1 » ; confirmez pour le supprimer.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Des versions de recette verrouillées font référence au profil « %1 » sans copie de ses cibles ; archivez-le plutôt.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Le profil intégré « %1 » ne peut pas être remplacé par un import.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Le profil « %1 » est déjà dans la bibliothèque.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Le fichier d&apos;import contient des profils avec des erreurs.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
         <source>The import was cancelled.</source>
         <translation>L&apos;import a été annulé.</translation>
     </message>
@@ -42146,354 +42580,354 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Clair</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Indicateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Impérial</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Noms des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Recettes prêtes à l&apos;emploi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Mises à jour de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Décimales</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Coût de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquide de l&apos;œuf (ml par œuf – 55 par défaut)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nouvelle langue sera appliquée après le redémarrage de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Redémarrer maintenant ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Restaurer les valeurs par défaut du catalogue d&apos;ingrédients ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application sera rechargé. Votre catalogue actuel sera d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Restaurer les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossible de créer le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossible d&apos;ouvrir le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaure le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application. Votre catalogue actuel est d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gérer les valeurs par défaut du catalogue d&apos;ingrédients et les valeurs modifiées par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Liquide de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Forcer les noms d&apos;ingrédients en anglais</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile pour partager des recettes à l&apos;international ou employer la terminologie courante du secteur des appâts</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Activer les infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Afficher les recettes d&apos;exemple intégrées</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si désactivé, les recettes d&apos;exemple intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Mettre à jour automatiquement au démarrage les prix des fournisseurs liés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Vérifie les fournisseurs liés après le démarrage de QVN. Les changements de prix restent à valider avant la mise à jour des coûts du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si activé, QVN recherche discrètement une nouvelle version après le démarrage. Vous pouvez toujours vérifier manuellement depuis À propos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si activé, l&apos;écran d&apos;accueil s&apos;affiche au démarrage de l&apos;application. Vous pouvez aussi le changer avec l&apos;option « Afficher au démarrage » de la fenêtre d&apos;accueil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Ouvrir l&apos;écran d&apos;accueil sans changer votre préférence de démarrage. Le démarrage rapide est aussi accessible depuis cet écran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sécurité des données et assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Vérifiez vos fichiers de données QVN locaux avant de créer des sauvegardes ou de contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Vérifier l&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Ouvrir le dossier Quorvane</translation>
     </message>
@@ -42748,48 +43182,48 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Finalisation…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="103"/>
+        <location filename="../src/session/AppSession.cpp" line="116"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="104"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="105"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="106"/>
-        <location filename="../src/session/AppSession.cpp" line="107"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="108"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="109"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="110"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="111"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="112"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
     </message>

@@ -1102,7 +1102,7 @@ Tutti i diritti riservati.</translation>
         <translation>Molto forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
@@ -1232,7 +1232,7 @@ Tutti i diritti riservati.</translation>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="204"/>
+        <location filename="../src/session/AppSession.cpp" line="217"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
@@ -1877,18 +1877,18 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Accetta FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Accetta FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
@@ -1897,7 +1897,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -1918,7 +1918,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
@@ -2031,7 +2031,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="173"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="927"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
@@ -2077,13 +2077,13 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="957"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="940"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
@@ -2091,7 +2091,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
@@ -2103,238 +2103,238 @@ Umidità (stima): %1%</translation>
         <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="129"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="337"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="152"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="179"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="189"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="941"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="247"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="250"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="338"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="782"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="260"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="273"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="298"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="302"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="335"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="339"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="481"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="482"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Shelf life: %1</source>
         <translation>Conservabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="654"/>
         <source>No costs recorded</source>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="667"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="676"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2343,160 +2343,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Apri la ricetta e fai clic su &apos;Accetta modifiche al magazzino&apos; prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="757"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="759"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="760"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="779"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="781"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="783"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="838"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="839"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="876"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="903"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1009"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1014"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2505,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2519,41 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1046"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -2957,152 +2957,152 @@ In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</trans
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Vista compatta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>Informazioni sul catalogo ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nessun ingrediente corrispondente
 Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Nessun ingrediente è ancora stato aggiunto a I miei ingredienti.
 Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nessun ingrediente preferito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Nessun ingrediente usato di recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Nessun ingrediente nascosto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Nascosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtra il catalogo per I miei ingredienti, Preferiti, Recenti o Nascosti. I miei ingredienti è la tua raccolta personale, non le quantità in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Cerca ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Gli ingredienti sono raggruppati per tipo: secchi, liquidi e aromi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Aggiungi ingredienti a I miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Indicatore di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Il segno nella prima colonna indica gli ingredienti già in scorta in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>In I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Rimuovi questo ingrediente dai Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Aggiungi questo ingrediente ai Preferiti</translation>
@@ -5301,173 +5301,173 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Risultato dell&apos;obiettivo specifico del profilo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="186"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="190"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="192"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="194"/>
         <source>Structural Robustness</source>
         <translation>Robustezza strutturale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="196"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Legacy: Freezer</source>
         <translation>Precedente: congelatore</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="200"/>
         <source>Legacy: High Protein</source>
         <translation>Precedente: alto contenuto proteico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="202"/>
         <source>Legacy: Shelf stable</source>
         <translation>Precedente: lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="203"/>
         <source>Unsupported goal (%1)</source>
         <translation>Obiettivo non supportato (%1)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="210"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
         <translation>Nessun obiettivo specifico. L&apos;ottimizzatore salta l&apos;ottimizzazione delle prestazioni, a meno che non sia impostata la conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="212"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
         <translation>Intento del profilo obiettivo Bilanciato. L&apos;ottimizzazione delle boilies classifica soprattutto per qualità della ricetta; pop-up e wafter usano le prestazioni. Non è un punteggio obiettivo pari a zero ed è distinto dal profilo obiettivo per inneschi Balanced.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
         <translation>Privilegia solubilità e rilascio durante l&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes digestibility during optimization.</source>
         <translation>Privilegia la digeribilità durante l&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="220"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
         <translation>Privilegia legatura e durezza limitando una solubilità eccessiva. Non ottimizza direttamente il punteggio di struttura.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="223"/>
         <source>Prioritizes hardness during optimization.</source>
         <translation>Privilegia la durezza durante l&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="233"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
         <translation>Bilanciato usa la qualità della ricetta per le boilies e le prestazioni per pop-up e wafter.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
         <translation>Attrazione privilegia solubilità e rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
         <translation>Digeribilità privilegia digeribilità e solubilità.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="239"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
         <translation>Robustezza strutturale privilegia legatura e durezza preferendo una solubilità più bassa. Non ottimizza il punteggio analitico di struttura.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
         <translation>Durezza privilegia durezza e legatura preferendo un rilascio più basso.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="106"/>
         <source>Goal Profile</source>
         <translation>Profilo obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
         <translation>Questo obiettivo indica a QVN cosa privilegiare durante l&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="258"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
         <translation>Scegli per cosa deve essere ottimizzata questa versione della ricetta. Non cambia l&apos;analisi della qualità della ricetta. Il profilo obiettivo è distinto dai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="264"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
         <translation>Il profilo obiettivo è un obiettivo di ottimizzazione continuo. Orienta la classifica e la presentazione del risultato dell&apos;obiettivo; non è un elenco di certificazione superato/non superato.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="270"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
         <translation>Il profilo obiettivo non usa i requisiti obbligatori di tenuta dei profili obiettivo per inneschi. Questi appartengono solo ai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Historical — read-only goal</source>
         <translation>Storico — obiettivo in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Legacy Goal Profile</source>
         <translation>Profilo obiettivo precedente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Unsupported Goal Profile</source>
         <translation>Profilo obiettivo non supportato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Compare Goal</source>
         <translation>Confronta obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Better for this goal</source>
         <translation>Migliore per questo obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal difference</source>
         <translation>Differenza sull&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>Goal result</source>
         <translation>Risultato dell&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="311"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
         <translation>Questo valore è specifico del profilo obiettivo selezionato. Non sostituisce la qualità della ricetta.</translation>
     </message>
@@ -9541,87 +9541,87 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>HookbaitWhyResultSummary</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
         <translation>Idoneità fisica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
         <translation>Matrice strutturale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
         <translation>Controllo di tenuta e disgregazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
         <translation>Compatibilità con il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
         <translation>Segnale biologico solubile</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
         <translation>Attrazione naturale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
         <translation>Qualità nutrizionale e amminoacidica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
         <translation>Disponibilità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
         <translation>Per questa formulazione le prestazioni meccaniche sono sensibilmente più forti di quelle biologiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
         <translation>Per questa formulazione le prestazioni biologiche sono sensibilmente più forti di quelle meccaniche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
         <translation>Per questa formulazione le prestazioni meccaniche e biologiche sono relativamente bilanciate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
         <translation>%1 è il gruppo con il contributo meccanico più forte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
         <translation>%1 è un&apos;area limitante del contributo biologico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
         <translation>La qualità nutrizionale e amminoacidica resta relativamente forte sul lato biologico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
         <translation>Le evidenze di tenuta strutturale sono più forti del potenziale di rilascio solubile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
         <translation>Il potenziale di rilascio solubile supera le evidenze di tenuta strutturale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
         <translation>Il rilascio è basso sulla scala assoluta ma resta negli intervalli obiettivo Balanced e HNV.</translation>
     </message>
@@ -10233,152 +10233,152 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Informazioni sull&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Valori nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Dati di riferimento — solo informativi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Note del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Descrizione del catalogo o del fornitore — distinta dalle conoscenze funzionali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Proteine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Grassi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Fibre</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Densità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Legatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Olio</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Glutine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Uso</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Etichette</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>I miei ingredienti è la tua raccolta personale di ingredienti. È distinta dalle quantità in scorta in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Mostra se questo ingrediente ha una riga di scorta in Il mio magazzino, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Seleziona un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Descrizione di riferimento:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Nessuna descrizione specifica del prodotto disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Base di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Questo prodotto usa caratteristiche analitiche selezionate dall&apos;ingrediente di riferimento assegnato. I valori specifici del prodotto e i gruppi di ereditarietà disattivati restano locali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Impossibile trovare l&apos;ingrediente di riferimento assegnato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>L&apos;ingrediente di riferimento assegnato manca o non è utilizzabile. Non è stata fatta alcuna riassegnazione silenziosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Valori nutrizionali locali non impostati. I calcoli della ricetta usano solo i valori nutrizionali inseriti localmente per il prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Proteine nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Grassi nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Fibre nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Non usato nei calcoli per questo prodotto finché non viene inserito come valore locale del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Riferimento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>I valori nutrizionali di riferimento sono mostrati solo per confronto. I calcoli della ricetta usano i valori nutrizionali inseriti localmente per il prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Ereditato da %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Presente in I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Non presente in I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Al primo avvio viene messo in scorta ogni ingrediente delle ricette dimostrative, così si possono provare. Imposta quantità, costo o fornitore in Il mio magazzino, oppure rimuovi la riga.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
@@ -11605,7 +11605,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Amminoacidi</translation>
+        <translation>Ammino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -11818,460 +11818,460 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Aiuto: profili di ottimizzazione, profili di conservazione, anteprima e punteggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleziona una ricetta, poi scegli facoltativamente un profilo obiettivo e/o un profilo di conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Il profilo obiettivo indica a QVN per cosa deve essere ottimizzata questa versione della ricetta. Non cambia l&apos;analisi della qualità della ricetta. Scegli Nessuno per nessun obiettivo specifico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Il profilo obiettivo è distinto dai profili obiettivo per inneschi (obiettivi di valutazione obbligatori o preferiti per wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Il profilo di conservazione è distinto dal profilo obiettivo e aggiunge supporto alla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Il profilo di conservazione è uno strato separato di stabilità (3, 6 o 12+ mesi). Può essere usato da solo o insieme all&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Il supporto alla conservazione non abbassa l&apos;Indice di qualità della ricetta né il punteggio di prestazione mostrati. I dettagli su conservabilità e conservazione compaiono nella colonna di anteprima a destra e nella scheda Conservabilità stimata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Le schede combinano il tuo mix con le informazioni del catalogo: ruoli funzionali, solubilità, durezza, segnali di conservazione e altro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Applica ottimizzazione apre sempre un&apos;anteprima a due colonne prima che qualcosa venga scritto nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La conservabilità stimata (boilies) riflette l&apos;attività dell&apos;acqua modellata e gli umettanti/conservanti del catalogo: serve a confrontare formulazioni, non a dichiarazioni normative sulla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>• Choose a recipe.</source>
         <translation>• Scegli una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Imposta il profilo obiettivo su Nessuno se vuoi solo supporto alla conservazione o nessuna modifica al mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Imposta il profilo di conservazione quando vuoi obiettivi di PG, sorbato e sale per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Guarda prima l&apos;Indice di qualità della ricetta (boilie) o le Prestazioni (pop-up/wafter); apri le altre schede secondo necessità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Fai clic su Applica ottimizzazione nella scheda Indice di qualità della ricetta per avviare il pianificatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Nell&apos;anteprima: colonna sinistra = obiettivo di ottimizzazione e variazione del punteggio; colonna destra = obiettivo di conservazione, base liquida e aggiunte previste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Applica è sempre mostrato quando ci sono modifiche. È attivo solo quando tutti gli ingredienti del catalogo necessari sono in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Se mancano ingredienti, usa Aggiungi ingredienti mancanti, poi avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>What the cards mean</source>
         <translation>Significato delle schede</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice di qualità della ricetta / Prestazioni: punteggio principale; accesso ad Applica ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composizione / Struttura: Legatura (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di legatura); Contributo degli ingredienti evidenzia i contributi principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Conservabilità stimata (boilies): intervallo ed etichetta di rischio; migliora quando la conservazione viene applicata alla ricetta reale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profilo di comportamento e Prestazioni in pesca: prestazioni specifiche per tipo di esca; per le boilies si vede anche l&apos;attrazione per le carpe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Le schede facoltative (avvisi, conflitti, sinergie, equilibrio del mix, voci di costo, suggerimenti di ottimizzazione) compaiono quando i dati le supportano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Interpretation tips</source>
         <translation>Consigli di interpretazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una bassa solubilità spesso rallenta il rilascio dell&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una legatura molto alta può far disgregare lentamente le esche sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il rilascio; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola legatura delle farine non li sostituisce.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Il PG può sostituire l&apos;acqua aggiuntiva e il contributo delle uova liquide; liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Presta attenzione agli avvisi su rullatura, conservabilità o rischi di formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profilo obiettivo e conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Il profilo obiettivo orienta ciò che QVN privilegia durante l&apos;ottimizzazione (Nessuno = nessun obiettivo specifico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Il profilo obiettivo è un obiettivo di ottimizzazione continuo — non un elenco di certificazione superato/non superato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Il profilo obiettivo non usa i requisiti obbligatori di tenuta dei profili obiettivo per inneschi; questi appartengono solo ai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservazione: la variazione del punteggio resta 0 nell&apos;anteprima; il supporto alla conservazione viene applicato senza abbassare l&apos;Indice di qualità della ricetta / le Prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profilo obiettivo + conservazione: la colonna sinistra mostra solo il guadagno di prestazione; la conservazione è mostrata a parte a destra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annulla lascia la ricetta invariata. Dopo Applica, Ricette e le viste collegate si aggiornano dalla versione aggiornata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="111"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="114"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="326"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="419"/>
         <source>Full breakdown details</source>
         <translation>Dettagli completi della ripartizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Recipe Character details</source>
         <translation>Dettagli del carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="658"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="741"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="781"/>
         <source>View details...</source>
         <translation>Vedi dettagli...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="482"/>
         <source>Estimated shelf life</source>
         <translation>Conservabilità stimata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Ingredient Contribution</source>
         <translation>Contributo degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>Attraction System</source>
         <translation>Sistema di attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="661"/>
         <source>Ingredient Interactions</source>
         <translation>Interazioni tra ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="736"/>
         <source>Nutritional Profile</source>
         <translation>Profilo nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
         <source>Behaviour Insights</source>
         <translation>Approfondimenti sul comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
         <source>Structural Analysis</source>
         <translation>Analisi strutturale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="780"/>
         <source>Optimizations</source>
         <translation>Ottimizzazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="281"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="596"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="329"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Copertura del catalogo e qualità delle evidenze per l&apos;intera ricetta. Non è il successo in pesca, e non coincide con l&apos;affidabilità delle metriche o delle stime amminoacidiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation>Vedi dettagli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="350"/>
         <source>Apply Optimization</source>
         <translation>Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="368"/>
         <source>Behaviour Profile</source>
         <translation>Profilo di comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="380"/>
         <source>Release Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Leakage Profile</source>
         <translation>Profilo di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="382"/>
         <source>Durability</source>
         <translation>Resistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Cold Water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="384"/>
         <source>Summer Stability</source>
         <translation>Stabilità estiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="388"/>
         <source>Attraction Release</source>
         <translation>Rilascio dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>1 hour</source>
         <translation>1 ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>3 hours</source>
         <translation>3 ore</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="423"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fisica dell&apos;esca (simulazione di ammollo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="426"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tempo in acqua (anteprima). Regola per vedere galleggiamento, densità ed equilibrio. La qualità della ricetta e gli altri punteggi non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="482"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="443"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="470"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation>Spinta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="472"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation>Densità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="480"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Esca finita (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
         <source>View shelf-life details...</source>
         <translation>Vedi dettagli sulla conservabilità...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="484"/>
         <source>Cost Drivers</source>
         <translation>Voci di costo principali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>Detected Bait Profile</source>
         <translation>Profilo dell&apos;esca rilevato</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <source>What limits this recipe?</source>
         <translation>Cosa limita questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Why this score?</source>
         <translation>Perché questo punteggio?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <source>Composition</source>
         <translation>Composizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="531"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Spiega legatura, solubilità, digeribilità e grassi e oli con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
@@ -12279,12 +12279,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Legatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="536"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Legatura / coesione prevista della formulazione: la capacità della ricetta di formare e mantenere una matrice coerente durante miscelazione e cottura. Include leganti, supporto strutturale secco e uova fresche. Non è la durezza finale né l&apos;integrità della matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
@@ -12292,32 +12292,32 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potenziale solubile / di rilascio. Valori più alti indicano un maggiore potenziale di rilascio. Il livello preferito dipende dall&apos;obiettivo dell&apos;esca — non esiste un optimum universale per ogni boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="564"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="572"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
@@ -12325,95 +12325,95 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Carico di grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="582"/>
         <source>Fishing Performance</source>
         <translation>Prestazioni in pesca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="590"/>
         <source>Carp Attraction Score</source>
         <translation>Punteggio di attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="617"/>
         <source>Attraction Strength</source>
         <translation>Forza dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Leakage Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="619"/>
         <source>Session Longevity</source>
         <translation>Durata nella sessione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Cold Water Suitability</source>
         <translation>Idoneità all&apos;acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Nutritional Signal</source>
         <translation>Segnale nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Recipe DNA</source>
         <translation>DNA della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Il DNA della ricetta mostra la sagoma delle famiglie di composizione del mix. La quota di legante è una composizione per ruoli funzionali — non coincide con il punteggio numerico di legatura. Il DNA della ricetta è distinto dal Carattere della ricetta (identità interpretata).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="639"/>
         <source>No functional group data available.</source>
         <translation>Nessun dato sui gruppi funzionali disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="659"/>
         <source>Conflicts</source>
         <translation>Conflitti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>View interaction details...</source>
         <translation>Vedi dettagli sulle interazioni...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Spiega durezza, rilascio e struttura con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Stima il potenziale della ricetta di produrre un&apos;esca compatta in base alle proprietà strutturali e di termofissazione. La durezza finale dipende anche da lavorazione, essiccazione e conservazione, che non sono modellate del tutto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="703"/>
         <source>Matrix openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="711"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12421,138 +12421,138 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
         <source>Stability</source>
         <translation>Stabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="726"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretazione dell&apos;apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>View nutritional details...</source>
         <translation>Vedi dettagli nutrizionali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
         <source>View structural details...</source>
         <translation>Vedi dettagli strutturali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="747"/>
         <source>Functional Mix Structure</source>
         <translation>Struttura funzionale del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="776"/>
         <source>Mix Balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="778"/>
         <source>Formulation Balance</source>
         <translation>Equilibrio della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="784"/>
         <source>Functional Systems</source>
         <translation>Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>View full analysis</source>
         <translation>Vedi analisi completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="815"/>
         <source>Optimization Requirements</source>
         <translation>Requisiti di ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Suggested improvements</source>
         <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="830"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Amminoacidi limitanti stimati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
         <source>Top limiting amino acids</source>
         <translation>Principali amminoacidi limitanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="845"/>
         <source>Estimate quality</source>
         <translation>Qualità della stima</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="887"/>
         <source>Show experimental comparison…</source>
         <translation>Mostra confronto sperimentale…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Mostra il confronto sperimentale dell&apos;equilibrio amminoacidico relativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="893"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Apri un&apos;anteprima in sola lettura del confronto GEN 3.1 dell&apos;equilibrio amminoacidico relativo. Non è usato nei punteggi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="899"/>
         <source>Free Amino Attraction</source>
         <translation>Attrazione da amminoacidi liberi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="895"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="902"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptidi e idrolizzati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggerimenti di miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="914"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Questi suggerimenti sono indicazioni stimate. Regola manualmente e ricontrolla la ricetta dopo le modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="928"/>
         <source>Recipe Explanation</source>
         <translation>Spiegazione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="925"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>View full report</source>
         <translation>Vedi rapporto completo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Ripartizione delle prestazioni della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="933"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="940"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Spiega il punteggio di qualità della ricetta con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="936"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="943"/>
         <source>View performance breakdown</source>
         <translation>Vedi ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="939"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
@@ -13656,7 +13656,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Punti di attenzione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="593"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala in Le mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
@@ -15233,13 +15233,13 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
@@ -15255,7 +15255,7 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
@@ -15280,13 +15280,13 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15298,214 +15298,214 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="805"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nome dell&apos;ingrediente collegato al catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantità attualmente in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Costo per unità selezionata (grammo o chilogrammo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valore di magazzino da quantità e costo attuali.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantità minima — sotto questo livello la scorta è considerata bassa.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="127"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>About My Inventory</source>
         <translation>Informazioni su Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="237"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="243"/>
         <source>Notes for selected ingredient…</source>
         <translation>Note per l&apos;ingrediente selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="628"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="652"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
         <source>Search…</source>
         <translation>Cerca…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="299"/>
         <source>Primary category</source>
         <translation>Categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="300"/>
         <source>Secondary category</source>
         <translation>Categoria secondaria</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation>Gestisci lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Transaction History</source>
         <translation>Storico movimenti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="315"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="316"/>
         <source>Items:</source>
         <translation>Articoli:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="317"/>
         <source>Low stock:</source>
         <translation>Scorte basse:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="318"/>
         <source>Total value:</source>
         <translation>Valore totale:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Passa dal costo per unità base (g o ml) al costo per 1000 unità (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="334"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotti, scadenze e movimenti di scorta dell&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="336"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Ogni variazione di scorta registrata, dalla più recente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtra il magazzino per categoria principale dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="455"/>
         <source>Open supplier website</source>
         <translation>Apri il sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="808"/>
         <source>Ingredient identity is missing.</source>
         <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="813"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="820"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="608"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Rimuovi gli articoli di magazzino selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="609"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleziona una riga del magazzino da rimuovere.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="730"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente gestito a lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="746"/>
         <source>Manual correction</source>
         <translation>Correzione manuale</translation>
     </message>
@@ -15536,7 +15536,7 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleziona prima un ingrediente del magazzino.</translation>
@@ -15912,75 +15912,90 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Storico movimenti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro di controllo in sola lettura. I saldi complessivi e dei lotti vengono ripristinati solo tramite storno / eliminazione del lotto di produzione del movimento originale.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
         <source>All types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>Ingredient index</source>
         <translation>Indice dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>From (any)</source>
         <translation>Da (qualsiasi)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Timestamp (UTC)</source>
         <translation>Data e ora (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Batch</source>
         <translation>Lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Lots</source>
         <translation>Lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Quantity Δ</source>
         <translation>Quantità Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Previous</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>New</source>
         <translation>Nuova</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
+        <translation>Nessun movimento di magazzino registrato. Qui compaiono lotti di produzione, cambi di lotto, correzioni e importazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <source>No transactions match these filters.</source>
+        <translation>Nessuna transazione corrisponde a questi filtri.</translation>
     </message>
 </context>
 <context>
@@ -17090,7 +17105,7 @@ File: %2</translation>
         <translation>Rimuovere definitivamente questo ingrediente?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="616"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
@@ -20733,12 +20748,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
@@ -20746,82 +20761,82 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Riduci il costo di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Rifornisci gli ingredienti critici</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Avvia la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>La produzione procede regolarmente</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente sotto la scorta minima</numerusform>
@@ -20829,7 +20844,7 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
@@ -21732,260 +21747,260 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controlla la pagina del prodotto del fornitore collegato e mostra qualsiasi prezzo compatibile riesca a individuare. Rivedi dimensione della confezione e prezzo prima di applicarlo al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Fornitori</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Prezzo unitario</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Preferito</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Aggiungi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Rimuovi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Imposta come preferito</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Sito web del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>URL del prodotto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL del prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Costo QVN attuale:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Prezzo della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Dimensione della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Confezione / variante:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Differenza:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Ultimo controllo:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Storico dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Controlla prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Applica prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Non confrontabile</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (prezzo più basso noto)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Non rilevato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Mai</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Raggiunto il massimo di %1 collegamenti a fornitori per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nome del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Impossibile aggiungere il collegamento al fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Seleziona valuta…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Controllati: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Nessuno storico dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Conversione del prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unità della confezione non corrisponde alla famiglia di unità di questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>La dimensione della confezione è obbligatoria.</translation>
     </message>
@@ -22006,7 +22021,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossibile normalizzare il prezzo della confezione.</translation>
     </message>
@@ -22017,7 +22032,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Questa confezione al momento non è disponibile.</translation>
     </message>
@@ -22098,42 +22113,42 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Per controllare il prezzo serve l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Controllo del prezzo…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Questo prodotto ha più opzioni di confezione. Seleziona la confezione che vuoi usare.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prezzo trovato. Rivedi e usa Applica prezzo per aggiornare il magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Il prezzo è stato rilevato, ma la valuta del rivenditore non è stata determinata in modo affidabile. Seleziona la valuta solo se puoi confermarla.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Seleziona valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>impossibile determinare la valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23053,7 +23068,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
@@ -23066,7 +23081,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -23085,7 +23100,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
@@ -23096,7 +23111,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="191"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
     </message>
@@ -23136,7 +23151,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="517"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Dati storici sugli inneschi non disponibili</translation>
     </message>
@@ -23265,199 +23280,209 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="99"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
         <source>About Production Log</source>
         <translation>Informazioni sul registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="122"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="185"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="188"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="194"/>
         <source>7d</source>
         <translation>7 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
         <source>30d</source>
         <translation>30 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
         <source>This Year</source>
         <translation>Quest&apos;anno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="242"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="606"/>
         <source>Open batch details</source>
         <translation>Apri dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>Export label</source>
         <translation>Esporta etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="612"/>
         <source>Export as PDF…</source>
         <translation>Esporta come PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
         <source>Export as PNG…</source>
         <translation>Esporta come PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>Label Editor</source>
         <translation>Editor di etichette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Edit observations</source>
         <translation>Modifica osservazioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>View production evidence</source>
         <translation>Vedi evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Vedi le evidenze congelate dei Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="275"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Vedi il rapporto congelato di Spiegabilità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="279"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="283"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="292"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="532"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Seleziona una produzione per vedere le sue evidenze dei sistemi funzionali.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="541"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Seleziona una produzione per vedere il suo rapporto di spiegabilità della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="610"/>
         <source>View Label</source>
         <translation>Mostra etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="695"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
         <source>No rows to export.</source>
         <translation>Nessuna riga da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="698"/>
         <source>Export Production Log CSV</source>
         <translation>Esporta registro di produzione in CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="720"/>
         <source>Export Production Log Excel</source>
         <translation>Esporta registro di produzione in Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Select a production run first.</source>
         <translation>Seleziona prima una produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="761"/>
         <source>Save Lot Certificate</source>
         <translation>Salva certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23501,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="800"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23535,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="805"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23551,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="808"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23565,36 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="812"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="815"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="818"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
@@ -23577,39 +23602,39 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="379"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="387"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="435"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="512"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="514"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="526"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
     </message>
@@ -25514,6 +25539,164 @@ Continuare comunque?</translation>
     </message>
 </context>
 <context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Ingredienti marini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Proteine del latte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Proteine animali</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Proteine vegetali</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Cereali</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Pastoncini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Leganti &amp; struttura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Alimenti liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Oli</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Aromi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Additivi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Tecnica dell&apos;innesco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Farina di pesce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Caseina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Concentrato di proteine del siero</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soia</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Dolcificante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Lievito</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Attrattore naturale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Solubile</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Idrolizzato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Acqua fredda</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Galleggiante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Dolce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Conservante</translation>
+    </message>
+</context>
+<context>
     <name>QvnExternalLinks</name>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
@@ -26812,52 +26995,52 @@ Continuare comunque?</translation>
         <translation>Beneficio previsto: %1–%2 punti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Recipe Coach</source>
         <translation>Coach della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Focus:</source>
         <translation>Obiettivo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="963"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="964"/>
         <source>Maximum attraction</source>
         <translation>Massima attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
         <source>Hard hookbait</source>
         <translation>Innesco duro</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Fast leakage</source>
         <translation>Rilascio rapido</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="967"/>
         <source>Balanced food bait</source>
         <translation>Esca alimentare bilanciata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Winter bait</source>
         <translation>Esca invernale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="969"/>
         <source>Long-session bait</source>
         <translation>Esca per sessioni lunghe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>View all recommendations</source>
         <translation>Vedi tutte le raccomandazioni</translation>
     </message>
@@ -30010,7 +30193,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Non è stato possibile valutare le opzioni di miglioramento della legatura per questa ricetta.</translation>
@@ -30873,19 +31056,19 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>La perdita prevista in essiccazione è inferiore al tipico per questo profilo di essiccazione.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Non era disponibile alcun legante candidato idoneo, quindi QVN non ha potuto valutare un&apos;ulteriore raccomandazione di sostituzione per la legatura per questo avviso.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Nessuna modifica di ingrediente provata ha prodotto un miglioramento significativo della legatura al dosaggio suggerito attuale.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Nessun ingrediente idoneo poteva essere rimosso in sicurezza per mantenere invariata la massa della ricetta con questa modifica.</translation>
@@ -31404,7 +31587,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Problematico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Punteggio calibrato per lo stile di esca: %1</translation>
     </message>
@@ -31579,354 +31762,354 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>La sinergia lievito + estratto migliora l&apos;attrazione solubile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>L&apos;albume unito alla farina di pesce può produrre boilies troppo dure</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Ingredienti ricchi di olio con leganti amidacei possono ridurre il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Il pastoncino unito a leganti forti può ridurre l&apos;apertura del mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semola + albume migliorano molto la forza di legatura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Farina di pesce + GLM creano un forte stimolo alimentare</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Il pastoncino con solubili aumenta il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Rilevato complesso amminoacidico marino (farina di pesce + krill + idrolizzati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Rilevato complesso di inneschi amminoacidici solubili (lievito + idrolizzati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Rilevato complesso di digeribilità (proteine marine + proteine del latte)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Rilevato complesso di inneschi solubili (lievito + idrolizzato + fegato)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Rilevato complesso energia-rilascio (pastoncino + olio + ingredienti solubili)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>La farina di pesce funziona bene con l&apos;estratto di lievito per potenziare l&apos;attrazione solubile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>I mix di farina di pesce spesso traggono beneficio da idrolizzati come fegato in polvere o idrolizzato di pesce</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>I mix al pastoncino traggono beneficio da inneschi solubili come estratto di lievito o fegato in polvere</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>La ricetta mostra un forte profilo di attrazione in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Ingredienti ricchi di olio o densi possono ridurre le prestazioni in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Una legatura bassa può rendere le boilies friabili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Una legatura molto forte può ridurre il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Un mix molto solubile può disgregarsi troppo in fretta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Un alto contenuto di olio può ridurre l&apos;attrazione in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Una bassa digeribilità può ridurre la risposta alimentare</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
         <source>Mix lacks strong binder</source>
         <translation>Al mix manca un legante forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Leganti suggeriti: albume, glutine di frumento, plasma sanguigno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Valuta ingredienti solubili per migliorare il rilascio (ad es. fegato in polvere, lievito, idrolizzati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>La digeribilità potrebbe migliorare con proteine del latte o farina di pesce enzimatica</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Soluble trigger density is very low</source>
         <translation>La densità di inneschi solubili è molto bassa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Soluble trigger level is modest</source>
         <translation>Il livello di inneschi solubili è modesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>La densità proteica potrebbe essere troppo bassa per un&apos;esca alimentare a lungo termine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>La densità di legante è alta e può limitare il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Structural binder base may be insufficient</source>
         <translation>La base strutturale di legante potrebbe essere insufficiente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>La densità energetica è bassa e può limitare la durata della pasturazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Un&apos;alta intensità di olio può ridurre l&apos;attrazione in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>La digeribilità potrebbe essere troppo bassa per una risposta alimentare ottimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>All&apos;esca marina mancano inneschi amminoacidici solubili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Weak point detected: %1</source>
         <translation>Punto debole rilevato: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Le fonti proteiche dominano il mix. Aggiungere pastoncino o semola può migliorare la consistenza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Al mix potrebbe mancare una base strutturale. Valuta semola o glutine di frumento</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>La densità energetica potrebbe migliorare con olio di pesce o di salmone</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 incide per una quota importante del costo della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>Il GLM in polvere è costoso. Valuta calamaro in polvere, fegato in polvere o idrolizzato di krill.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Ottimizzazione dei costi disponibile: la farina di pesce è una voce di costo premium. Una sostituzione parziale con CPSP o proteine di pollame può ridurre il costo, ma può cambiare nutrizione e attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 è una voce di costo principale. Rivedi la sua percentuale di inclusione o confronta alternative funzionalmente adatte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Idea generale di formulazione: la farina di krill viene talvolta sostituita in parte con farina di gamberi o di calamaro — simula prima di adottarla.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Ottimizzazione dei costi disponibile: il fegato in polvere è una voce di costo premium. Una sostituzione parziale con estratto di lievito o idrolizzati può ridurre il costo, ma può cambiare il profilo di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Il calamaro in polvere è premium. Una sostituzione parziale con idrolizzato di pesce può ridurre il costo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>Il CPSP è costoso. Proteine di pollame o farina di pesce LT possono fornire una nutrizione simile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Gli idrolizzati possono talvolta essere sostituiti con estratto di lievito per ridurre il costo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Valuta di ridurre %1 di ~%2 g per ammorbidire il mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Aumentare %1 di ~%2 g può migliorare il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>La conservabilità potrebbe essere limitata a causa di un&apos;alta attività dell&apos;acqua</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>La ricetta mostra una buona stabilità in conservazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Una resa finale alta mantiene nell&apos;esca finita la maggior parte della massa dell&apos;impasto umido (fattore di ritenzione dell&apos;umidità — non è l&apos;acqua libera aggiunta).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Perdita in essiccazione prevista bassa — poca massa se ne va durante l&apos;essiccazione all&apos;aria (distinta da resa finale e umidità residua).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Alto contenuto di uova → può rendere l&apos;esca troppo densa o gommosa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Alto rapporto di acqua con resa alta → la struttura potrebbe essere troppo debole</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
         <source>Finished bait moisture is too high.</source>
         <translation>L&apos;umidità dell&apos;esca finita è troppo alta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished bait moisture is too low.</source>
         <translation>L&apos;umidità dell&apos;esca finita è troppo bassa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>Il fattore di resa dell&apos;esca finita è basso.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
         <source>Finished-bait protein is low.</source>
         <translation>Le proteine dell&apos;esca finita sono basse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
         <source>Recipe water</source>
         <translation>Acqua della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
         <source>Air-dried profile</source>
         <translation>Profilo di essiccazione all&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 supera l&apos;intervallo funzionale ottimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 supera il limite funzionale sicuro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 potrebbe essere sottoutilizzato (ottimale %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
         <source>%1 supports binding</source>
         <translation>%1 sostiene la legatura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 contribuisce alla solubilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 sostiene il contenuto di proteine digeribili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 aggiunge un contributo di olio</translation>
     </message>
@@ -32922,7 +33105,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Ripartizione delle prestazioni della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="133"/>
         <source>Main limitation: %1</source>
         <translation>Limitazione principale: %1</translation>
     </message>
@@ -34620,7 +34803,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
@@ -34628,8 +34811,8 @@ Carico liquido: %2 %
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -34739,25 +34922,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Colour / visual signal</source>
         <translation>Colore / segnale visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Cold-water activation</source>
         <translation>Attivazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Colour / visual support</source>
         <translation>Supporto colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Lightweight structure</source>
         <translation>Struttura leggera</translation>
     </message>
@@ -34768,25 +34951,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Low-oil base</source>
         <translation>Base povera di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Soluble protein support</source>
         <translation>Supporto di proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible carrier</source>
         <translation>Veicolo digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="437"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Direzione suggerita per gli ingredienti</translation>
     </message>
@@ -34797,7 +34980,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
         <source>Catalog not available.</source>
         <translation>Catalogo non disponibile.</translation>
     </message>
@@ -34834,8 +35017,8 @@ Carico liquido: %2 %
         <translation>Scegli una strategia principale per vedere le indicazioni.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -34943,8 +35126,8 @@ Carico liquido: %2 %
         <translation>attenzione agli sbalzi di temperatura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -35004,7 +35187,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Hardening binder</source>
         <translation>Legante indurente</translation>
     </message>
@@ -35014,7 +35197,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Durability support</source>
         <translation>Supporto alla resistenza</translation>
     </message>
@@ -35027,7 +35210,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Attractor carrier</source>
         <translation>Veicolo dell&apos;attrattore</translation>
     </message>
@@ -35039,7 +35222,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Hardness / durability</source>
         <translation>Durezza / resistenza</translation>
     </message>
@@ -35049,15 +35232,15 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Low-leakage structure</source>
         <translation>Struttura a basso rilascio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -35071,24 +35254,27 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Oil / energy support</source>
         <translation>Supporto di olio / energia</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="899"/>
         <source>Economy</source>
         <translation>Economica</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -35098,7 +35284,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Premium competition signal</source>
         <translation>Segnale premium da competizione</translation>
     </message>
@@ -35117,84 +35303,88 @@ Carico liquido: %2 %
         <translation>Innesco pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <source>New Winter Bait</source>
         <translation>Nuova esca invernale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <source>New Summer Bait</source>
         <translation>Nuova esca estiva</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>New High Attraction Bait</source>
         <translation>Nuova esca ad alta attrazione</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
         <source>New Digestibility Bait</source>
         <translation>Nuova esca digeribile</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <source>New Food Bait</source>
         <translation>Nuova esca alimentare</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <source>New Economy Bait</source>
         <translation>Nuova esca economica</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <source>New Pop-up</source>
         <translation>Nuovo pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <source>New Wafter</source>
         <translation>Nuovo wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nuovo pop-up ad alto galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <source>New Neutral Wafter</source>
         <translation>Nuovo wafter neutro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <source>New Visual Pop-up</source>
         <translation>Nuovo pop-up visivo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <source>New Hard Hookbait</source>
         <translation>Nuovo innesco duro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
         <translation>Uovo intero in polvere + acqua</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
         <source>Manual / no egg guidance</source>
         <translation>Manuale / nessuna indicazione sulle uova</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
@@ -35202,37 +35392,37 @@ Carico liquido: %2 %
         <translation>Non considerato</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Passo 1 di 4 — Obiettivo della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Passo 2 di 4 — Categorie del mix base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Passo 3 di 4 — Strati funzionali</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Passo 4 di 4 — Verifica e crea</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Avviso di riferimento: il totale secco risolto è %1 g/kg; attesi 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Il budget è per ora un orientamento per i suggerimenti, non un vero ottimizzatore dei costi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un budget equilibrato è un orientamento neutro.</translation>
     </message>
@@ -35307,8 +35497,8 @@ Carico liquido: %2 %
         <translation>evita un rilascio sbilanciato</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -35423,7 +35613,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35479,7 +35669,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35490,20 +35680,22 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="233"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="709"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -35512,7 +35704,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -35521,21 +35713,21 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Ricca di pesce / farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Balanced commercial</source>
         <translation>Bilanciata commerciale</translation>
     </message>
@@ -35554,15 +35746,15 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Sweet / creamy milk</source>
         <translation>Dolce / cremosa al latte</translation>
     </message>
@@ -35576,8 +35768,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Nut / seed</source>
         <translation>Frutta secca / semi</translation>
     </message>
@@ -35593,12 +35785,14 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Recipe name:</source>
         <translation>Nome della ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>(unnamed)</source>
         <translation>(senza nome)</translation>
     </message>
@@ -35615,14 +35809,14 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe type:</source>
         <translation>Tipo di ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Usage purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
@@ -35688,6 +35882,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
         <source>None selected</source>
         <translation>Nessuno selezionato</translation>
     </message>
@@ -35698,12 +35893,14 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
         <source>Eggs per kg: %1</source>
         <translation>Uova per kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Acqua aggiuntiva: %1 ml/kg</translation>
     </message>
@@ -35828,7 +36025,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -35846,15 +36043,16 @@ Carico liquido: %2 %
         <translation>Obiettivo guidato libero per provare un&apos;idea di esca personalizzata.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="708"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
@@ -35899,8 +36097,8 @@ Carico liquido: %2 %
         <translation>mantieni il rilascio prevedibile</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -35943,14 +36141,15 @@ Carico liquido: %2 %
         <translation>attenzione al carico solubile totale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="185"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Low-cost formulation</source>
         <translation>Formulazione a basso costo</translation>
     </message>
@@ -35996,8 +36195,8 @@ Carico liquido: %2 %
         <translation>controlla la forza della legatura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -36020,8 +36219,8 @@ Carico liquido: %2 %
         <translation>galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -36058,8 +36257,8 @@ Carico liquido: %2 %
         <translation>struttura ad aria / sughero</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -36108,7 +36307,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -36137,7 +36336,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -36201,7 +36400,7 @@ Carico liquido: %2 %
         <translation>rilascio prolungato</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -36219,7 +36418,7 @@ Carico liquido: %2 %
         <translation>rilascio precoce del segnale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -36314,7 +36513,7 @@ Carico liquido: %2 %
         <translation>segnale ad alte prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -36332,7 +36531,7 @@ Carico liquido: %2 %
         <translation>struttura più compatta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -36350,15 +36549,15 @@ Carico liquido: %2 %
         <translation>segnale solubile più rapido</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistenza ai pesci di disturbo</translation>
     </message>
@@ -36368,14 +36567,14 @@ Carico liquido: %2 %
         <translation>struttura fisica più dura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistenza a gamberi / granchi</translation>
     </message>
@@ -36385,7 +36584,7 @@ Carico liquido: %2 %
         <translation>guscio di legante più forte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -36398,7 +36597,7 @@ Carico liquido: %2 %
         <translation>rilascio solubile iniziale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -36435,11 +36634,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Base / structure</source>
         <translation>Base / struttura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36460,11 +36660,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Binder / structure</source>
         <translation>Legante / struttura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36485,7 +36686,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Cereal / carrier</source>
         <translation>Cereali / veicolo</translation>
     </message>
@@ -36500,7 +36701,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farina di pesce / farina marina</translation>
     </message>
@@ -36515,7 +36716,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Digestible bulk</source>
         <translation>Massa digeribile</translation>
     </message>
@@ -36544,7 +36745,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
@@ -36567,7 +36768,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
@@ -36585,7 +36786,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Protein boost</source>
         <translation>Apporto proteico</translation>
     </message>
@@ -36602,7 +36803,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Solubility / leakage</source>
         <translation>Solubilità / rilascio</translation>
     </message>
@@ -36611,7 +36812,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Warm-water food signal</source>
         <translation>Segnale alimentare per acque calde</translation>
     </message>
@@ -36630,12 +36831,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Long-session food signal</source>
         <translation>Segnale alimentare per sessioni lunghe</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -36647,19 +36848,19 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Insect</source>
         <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Spicy</source>
         <translation>Speziato</translation>
     </message>
@@ -36677,7 +36878,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Buoyancy support</source>
         <translation>Supporto al galleggiamento</translation>
     </message>
@@ -36687,7 +36888,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Buoyancy / density</source>
         <translation>Galleggiamento / densità</translation>
     </message>
@@ -36699,7 +36900,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente per bilanciare la densità</translation>
     </message>
@@ -37374,19 +37575,19 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -37396,8 +37597,8 @@ Carico liquido: %2 %
         <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nuova ricetta di laboratorio</translation>
@@ -37410,7 +37611,7 @@ Carico liquido: %2 %
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
@@ -37432,8 +37633,8 @@ Carico liquido: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
@@ -37863,7 +38064,7 @@ v%2 • %3</translation>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>L&apos;esca finita mostra la massa dell&apos;impasto umido; stima dell&apos;essiccazione non disponibile.</translation>
     </message>
@@ -38643,86 +38844,86 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostra le quantità degli ingredienti in grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostra le quantità degli ingredienti in percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Totale attuale del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Contributo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Aggiungi ingredienti al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Quanto sono completi e affidabili i dati disponibili su ingredienti e ricetta. Non è la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Editor della ricetta</translation>
     </message>
@@ -38927,57 +39128,57 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Altre aggiunte facoltative</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="158"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
         <translation>Riduce le costose proteine marine mantenendo il profilo marino/farina di pesce.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="166"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
         <translation>Riduce i costosi attrattori solubili mantenendo il supporto all&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="172"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
         <translation>Sostituisce le proteine del latte premium con un supporto di proteine del latte più economico.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="175"/>
         <source>Uses economical birdfood texture alternatives.</source>
         <translation>Usa alternative di pastoncino economiche per la consistenza.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="180"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
         <translation>Riduce le costose farine di frutta secca/semi mantenendo la funzione di massa e veicolo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="186"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
         <translation>Sostituisce gli attrattori solubili premium con un supporto attrattivo economico.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="190"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
         <translation>Sostituisce i liquidi premium con un supporto alimentare liquido più economico.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="193"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
         <translation>Riduce gli oli premium mantenendo un certo supporto energetico/lipidico.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="197"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
         <translation>La base pop-up/wafter non viene sostituita automaticamente per il budget perché controlla il galleggiamento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="556"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → mantieni %2 g + %3 %4 g</translation>
     </message>
@@ -38996,7 +39197,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Milk protein</source>
         <translation>Proteine del latte</translation>
     </message>
@@ -39026,7 +39227,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -39171,6 +39372,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Il PG può influire sul bilanciamento del wafter e sulla velocità di affondamento. Dopo la creazione controlla il comportamento in Approfondimenti.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39179,6 +39381,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Sistema liquido umettante</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39188,6 +39391,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Supporto conservante</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39195,6 +39399,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Supporto di sale / minerali</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39202,6 +39407,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Base con poca acqua libera</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39210,8 +39416,17 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Conservabilità</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="253"/>
+        <source>Suggested because of: %1
+Role: %2
+Checked extras are added on top of the reference base recipe.</source>
+        <translation>Suggerito per: %1
+Ruolo: %2
+Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -39274,7 +39489,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Oil / energy</source>
         <translation>Olio / energia</translation>
     </message>
@@ -39506,363 +39721,567 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Innesco / galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="98"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <source>Guided Recipe Builder</source>
         <translation>Costruttore guidato di ricette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="114"/>
         <source>Guided Builder help</source>
         <translation>Guida del costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="649"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nuova ricetta di laboratorio in quattro passaggi guidati. Le scelte servono solo da punto di partenza; tutto resta modificabile in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="147"/>
         <source>Create New Lab Recipe</source>
         <translation>Crea nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="149"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crea una nuova ricetta di laboratorio dalle scelte attuali.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crea una ricetta di laboratorio vuota senza ingredienti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="215"/>
         <source>Free Experiment</source>
         <translation>Esperimento libero</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="216"/>
         <source>Guided Mode</source>
         <translation>Modalità guidata</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Boilie style:</source>
         <translation>Stile di boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>3 months shelf stable</source>
         <translation>Conservabile 3 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>6 months shelf stable</source>
         <translation>Conservabile 6 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>12+ months shelf stable</source>
         <translation>Conservabile 12+ mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Scegli un obiettivo di conservazione separato dalla strategia principale dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="258"/>
         <source>Preservation Profile:</source>
         <translation>Profilo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>Egg system:</source>
         <translation>Sistema uova:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="275"/>
         <source>Primary Strategy:</source>
         <translation>Strategia principale:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia secondaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="281"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilità degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti in I miei ingredienti o attualmente disponibili in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usa l&apos;intero catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferisci I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usa solo I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="310"/>
         <source>Guidance Preview</source>
         <translation>Anteprima della guida</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="346"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Scegli le categorie strutturali che questa ricetta di laboratorio deve includere. I suggerimenti di ingredienti verranno affinati nei passaggi successivi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cold-water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Scegli livelli di prestazione facoltativi per la ricetta. Guideranno i suggerimenti di ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Functional Layers</source>
         <translation>Livelli funzionali</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="424"/>
         <source>Review</source>
         <translation>Rivedi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="445"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personalizza a mano gli ingredienti della ricetta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1237"/>
+        <source>Guided preview</source>
+        <translation>Anteprima guidata</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleziona un ingrediente di riferimento per vedere le sostituzioni compatibili.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
         <source>Replace with:</source>
         <translation>Sostituisci con:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="465"/>
         <source>Amount:</source>
         <translation>Quantità:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="467"/>
         <source>Role:</source>
         <translation>Ruolo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="483"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Aggiungi gli ingredienti selezionati con quantità iniziali sicure</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="486"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Aggiunge gli ingredienti suggeriti selezionati con quantità iniziali prudenti. Potrai modificarli in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="647"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crea una ricetta di laboratorio vuota: scegli nome, tipo e scopo d&apos;uso. Non vengono aggiunti suggerimenti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="847"/>
         <source>Strategy note:</source>
         <translation>Nota sulla strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="875"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Nessuna ricetta di riferimento del catalogo corrisponde a queste scelte.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="877"/>
         <source>Reference base recipe — %1</source>
         <translation>Ricetta base di riferimento — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="893"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Gruppo: %2
+Ruolo: %3
+Parte della ricetta base di riferimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="894"/>
+        <source>Reference Base Recipe</source>
+        <translation>Ricetta base di riferimento</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Le sostituzioni economiche sono indicative perché non sono ancora salvati prezzi degli ingredienti. Riducono gli ingredienti probabilmente costosi mantenendo lo stesso ruolo. Le righe selezionate vengono applicate come sostituzioni o suddivisioni parziali, non come aggiunte. Togli la spunta a ciò che vuoi mantenere premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="920"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Modalità: %2
+Le righe selezionate vengono applicate come sostituzioni della base alla creazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="945"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquidi di riferimento facoltativi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="907"/>
         <source>Budget substitutions</source>
         <translation>Sostituzioni economiche</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
         <source>Reference recipe mode.</source>
         <translation>Modalità ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="981"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La ricetta base selezionata verrà creata così com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="982"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>I liquidi facoltativi sono mostrati sotto ma non sono selezionati per impostazione predefinita.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="983"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Scegli una strategia, un budget o un livello aggiuntivo per vedere le aggiunte suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nessuna aggiunta selezionata. Verrà creata solo la ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1028"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Ancora nessun ingrediente suggerito per questa strategia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
-        <source>Reference base: %1</source>
-        <translation>Base di riferimento: %1</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nome:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>ml/kg</source>
-        <translation>ml/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tipo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Scopo d&apos;uso:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
-        <source>No ingredient lines yet: the recipe starts empty.</source>
-        <translation>Ancora nessuna riga di ingredienti: la ricetta parte vuota.</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Modalità:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
-        <source>Dry total: %1 g/kg</source>
-        <translation>Totale secco: %1 g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingredienti della ricetta base:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
-        <source>Eggs: %1 per kg</source>
-        <translation>Uova: %1 per kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Liquidi facoltativi disponibili:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingredienti extra spuntati:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Totale secco di riferimento:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Base secca di riferimento:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Extra secchi spuntati:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Extra liquidi spuntati:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Liquidi di riferimento facoltativi spuntati:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>liquid</source>
+        <translation>liquido</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>dry</source>
+        <translation>secco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Righe secche della base:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <source>replacements</source>
+        <translation>sostituzioni</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>partial splits</source>
+        <translation>suddivisioni parziali</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Selected: %1</source>
+        <translation>Selezionati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Unchecked: %1</source>
+        <translation>Non spuntati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>Mode: %1</source>
+        <translation>Modalità: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <source>None selected.</source>
+        <translation>Nessuna selezione.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <source>replacement</source>
+        <translation>sostituzione</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Stile di boilie:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Sistema uova:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Profilo di conservazione:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Principale:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Secondaria:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budget:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Base mix category extras: None</source>
+        <translation>Extra delle categorie del mix base: nessuno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <source>Functional layer extras: None</source>
+        <translation>Extra dei livelli funzionali: nessuno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Selezionati:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Quantità iniziali:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Totale iniziale stimato:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Obiettivo secco stimato:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Ingredienti secchi selezionati stimati:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Uovo intero in polvere: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Acqua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1291"/>
         <source>Preservation Profile Additions</source>
         <translation>Aggiunte del profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="38"/>
         <source>No replaceable reference ingredients found.</source>
         <translation>Nessun ingrediente di riferimento sostituibile trovato.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
-        <source>%1 g/kg</source>
-        <translation>%1 g/kg</translation>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="157"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="201"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Seleziona un ingrediente base di riferimento da personalizzare.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="204"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="206"/>
         <source>Do not replace</source>
         <translation>Non sostituire</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="214"/>
         <source>%1 — score %2</source>
         <translation>%1 — punteggio %2</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
         <source>No compatible replacement candidates found.</source>
         <translation>Nessun candidato di sostituzione compatibile trovato.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="33"/>
         <source>Select a compatible replacement. The original base ingredient will be kept.</source>
         <translation>Seleziona una sostituzione compatibile. L&apos;ingrediente base originale verrà mantenuto.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="45"/>
         <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
         <translation>Verrà sostituito: %1 → %2 a %3 g. È una sostituzione 1:1 della base, non un ingrediente aggiuntivo.</translation>
     </message>
@@ -39933,7 +40352,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con Approfondimenti e la tua esperienza di pesca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
         <source>Preservation target support:</source>
         <translation>Supporto all&apos;obiettivo di conservazione:</translation>
     </message>
@@ -40161,32 +40580,32 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
         <translation>La previsione presuppone esattamente questa sostituzione.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="240"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Valuta di aggiungere %1 e ribilancia il mix secco per mantenere 1000 g. La sostituzione esatta non è stata simulata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="243"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Valuta di aggiungere %1 (%2) e ribilancia il mix secco per mantenere 1000 g. La sostituzione esatta non è stata simulata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Valuta di aumentare %1 e ribilancia il mix secco per mantenere 1000 g. La sostituzione esatta non è stata simulata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Valuta di aumentare %1 (%2) e ribilancia il mix secco per mantenere 1000 g. La sostituzione esatta non è stata simulata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="285"/>
         <source>the suggested range</source>
         <translation>intervallo suggerito</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="319"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Ribilancia il mix secco per mantenere 1000 g. La sostituzione esatta non è stata simulata.</translation>
     </message>
@@ -40256,17 +40675,32 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Non idoneo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="60"/>
+        <source>built-in ingredients keep their own data</source>
+        <translation>gli ingredienti integrati mantengono i propri dati</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="62"/>
+        <source>an ingredient cannot refer to itself</source>
+        <translation>un ingrediente non può riferirsi a se stesso</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="64"/>
+        <source>the ingredient has no id</source>
+        <translation>l&apos;ingrediente non ha un id</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="90"/>
         <source>Removed</source>
         <translation>Rimosso</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="97"/>
         <source>already assigned</source>
         <translation>già assegnato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Seleziona il riferimento manualmente</translation>
     </message>
@@ -40796,92 +41230,92 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Il profilo &quot;%1&quot; non è stato salvato: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Non è stato possibile leggere il file dei profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Il profilo &quot;%1&quot; non è stato importato: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Impossibile leggere l&apos;archivio dei profili di riferimento %1 o il suo backup: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
         <source>The file %1 was not read: %2</source>
         <translation>Il file %1 non è stato letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Impossibile spostare da parte l&apos;archivio dei profili illeggibile %1 in %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Impossibile scrivere l&apos;archivio dei profili di riferimento %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Il profilo integrato &quot;%1&quot; non può essere modificato.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Non esiste un profilo utente &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Non esiste un profilo &quot;%1&quot; da copiare.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Il profilo &quot;%1&quot; è usato da ricette e non può essere eliminato; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Non è stato possibile leggere tutti i file delle ricette, quindi il profilo &quot;%1&quot; potrebbe essere ancora in uso; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Versioni bloccate di ricette fanno riferimento al profilo &quot;%1&quot;; conferma per eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Versioni bloccate di ricette fanno riferimento al profilo &quot;%1&quot; senza una copia dei suoi obiettivi; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Il profilo integrato &quot;%1&quot; non può essere sostituito da un&apos;importazione.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Il profilo &quot;%1&quot; è già nella libreria.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Il file di importazione contiene profili con errori.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
         <source>The import was cancelled.</source>
         <translation>L&apos;importazione è stata annullata.</translation>
     </message>
@@ -42146,354 +42580,354 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Chiaro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperiale</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Nomi degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Ricette predefinite</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Aggiornamenti dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Benvenuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimali</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Costo delle uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquido d&apos;uovo (ml per uovo – predefinito 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Riavvio necessario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nuova lingua verrà applicata dopo il riavvio di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Riavviare ora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Ripristinare i valori predefiniti del catalogo ingredienti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Verrà ricaricato il catalogo ingredienti fornito con questa versione dell&apos;app. Prima verrà fatto un backup del catalogo attuale. Gli ingredienti personalizzati verranno mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossibile aprire la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponibile in questa versione di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Ripristina il catalogo ingredienti fornito con questa versione dell&apos;app. Prima viene fatto un backup del catalogo attuale. Gli ingredienti personalizzati vengono mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestisci i valori predefiniti del catalogo ingredienti e i valori modificati dall&apos;utente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Liquido d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Usa sempre i nomi degli ingredienti in inglese</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile per condividere ricette a livello internazionale o usare la terminologia comune del settore delle esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Attiva i suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostra le ricette dimostrative integrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Aggiorna automaticamente all&apos;avvio i prezzi dei fornitori collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controlla i fornitori collegati dopo l&apos;avvio di QVN. Le variazioni di prezzo richiedono comunque una revisione prima di aggiornare i costi del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Se attivato, QVN controlla in modo discreto, dopo l&apos;avvio, se esiste una versione più recente. Puoi sempre controllare manualmente da Informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostra la schermata di benvenuto all&apos;avvio</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Se attivato, la schermata di benvenuto viene mostrata all&apos;avvio dell&apos;applicazione. Puoi cambiarlo anche dall&apos;opzione &quot;Mostra all&apos;avvio&quot; della finestra di benvenuto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Apri la schermata di benvenuto senza cambiare la preferenza di avvio. Da lì è raggiungibile anche la guida rapida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sicurezza dei dati e assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controlla i file di dati locali di QVN prima di creare backup o contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Controlla lo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Apri la cartella di Quorvane</translation>
     </message>
@@ -42748,48 +43182,48 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="103"/>
+        <location filename="../src/session/AppSession.cpp" line="116"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="104"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="105"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="106"/>
-        <location filename="../src/session/AppSession.cpp" line="107"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="108"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="109"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="110"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="111"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="112"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>

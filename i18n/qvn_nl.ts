@@ -1102,7 +1102,7 @@ Alle rechten voorbehouden.</translation>
         <translation>Zeer sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
@@ -1232,7 +1232,7 @@ Alle rechten voorbehouden.</translation>
         <translation>het bestand kon bij het starten niet worden gelezen en is gelaten zoals het was</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="204"/>
+        <location filename="../src/session/AppSession.cpp" line="217"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
@@ -1877,18 +1877,18 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -1897,7 +1897,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -1918,7 +1918,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
@@ -2031,7 +2031,7 @@ Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="173"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="927"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
@@ -2077,13 +2077,13 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="957"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="940"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
@@ -2091,7 +2091,7 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
@@ -2103,238 +2103,238 @@ Vocht (schatting): %1%</translation>
         <translation>Verse eieren: %1  •  Vloeistof: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="129"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="337"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="152"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="179"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="189"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="941"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="247"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="250"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="338"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="782"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="260"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="273"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="298"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="302"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="335"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="339"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="481"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="482"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Shelf life: %1</source>
         <translation>Houdbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="654"/>
         <source>No costs recorded</source>
         <translation>Geen kosten vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="667"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Een batch kan niet worden vastgelegd terwijl je de geschiedenis van het productielogboek bekijkt. Kies een geplande batch om productie vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="676"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2343,160 +2343,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Open het recept en klik op &apos;Voorraadwijzigingen accepteren&apos; voordat je de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="757"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="759"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="760"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="779"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="781"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="783"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="838"/>
         <source>No prepared batches</source>
         <translation>Geen voorbereide batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="839"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Schaal een recept en maak een batch om de productie voor te bereiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="876"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Could not resolve the selected batch.</source>
         <translation>De gekozen batch kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="903"/>
         <source>Delete Batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Delete batch %1?</source>
         <translation>Batch %1 verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>De voorraad wordt hersteld uit de opgeslagen BatchCommit-transactie (afboekingen worden niet opnieuw berekend). Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1009"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1014"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2505,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2519,41 @@ Kies een batch om een alleen-lezen productiemomentopname te bekijken.
 De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No Batch History</source>
         <translation>Geen batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1046"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Export Batch History</source>
         <translation>Batchgeschiedenis exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>No batches to export</source>
         <translation>Geen batches om te exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-bestand kon niet worden geschreven.</translation>
     </message>
@@ -2957,152 +2957,152 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Compacte weergave</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Geen overeenkomende ingrediënten
 Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
 Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 • Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Voorraadindicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
@@ -5301,173 +5301,173 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Profielspecifiek doelresultaat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="186"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="190"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="192"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="194"/>
         <source>Structural Robustness</source>
         <translation>Structurele robuustheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="196"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Legacy: Freezer</source>
         <translation>Oud: vriezer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="200"/>
         <source>Legacy: High Protein</source>
         <translation>Oud: veel eiwit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="202"/>
         <source>Legacy: Shelf stable</source>
         <translation>Oud: houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="203"/>
         <source>Unsupported goal (%1)</source>
         <translation>Niet-ondersteund doel (%1)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="210"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
         <translation>Geen specifiek doel. De optimalisatie slaat prestatieoptimalisatie over, tenzij Conservering is ingesteld.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="212"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
         <translation>Bedoeling van het gebalanceerde doelprofiel. Boilie-optimalisatie rangschikt vooral op receptkwaliteit; pop-up/wafter gebruiken prestaties. Dit is geen doelscore van nul en staat los van het gebalanceerde haakaas-doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
         <translation>Geeft prioriteit aan oplosbaarheid en afgifte tijdens optimalisatie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes digestibility during optimization.</source>
         <translation>Geeft prioriteit aan verteerbaarheid tijdens optimalisatie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="220"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
         <translation>Geeft prioriteit aan binding en hardheid en beperkt overmatige oplosbaarheid. Optimaliseert de structuurscore niet rechtstreeks.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="223"/>
         <source>Prioritizes hardness during optimization.</source>
         <translation>Geeft prioriteit aan hardheid tijdens optimalisatie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="233"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
         <translation>Gebalanceerd gebruikt receptkwaliteit voor boilies en prestaties voor pop-ups en wafters.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
         <translation>Aantrekkingskracht geeft prioriteit aan oplosbaarheid en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
         <translation>Verteerbaarheid geeft prioriteit aan verteerbaarheid en oplosbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="239"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
         <translation>Structurele robuustheid geeft prioriteit aan binding en hardheid en verkiest een lagere oplosbaarheid. De analytische structuurscore wordt niet geoptimaliseerd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
         <translation>Hardheid geeft prioriteit aan hardheid en binding en verkiest een lagere afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="106"/>
         <source>Goal Profile</source>
         <translation>Doelprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
         <translation>Dit doel vertelt QVN waaraan het tijdens optimalisatie prioriteit moet geven.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="258"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
         <translation>Kies waarvoor deze receptversie moet worden geoptimaliseerd. Dit verandert de analyse van de receptkwaliteit niet. Het doelprofiel staat los van de haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="264"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
         <translation>Het doelprofiel is een doorlopend optimalisatiedoel. Het stuurt de rangschikking en de weergave van het doelresultaat; het is geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="270"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
         <translation>Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen. Die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Historical — read-only goal</source>
         <translation>Historisch — alleen-lezen doel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Legacy Goal Profile</source>
         <translation>Oud doelprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Unsupported Goal Profile</source>
         <translation>Niet-ondersteund doelprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Compare Goal</source>
         <translation>Doel vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Better for this goal</source>
         <translation>Beter voor dit doel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal difference</source>
         <translation>Doelverschil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>Goal result</source>
         <translation>Doelresultaat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="311"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
         <translation>Deze waarde hoort specifiek bij het gekozen doelprofiel. Ze vervangt de receptkwaliteit niet.</translation>
     </message>
@@ -9541,87 +9541,87 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>HookbaitWhyResultSummary</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
         <translation>Fysische geschiktheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
         <translation>Structurele matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
         <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
         <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
         <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
         <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
         <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
         <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
         <translation>De mechanische prestaties zijn voor deze samenstelling duidelijk sterker dan de biologische.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
         <translation>De biologische prestaties zijn voor deze samenstelling duidelijk sterker dan de mechanische.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
         <translation>Mechanische en biologische prestaties zijn voor deze samenstelling relatief in balans.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
         <translation>%1 is de sterkste mechanische bijdragegroep.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
         <translation>%1 is een beperkend biologisch bijdragegebied.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
         <translation>De voedings- en aminokwaliteit blijft aan de biologische kant relatief sterk.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
         <translation>Het bewijs voor structureel behoud is sterker dan het oplosbare afgiftepotentieel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
         <translation>Het oplosbare afgiftepotentieel overtreft het bewijs voor structureel behoud.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
         <translation>De afgifte is laag op de absolute schaal, maar blijft binnen de doelbereiken van Balanced en HNV.</translation>
     </message>
@@ -10233,152 +10233,152 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Ingrediëntinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Gedrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Referentiegegevens — alleen ter informatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Identiteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Catalogusnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Beschrijving uit catalogus of van leverancier — los van Functionele kennis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Olie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Vorm</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mijn ingrediënten is je persoonlijke ingrediëntenverzameling. Deze staat los van de voorraadhoeveelheden in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Toont of dit ingrediënt een voorraadrij in Mijn voorraad heeft, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Geen afbeelding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Kies een ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10389,102 +10389,102 @@ Referentiebeschrijving:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Referentiebasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dit product gebruikt gekozen analytische kenmerken van het toegewezen referentie-ingrediënt. Productspecifieke waarden en uitgeschakelde overervingsgroepen blijven lokaal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Het toegewezen referentie-ingrediënt kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Het toegewezen referentie-ingrediënt ontbreekt of is onbruikbaar. Er is niet stilzwijgend opnieuw toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale voedingswaarden niet ingesteld. Receptberekeningen gebruiken alleen de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Eiwit in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Vet in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vezels in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Wordt voor dit product niet in berekeningen gebruikt totdat het als lokale productwaarden is ingevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Referentie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referentievoedingswaarden worden alleen ter vergelijking getoond. Receptberekeningen gebruiken de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Lid van Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Niet in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Bij de eerste start wordt elk ingrediënt van de voorbeeldrecepten op voorraad gezet, zodat je ze kunt uitproberen. Stel in Mijn voorraad je eigen hoeveelheid, kosten of leverancier in, of verwijder de rij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
@@ -11818,460 +11818,460 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Help: optimalisatieprofielen, conserveringsprofielen, voorbeeld en scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Kies een recept en kies daarna eventueel een doelprofiel en/of een conserveringsprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Het doelprofiel vertelt QVN waarop deze receptversie moet worden geoptimaliseerd. Het verandert de analyse van de receptkwaliteit niet. Kies Geen voor geen specifiek doel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Het doelprofiel staat los van de haakaas-doelprofielen (vereiste vs. gewenste evaluatiedoelen voor haakaas bij wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Het conserveringsprofiel staat los van het doelprofiel en voegt ondersteuning voor houdbaarheid toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Het conserveringsprofiel is een aparte houdbaarheidslaag (3, 6 of 12+ maanden). Het kan alleen of samen met optimalisatie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Conserveringsondersteuning verlaagt de zichtbare Receptkwaliteitsindex of prestatiescore niet. Details over houdbaarheid en conservering verschijnen in de rechterkolom van het voorbeeld en op de kaart Geschatte houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kaarten combineren je mix met catalogusinformatie — functionele rollen, oplosbaarheid, hardheid, houdbaarheidssignalen en meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimalisatie toepassen opent altijd eerst een voorbeeld in twee kolommen voordat er iets in het recept wordt geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Geschatte houdbaarheid (boilies) weerspiegelt de gemodelleerde wateractiviteit en bevochtigingsmiddelen/conserveermiddelen uit de catalogus — het helpt samenstellingen te vergelijken, maar is geen wettelijke houdbaarheidsclaim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>• Choose a recipe.</source>
         <translation>• Kies een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Zet het doelprofiel op Geen als je alleen conserveringsondersteuning of geen mixwijzigingen wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Stel een conserveringsprofiel in als je doelen voor PG, sorbaat en zout voor houdbaarheid wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Bekijk eerst de Receptkwaliteitsindex (boilie) of Prestaties (pop-up/wafter); open andere kaarten als dat nodig is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klik op Optimalisatie toepassen op de kaart Receptkwaliteitsindex om de planner te starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In het voorbeeld: linkerkolom = optimalisatiedoel en scorewijziging; rechterkolom = conserveringsdoel, vloeistofbasis en geplande toevoegingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Toepassen wordt altijd getoond als er wijzigingen zijn. Het is alleen ingeschakeld als alle vereiste catalogusingrediënten in de voorraad staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Als er ingrediënten ontbreken, gebruik dan Ontbrekende ingrediënten toevoegen en start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>What the cards mean</source>
         <translation>Wat de kaarten betekenen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Receptkwaliteitsindex / Prestaties: hoofdscore; toegang tot Optimalisatie toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, afgifte (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Recept-DNA: samenstelling naar functionele rol (het aandeel bindmiddel is niet de numerieke bindingsscore); Ingrediëntbijdrage laat de grootste bijdragers zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschatte houdbaarheid (boilies): bereik en risicolabel; verbetert wanneer conservering op het echte recept wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Gedragsprofiel en visprestaties: prestaties per aastype; boilies tonen ook de aantrekkingskracht op karper.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionele kaarten (waarschuwingen, conflicten, synergieën, mixbalans, kostenbepalers, optimalisatiesuggesties) verschijnen wanneer de gegevens dat toelaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Interpretation tips</source>
         <translation>Tips voor interpretatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Lage oplosbaarheid vertraagt vaak de afgifte van aantrekkingskracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zeer sterke binding kan ervoor zorgen dat aas op de bodem langzaam afbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Een hoge olielading verandert het gedrag in koud water en de afgifte; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Houdbaarheid: lange bereiken vereisen samengestelde bevochtigingsmiddelen of conserveermiddelen in de catalogus (bijv. propyleenglycol, kaliumsorbaat, zout) — binding door melen alleen vervangt dat niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Let op waarschuwingen over rollen, houdbaarheid of risico&apos;s in de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Doelprofiel &amp; conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Het doelprofiel bepaalt waar QVN prioriteit aan geeft tijdens optimalisatie (Geen = geen specifiek doel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Het doelprofiel is een doorlopend optimalisatiedoel — geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen; die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Alleen conservering: het scoreverschil blijft 0 in het voorbeeld; ondersteuning voor houdbaarheid wordt toegepast zonder de Receptkwaliteitsindex / Prestaties te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Doelprofiel + conservering: de linkerkolom toont alleen de prestatiewinst; conservering wordt apart rechts getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuleren laat het recept ongewijzigd. Na Toepassen worden Recepten en afhankelijke weergaven vernieuwd vanuit de bijgewerkte versie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="111"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="114"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="326"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="419"/>
         <source>Full breakdown details</source>
         <translation>Volledige uitsplitsing</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Recipe Character details</source>
         <translation>Details van het receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="658"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="741"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="781"/>
         <source>View details...</source>
         <translation>Details bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="482"/>
         <source>Estimated shelf life</source>
         <translation>Geschatte houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Ingredient Contribution</source>
         <translation>Ingrediëntbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>Warnings</source>
         <translation>Waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>Attraction System</source>
         <translation>Aantrekkingssysteem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="661"/>
         <source>Ingredient Interactions</source>
         <translation>Ingrediëntinteracties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="736"/>
         <source>Nutritional Profile</source>
         <translation>Voedingsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
         <source>Behaviour Insights</source>
         <translation>Gedragsinzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
         <source>Structural Analysis</source>
         <translation>Structuuranalyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="780"/>
         <source>Optimizations</source>
         <translation>Optimalisaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="281"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="596"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="329"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Catalogusdekking en bewijskwaliteit voor het hele recept. Geen vissucces, en niet hetzelfde als de betrouwbaarheid van een maatstaf of van een aminoschatting.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation>Details bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="350"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="368"/>
         <source>Behaviour Profile</source>
         <translation>Gedragsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="380"/>
         <source>Release Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Leakage Profile</source>
         <translation>Afgifteprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="382"/>
         <source>Durability</source>
         <translation>Duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Cold Water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="384"/>
         <source>Summer Stability</source>
         <translation>Zomerstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="388"/>
         <source>Attraction Release</source>
         <translation>Afgifte van aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>1 hour</source>
         <translation>1 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>3 hours</source>
         <translation>3 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="423"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Aasfysica (inweeksimulatie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="426"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tijd in het water (voorbeeld). Pas aan om drijfvermogen, dichtheid en balans te zien. Receptkwaliteit en andere inzichtscores veranderen niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="482"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="443"/>
         <source>%1 h</source>
         <translation>%1 u</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="470"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation>Lift: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="472"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation>Dichtheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation>Balans: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="480"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Afgewerkt aas (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
         <source>View shelf-life details...</source>
         <translation>Houdbaarheidsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="484"/>
         <source>Cost Drivers</source>
         <translation>Kostenbepalers</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>Detected Bait Profile</source>
         <translation>Herkend aasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <source>What limits this recipe?</source>
         <translation>Wat beperkt dit recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Why this score?</source>
         <translation>Waarom deze score?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <source>Composition</source>
         <translation>Samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="531"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Binding, oplosbaarheid, verteerbaarheid en vet &amp; olie verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
@@ -12279,12 +12279,12 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="536"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Voorspelde binding / cohesie van de samenstelling: het vermogen van het recept om tijdens mengen en koken een samenhangende matrix te vormen en te behouden. Omvat bindmiddelen, droge structuurondersteuning en verse eieren. Het is niet de hardheid van het afgewerkte aas en niet de matrixintegriteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
@@ -12292,32 +12292,32 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Oplosbaar / afgiftepotentieel. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas — er is geen universeel optimum voor elke boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="564"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="572"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
@@ -12325,95 +12325,95 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="582"/>
         <source>Fishing Performance</source>
         <translation>Visprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="590"/>
         <source>Carp Attraction Score</source>
         <translation>Aantrekkingsscore karper</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="617"/>
         <source>Attraction Strength</source>
         <translation>Aantrekkingssterkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Leakage Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="619"/>
         <source>Session Longevity</source>
         <translation>Sessieduur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Cold Water Suitability</source>
         <translation>Geschiktheid voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Nutritional Signal</source>
         <translation>Voedingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Recipe DNA</source>
         <translation>Recept-DNA</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Recept-DNA toont het silhouet van de samenstellingsfamilies van de mix. Het aandeel bindmiddel is een samenstelling naar functionele rol — niet hetzelfde als de numerieke bindingsscore. Recept-DNA staat los van Receptkarakter (geïnterpreteerde identiteit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="639"/>
         <source>No functional group data available.</source>
         <translation>Geen gegevens over functionele groepen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="659"/>
         <source>Conflicts</source>
         <translation>Conflicten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>View interaction details...</source>
         <translation>Interactiedetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Hardheid, afgifte en structuur verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Schat het vermogen van het recept om stevig aas te vormen op basis van structurele en warmtehardende eigenschappen. De uiteindelijke hardheid hangt ook af van verwerking, drogen en opslag, die niet volledig worden gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="703"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="711"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12421,138 +12421,138 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
         <source>Stability</source>
         <translation>Stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="726"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretatie matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>View nutritional details...</source>
         <translation>Voedingsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
         <source>View structural details...</source>
         <translation>Structuurdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="747"/>
         <source>Functional Mix Structure</source>
         <translation>Functionele mixstructuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="776"/>
         <source>Mix Balance</source>
         <translation>Mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="778"/>
         <source>Formulation Balance</source>
         <translation>Samenstellingsbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="784"/>
         <source>Functional Systems</source>
         <translation>Functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>View full analysis</source>
         <translation>Volledige analyse bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="815"/>
         <source>Optimization Requirements</source>
         <translation>Optimalisatievereisten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Suggested improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="830"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Geschatte beperkende aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
         <source>Top limiting amino acids</source>
         <translation>Belangrijkste beperkende aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="845"/>
         <source>Estimate quality</source>
         <translation>Kwaliteit van de schatting</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="887"/>
         <source>Show experimental comparison…</source>
         <translation>Experimentele vergelijking tonen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Experimentele vergelijking van de relatieve aminobalans tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="893"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Een alleen-lezen voorbeeld van de GEN 3.1-vergelijking van de relatieve aminobalans openen. Wordt niet in scores gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="899"/>
         <source>Free Amino Attraction</source>
         <translation>Aantrekking door vrije aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="895"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="902"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptiden &amp; hydrolysaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggesties voor receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="914"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Deze suggesties zijn geschatte richtlijnen. Pas handmatig aan en controleer het recept opnieuw na wijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="928"/>
         <source>Recipe Explanation</source>
         <translation>Receptuitleg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="925"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>View full report</source>
         <translation>Volledig rapport bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="933"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="940"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>De receptkwaliteitsscore verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="936"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="943"/>
         <source>View performance breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="939"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>Analyze ingredient impact…</source>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
@@ -13656,7 +13656,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Aandachtspunten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="593"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
@@ -15233,13 +15233,13 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
@@ -15255,7 +15255,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15280,13 +15280,13 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15298,214 +15298,214 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="805"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Quantity currently in stock.</source>
         <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="127"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>About My Inventory</source>
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="237"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="243"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="628"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="652"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
         <source>Search…</source>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="299"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="300"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation>Partijen beheren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Transaction History</source>
         <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="315"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="316"/>
         <source>Items:</source>
         <translation>Items:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="317"/>
         <source>Low stock:</source>
         <translation>Lage voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="318"/>
         <source>Total value:</source>
         <translation>Totale waarde:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="334"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="336"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="455"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="808"/>
         <source>Ingredient identity is missing.</source>
         <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="813"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="820"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="608"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="609"/>
         <source>Select an inventory row to remove.</source>
         <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="730"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="746"/>
         <source>Manual correction</source>
         <translation>Handmatige correctie</translation>
     </message>
@@ -15536,7 +15536,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Kies eerst een voorraadingrediënt.</translation>
@@ -15912,75 +15912,90 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Geschiedenis voorraadtransacties</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Alleen-lezen audittrail. Totaal- en partijsaldi worden alleen hersteld door terugdraaien / batch verwijderen van de oorspronkelijke transactie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
         <source>All types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>Ingredient index</source>
         <translation>Ingrediëntindex</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>From (any)</source>
         <translation>Van (willekeurig)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Timestamp (UTC)</source>
         <translation>Tijdstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Batch</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Lots</source>
         <translation>Partijen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Quantity Δ</source>
         <translation>Hoeveelheid Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>New</source>
         <translation>Nieuw</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
+        <translation>Nog geen voorraadmutaties vastgelegd. Productiebatches, lotwijzigingen, correcties en imports verschijnen hier.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <source>No transactions match these filters.</source>
+        <translation>Geen transacties passen bij deze filters.</translation>
     </message>
 </context>
 <context>
@@ -17090,7 +17105,7 @@ Bestand: %2</translation>
         <translation>Dit ingrediënt definitief verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="616"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
@@ -20733,12 +20748,12 @@ Doelbron: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Geen productiegegevens voor deze periode.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Let op: %n ingrediënt ligt onder de minimumvoorraad.</numerusform>
@@ -20746,82 +20761,82 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Droogefficiëntie verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Productiekosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Kritieke ingrediënten aanvullen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Productie starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>De productie loopt soepel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediënt onder minimumvoorraad</numerusform>
@@ -20829,7 +20844,7 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle ingrediënten boven minimumvoorraad</translation>
     </message>
@@ -21732,260 +21747,260 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controleert de gekoppelde productpagina van de leverancier en toont elke vergelijkbare prijs die het kan herkennen. Controleer de verpakkingsgrootte en prijs voordat je ze op de voorraad toepast.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Prijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Eenheidsprijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Voorkeur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Leverancier toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Leverancier verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Als voorkeur instellen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Ingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Website leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>Product-URL</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>Product-URL:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Product:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Huidige QVN-kosten:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Verpakkingsprijs:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Verpakkingsgrootte:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Verpakking / variant:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Genormaliseerde prijs:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Laatst gecontroleerd:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Prijsgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Prijs controleren</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Prijs toepassen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (laagste bekende prijs)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Niet gevonden</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nooit</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Naam leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Kies eerst een leverancierskoppeling.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>De gekozen leverancierskoppeling verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Valuta kiezen…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Nog geen prijsgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
@@ -22006,7 +22021,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
@@ -22017,7 +22032,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
@@ -22098,42 +22113,42 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Een product-URL is nodig om de prijs te controleren.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Prijs controleren…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Valuta kiezen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>valuta kon niet worden bepaald</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23053,7 +23068,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
@@ -23066,7 +23081,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23085,7 +23100,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
@@ -23096,7 +23111,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="191"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
@@ -23136,7 +23151,7 @@ Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="517"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
@@ -23265,199 +23280,209 @@ Wijzig de filters of het datumbereik.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="99"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
         <source>About Production Log</source>
         <translation>Over Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="122"/>
         <source>Filters</source>
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="185"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="188"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="194"/>
         <source>7d</source>
         <translation>7d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
         <source>30d</source>
         <translation>30d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
         <source>This Year</source>
         <translation>Dit jaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="242"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="606"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="612"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="275"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="279"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="283"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="292"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="532"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Kies een productierun om het bewijs van functionele systemen te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="541"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Kies een productierun om het verklaringsrapport van het recept te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="610"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="695"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="698"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="720"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="761"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23476,24 +23501,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="800"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23510,12 +23535,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="805"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23526,12 +23551,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="808"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23540,36 +23565,36 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="812"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="815"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="818"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
@@ -23577,39 +23602,39 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="379"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="387"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="435"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="512"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="514"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="526"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
@@ -25514,6 +25539,164 @@ Toch doorgaan?</translation>
     </message>
 </context>
 <context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Mariene ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Melkeiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Dierlijke eiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Plantaardige eiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Granen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Vogelvoer</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Vezels</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Bindmiddelen &amp; structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Vloeibare voeding</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Oliën</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Flavours</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Additieven</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Haakaastechniek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Vismeel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Krill</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Caseïne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Weiproteïneconcentraat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Zoetstof</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Gist</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Natuurlijke lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Oplosbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Gehydrolyseerd</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Gefermenteerd</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Drijvend</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Zoet</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Conserveermiddel</translation>
+    </message>
+</context>
+<context>
     <name>QvnExternalLinks</name>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
@@ -26812,52 +26995,52 @@ Toch doorgaan?</translation>
         <translation>Verwacht voordeel: %1–%2 punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Recipe Coach</source>
         <translation>Receptcoach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Focus:</source>
         <translation>Focus:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="963"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="964"/>
         <source>Maximum attraction</source>
         <translation>Maximale aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
         <source>Hard hookbait</source>
         <translation>Hard haakaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Fast leakage</source>
         <translation>Snelle afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="967"/>
         <source>Balanced food bait</source>
         <translation>Gebalanceerd voedingsaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Winter bait</source>
         <translation>Winteraas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="969"/>
         <source>Long-session bait</source>
         <translation>Aas voor lange sessies</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>View all recommendations</source>
         <translation>Alle aanbevelingen bekijken</translation>
     </message>
@@ -30010,7 +30193,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor de binding konden voor dit recept niet worden beoordeeld.</translation>
@@ -30873,19 +31056,19 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Het voorspelde droogverlies is lager dan gebruikelijk voor dit droogprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Er was geen geschikte bindmiddelkandidaat beschikbaar, dus QVN kon voor deze waarschuwing geen extra vervangingsadvies voor de binding beoordelen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Geen enkele geteste ingrediëntwijziging gaf bij de huidige voorgestelde dosering een wezenlijke verbetering van de binding.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Er kon geen geschikt ingrediënt veilig worden verwijderd om de receptmassa bij deze wijziging gelijk te houden.</translation>
@@ -31404,7 +31587,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Problematisch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Score gekalibreerd voor aasstijl: %1</translation>
     </message>
@@ -31579,354 +31762,354 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Synergie gist + extract verbetert de oplosbare aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Eiwitpoeder (albumine) gecombineerd met vismeel kan te harde boilies opleveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Olierijke ingrediënten met zetmeelbindmiddelen kunnen de afgifte verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Vogelvoer gecombineerd met sterke bindmiddelen kan de openheid van de mix verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Griesmeel + eiwitpoeder (albumine) verbetert de bindingssterkte sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Vismeel + GLM vormt een sterke voertrigger</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Vogelvoer met oplosbare stoffen verhoogt de afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Marien aminocomplex gevonden (vismeel + krill + hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Oplosbaar aminotriggercomplex gevonden (gist + hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Verteerbaarheidscomplex gevonden (mariene eiwitten + melkeiwitten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Oplosbaar triggercomplex gevonden (gist + hydrolysaat + lever)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Energie-afgiftecomplex gevonden (vogelvoer + olie + oplosbare ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Vismeel werkt goed met gistextract om de oplosbare aantrekkingskracht te versterken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Vismeelmixen hebben vaak baat bij hydrolysaten zoals leverpoeder of vishydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Vogelvoermixen hebben baat bij oplosbare triggers zoals gistextract of leverpoeder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Het recept toont een sterk aantrekkingsprofiel voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Olierijke of dichte ingrediënten kunnen de prestaties in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Lage binding kan kruimelige boilies geven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Zeer sterke binding kan de afgifte verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Een zeer goed oplosbare mix kan te snel uiteenvallen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Een hoog oliegehalte kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Lage verteerbaarheid kan de voerrespons verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
         <source>Mix lacks strong binder</source>
         <translation>De mix mist een sterk bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Voorgestelde bindmiddelen: eiwitpoeder (albumine), tarwegluten, bloedplasma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Overweeg oplosbare ingrediënten om de afgifte te verbeteren (bijv. leverpoeder, gist, hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>De verteerbaarheid kan verbeteren met melkeiwitten of enzymatisch vismeel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Soluble trigger density is very low</source>
         <translation>De dichtheid van oplosbare triggers is zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Soluble trigger level is modest</source>
         <translation>Het niveau van oplosbare triggers is bescheiden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>De eiwitdichtheid kan te laag zijn voor langdurig voeraas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>De dichtheid van bindmiddelen is hoog en kan de afgifte beperken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Structural binder base may be insufficient</source>
         <translation>De basis van structurele bindmiddelen kan onvoldoende zijn</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>De energiedichtheid is laag, wat de voerduur kan beperken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Een hoge olie-intensiteit kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>De verteerbaarheid kan te laag zijn voor een optimale voerrespons</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Het mariene aas mist oplosbare aminotriggers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Weak point detected: %1</source>
         <translation>Zwak punt gevonden: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Eiwitbronnen overheersen de mix. Vogelvoer of griesmeel toevoegen kan de textuur verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>De mix kan een structurele basis missen. Overweeg griesmeel of tarwegluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>De energiedichtheid kan verbeteren met visolie of zalmolie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 neemt een groot deel van de receptkosten voor zijn rekening</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM-poeder is duur. Overweeg inktvispoeder, leverpoeder of krillhydrolysaat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Kostenoptimalisatie mogelijk: vismeel is een dure kostenpost. Gedeeltelijke vervanging door CPSP of pluimvee-eiwit kan de kosten verlagen, maar kan voedingswaarde en aantrekkingskracht veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 is een grote kostenpost. Bekijk de dosering of vergelijk functioneel geschikte alternatieven.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Algemeen idee voor de samenstelling: krillmeel wordt soms gedeeltelijk vervangen door garnalenmeel of inktvismeel — simuleer dit voordat je het overneemt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Kostenoptimalisatie mogelijk: leverpoeder is een dure kostenpost. Gedeeltelijke vervanging door gistextract of hydrolysaten kan de kosten verlagen, maar kan het aantrekkingsprofiel veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Inktvispoeder is duur. Gedeeltelijke vervanging door vishydrolysaat kan de kosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP is duur. Pluimvee-eiwit of LT-vismeel kan een vergelijkbare voedingswaarde leveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolysaten kunnen soms door gistextract worden vervangen om kosten te besparen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Overweeg %1 met ~%2 g te verlagen om de mix zachter te maken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>%1 met ~%2 g verhogen kan de afgifte verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>De houdbaarheid kan beperkt zijn door een hoge wateractiviteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Het recept toont een goede houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Een hoge opbrengst houdt de meeste massa van het natte deeg in het afgewerkte aas (factor voor vochtbehoud — niet hetzelfde als toegevoegd vrij water).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Laag voorspeld droogverlies — er gaat weinig massa verloren bij het luchtdrogen (los van opbrengst en restvocht).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Veel ei → kan te dicht of rubberachtig aas opleveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Hoge waterverhouding met hoge opbrengst → de structuur kan te zwak zijn</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
         <source>Finished bait moisture is too high.</source>
         <translation>Het vochtgehalte van het afgewerkte aas is te hoog.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished bait moisture is too low.</source>
         <translation>Het vochtgehalte van het afgewerkte aas is te laag.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>De opbrengstfactor van het afgewerkte aas is laag.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
         <source>Finished-bait protein is low.</source>
         <translation>Het eiwitgehalte van het afgewerkte aas is laag.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
         <source>Recipe water</source>
         <translation>Water in het recept</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
         <source>Air-dried profile</source>
         <translation>Luchtgedroogd profiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 overschrijdt het optimale functionele bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 overschrijdt de veilige functionele grens</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 wordt mogelijk te weinig gebruikt (optimaal %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
         <source>%1 supports binding</source>
         <translation>%1 ondersteunt de binding</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 draagt bij aan de oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 ondersteunt het gehalte aan verteerbaar eiwit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 levert een bijdrage aan olie</translation>
     </message>
@@ -32922,7 +33105,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="133"/>
         <source>Main limitation: %1</source>
         <translation>Belangrijkste beperking: %1</translation>
     </message>
@@ -34620,7 +34803,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
@@ -34628,8 +34811,8 @@ Vloeistoflading: %2 %
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -34739,25 +34922,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Colour / visual signal</source>
         <translation>Kleur / visueel signaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Cold-water activation</source>
         <translation>Activering in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Colour / visual support</source>
         <translation>Kleur / visuele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Lightweight structure</source>
         <translation>Lichte structuur</translation>
     </message>
@@ -34768,25 +34951,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Low-oil base</source>
         <translation>Olie-arme basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Soluble protein support</source>
         <translation>Ondersteuning met oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible carrier</source>
         <translation>Verteerbare drager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="437"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Voorgestelde ingrediëntrichting</translation>
     </message>
@@ -34797,7 +34980,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
         <source>Catalog not available.</source>
         <translation>Catalogus niet beschikbaar.</translation>
     </message>
@@ -34834,8 +35017,8 @@ Vloeistoflading: %2 %
         <translation>Kies een primaire strategie om advies te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -34943,8 +35126,8 @@ Vloeistoflading: %2 %
         <translation>let op temperatuurschommelingen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -35004,7 +35187,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Hardening binder</source>
         <translation>Hardend bindmiddel</translation>
     </message>
@@ -35014,7 +35197,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Durability support</source>
         <translation>Ondersteuning duurzaamheid</translation>
     </message>
@@ -35027,7 +35210,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Attractor carrier</source>
         <translation>Lokstofdrager</translation>
     </message>
@@ -35039,7 +35222,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Hardness / durability</source>
         <translation>Hardheid / duurzaamheid</translation>
     </message>
@@ -35049,15 +35232,15 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Low-leakage structure</source>
         <translation>Structuur met weinig afgifte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -35071,24 +35254,27 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Oil / energy support</source>
         <translation>Ondersteuning olie / energie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="899"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -35098,7 +35284,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Premium competition signal</source>
         <translation>Premium wedstrijdsignaal</translation>
     </message>
@@ -35117,84 +35303,88 @@ Vloeistoflading: %2 %
         <translation>Pop-up-haakaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <source>New Winter Bait</source>
         <translation>Nieuw winteraas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <source>New Summer Bait</source>
         <translation>Nieuw zomeraas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>New High Attraction Bait</source>
         <translation>Nieuw aas met hoge aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
         <source>New Digestibility Bait</source>
         <translation>Nieuw verteerbaar aas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <source>New Food Bait</source>
         <translation>Nieuw voedingsaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <source>New Economy Bait</source>
         <translation>Nieuw voordelig aas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <source>New Pop-up</source>
         <translation>Nieuwe pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <source>New Wafter</source>
         <translation>Nieuwe wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nieuwe pop-up met hoog drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <source>New Neutral Wafter</source>
         <translation>Nieuwe neutrale wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <source>New Visual Pop-up</source>
         <translation>Nieuwe visuele pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <source>New Hard Hookbait</source>
         <translation>Nieuw hard haakaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
         <translation>Heel-eipoeder + water</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
         <source>Manual / no egg guidance</source>
         <translation>Handmatig / geen eiadvies</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
@@ -35202,37 +35392,37 @@ Vloeistoflading: %2 %
         <translation>Niet meegenomen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Stap 1 van 4 — Receptdoel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Stap 2 van 4 — Categorieën basismix</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Stap 3 van 4 — Functionele lagen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Stap 4 van 4 — Controleren en aanmaken</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Referentiewaarschuwing: het bepaalde droge totaal is %1 g/kg; verwacht is 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Het budget is momenteel een richtlijn voor suggesties, geen echte kostenoptimalisatie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Een gebalanceerd budget is een neutrale richtlijn.</translation>
     </message>
@@ -35307,8 +35497,8 @@ Vloeistoflading: %2 %
         <translation>vermijd onevenwichtige afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -35423,7 +35613,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35479,7 +35669,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35490,20 +35680,22 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="233"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="709"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -35512,7 +35704,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Pop-up base</source>
         <translation>Pop-up-basis</translation>
     </message>
@@ -35521,21 +35713,21 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Wafter base</source>
         <translation>Wafterbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Veel marien / vismeel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Balanced commercial</source>
         <translation>Gebalanceerd commercieel</translation>
     </message>
@@ -35554,15 +35746,15 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Sweet / creamy milk</source>
         <translation>Zoete / romige melk</translation>
     </message>
@@ -35576,8 +35768,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Nut / seed</source>
         <translation>Noot / zaad</translation>
     </message>
@@ -35593,12 +35785,14 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Recipe name:</source>
         <translation>Receptnaam:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>(unnamed)</source>
         <translation>(naamloos)</translation>
     </message>
@@ -35615,14 +35809,14 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe type:</source>
         <translation>Recepttype:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Usage purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
@@ -35688,6 +35882,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
         <source>None selected</source>
         <translation>Niets gekozen</translation>
     </message>
@@ -35698,12 +35893,14 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
         <source>Eggs per kg: %1</source>
         <translation>Eieren per kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Extra water: %1 ml/kg</translation>
     </message>
@@ -35828,7 +36025,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -35846,15 +36043,16 @@ Vloeistoflading: %2 %
         <translation>Vrij begeleid doel om een eigen aasidee te testen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="708"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
@@ -35899,8 +36097,8 @@ Vloeistoflading: %2 %
         <translation>houd de afgifte voorspelbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -35943,14 +36141,15 @@ Vloeistoflading: %2 %
         <translation>let op de totale oplosbare lading</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="185"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Low-cost formulation</source>
         <translation>Goedkope samenstelling</translation>
     </message>
@@ -35996,8 +36195,8 @@ Vloeistoflading: %2 %
         <translation>controleer de bindkracht</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -36020,8 +36219,8 @@ Vloeistoflading: %2 %
         <translation>drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -36058,8 +36257,8 @@ Vloeistoflading: %2 %
         <translation>lucht- / kurkstructuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -36108,7 +36307,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -36137,7 +36336,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -36201,7 +36400,7 @@ Vloeistoflading: %2 %
         <translation>langdurige afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -36219,7 +36418,7 @@ Vloeistoflading: %2 %
         <translation>vroege signaalafgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -36314,7 +36513,7 @@ Vloeistoflading: %2 %
         <translation>krachtig signaal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -36332,7 +36531,7 @@ Vloeistoflading: %2 %
         <translation>compactere structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -36350,15 +36549,15 @@ Vloeistoflading: %2 %
         <translation>sneller oplosbaar signaal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Nuisance fish resistance</source>
         <translation>Bestendigheid tegen ongewenste vis</translation>
     </message>
@@ -36368,14 +36567,14 @@ Vloeistoflading: %2 %
         <translation>hardere fysieke structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Crayfish / crab resistance</source>
         <translation>Bestendigheid tegen rivierkreeft / krab</translation>
     </message>
@@ -36385,7 +36584,7 @@ Vloeistoflading: %2 %
         <translation>sterkere bindmiddelschil</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -36398,7 +36597,7 @@ Vloeistoflading: %2 %
         <translation>vroege oplosbare uitbarsting</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -36435,11 +36634,12 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Base / structure</source>
         <translation>Basis / structuur</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36460,11 +36660,12 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Binder / structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36485,7 +36686,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Cereal / carrier</source>
         <translation>Graan / drager</translation>
     </message>
@@ -36500,7 +36701,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Fishmeal / marine meal</source>
         <translation>Vismeel / marien meel</translation>
     </message>
@@ -36515,7 +36716,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Digestible bulk</source>
         <translation>Verteerbaar volume</translation>
     </message>
@@ -36544,7 +36745,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
@@ -36567,7 +36768,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
@@ -36585,7 +36786,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Protein boost</source>
         <translation>Eiwitboost</translation>
     </message>
@@ -36602,7 +36803,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Solubility / leakage</source>
         <translation>Oplosbaarheid / afgifte</translation>
     </message>
@@ -36611,7 +36812,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Warm-water food signal</source>
         <translation>Voedingssignaal voor warm water</translation>
     </message>
@@ -36630,12 +36831,12 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Long-session food signal</source>
         <translation>Voedingssignaal voor lange sessies</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -36647,19 +36848,19 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Flavour / sweetener</source>
         <translation>Flavour / zoetstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Insect</source>
         <translation>Insect</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
     </message>
@@ -36677,7 +36878,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Buoyancy support</source>
         <translation>Ondersteuning drijfvermogen</translation>
     </message>
@@ -36687,7 +36888,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Buoyancy / density</source>
         <translation>Drijfvermogen / dichtheid</translation>
     </message>
@@ -36699,7 +36900,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediënt voor dichtheidsbalans</translation>
     </message>
@@ -37374,19 +37575,19 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
@@ -37396,8 +37597,8 @@ Vloeistoflading: %2 %
         <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nieuw labrecept</translation>
@@ -37410,7 +37611,7 @@ Vloeistoflading: %2 %
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
@@ -37432,8 +37633,8 @@ Vloeistoflading: %2 %
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
@@ -37863,7 +38064,7 @@ v%2 • %3</translation>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
@@ -38643,86 +38844,86 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Gram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Ingrediënthoeveelheden in gram tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Ingrediënthoeveelheden als percentages tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Huidig totaal basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Bijdrage:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ingrediënten aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
@@ -38927,57 +39128,57 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Overige optionele toevoegingen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="158"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
         <translation>Vermindert dure mariene eiwitten met behoud van het mariene/vismeelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="166"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
         <translation>Vermindert dure oplosbare lokstoffen met behoud van ondersteuning van de aantrekkingskracht.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="172"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
         <translation>Vervangt premium melkeiwitten deels door goedkopere melkeiwitondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="175"/>
         <source>Uses economical birdfood texture alternatives.</source>
         <translation>Gebruikt voordelige alternatieven voor de vogelvoertextuur.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="180"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
         <translation>Vermindert dure noot-/zaadmelen met behoud van volume- en dragerfunctie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="186"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
         <translation>Vervangt premium oplosbare lokstoffen deels door voordelige lokstofondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="190"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
         <translation>Vervangt premium vloeistoffen deels door goedkopere vloeibare voedingsondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="193"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
         <translation>Vermindert premium oliën met behoud van enige energie-/vetondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="197"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
         <translation>De pop-up-/wafterbasis wordt niet automatisch vervangen voor het budget, omdat ze het drijfvermogen bepaalt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="556"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → %2 g behouden + %3 %4 g</translation>
     </message>
@@ -38996,7 +39197,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Milk protein</source>
         <translation>Melkeiwit</translation>
     </message>
@@ -39026,7 +39227,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Protein base</source>
         <translation>Eiwitbasis</translation>
     </message>
@@ -39171,6 +39372,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>PG kan de wafterbalans en zinksnelheid beïnvloeden. Controleer na het aanmaken het gedrag in Inzichten.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39179,6 +39381,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Vloeistofsysteem met bevochtigingsmiddel</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39188,6 +39391,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Ondersteuning conserveermiddel</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39195,6 +39399,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Ondersteuning zout / mineralen</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39202,6 +39407,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Basis met weinig vrij water</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39210,8 +39416,17 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="253"/>
+        <source>Suggested because of: %1
+Role: %2
+Checked extras are added on top of the reference base recipe.</source>
+        <translation>Voorgesteld vanwege: %1
+Rol: %2
+Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
@@ -39274,7 +39489,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Oil / energy</source>
         <translation>Olie / energie</translation>
     </message>
@@ -39506,363 +39721,567 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Haakaas / drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="98"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <source>Guided Recipe Builder</source>
         <translation>Begeleide receptbouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="114"/>
         <source>Guided Builder help</source>
         <translation>Help bij de begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="649"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="147"/>
         <source>Create New Lab Recipe</source>
         <translation>Nieuw labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="149"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="215"/>
         <source>Free Experiment</source>
         <translation>Vrij experiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="216"/>
         <source>Guided Mode</source>
         <translation>Begeleide modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Boilie style:</source>
         <translation>Boiliestijl:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>3 months shelf stable</source>
         <translation>3 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>6 months shelf stable</source>
         <translation>6 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>12+ months shelf stable</source>
         <translation>12+ maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="258"/>
         <source>Preservation Profile:</source>
         <translation>Conserveringsprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>Egg system:</source>
         <translation>Eisysteem:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="275"/>
         <source>Primary Strategy:</source>
         <translation>Hoofdstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Secondary Strategy:</source>
         <translation>Nevenstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="281"/>
         <source>Ingredient Availability</source>
         <translation>Beschikbaarheid van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Volledige ingrediëntencatalogus gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Voorkeur voor Mijn ingrediënten of voorraad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="310"/>
         <source>Guidance Preview</source>
         <translation>Voorbeeld van de begeleiding</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="346"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cold-water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Functional Layers</source>
         <translation>Functionele lagen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="424"/>
         <source>Review</source>
         <translation>Controleren</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="445"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1237"/>
+        <source>Guided preview</source>
+        <translation>Begeleid voorbeeld</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
         <source>Base ingredient:</source>
         <translation>Basisingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
         <source>Replace with:</source>
         <translation>Vervangen door:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="465"/>
         <source>Amount:</source>
         <translation>Hoeveelheid:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="467"/>
         <source>Role:</source>
         <translation>Rol:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="483"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="486"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. U kunt ze daarna bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="647"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="847"/>
         <source>Strategy note:</source>
         <translation>Strategienotitie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="875"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="877"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentiebasisrecept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="893"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Groep: %2
+Rol: %3
+Deel van het referentiebasisrecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="894"/>
+        <source>Reference Base Recipe</source>
+        <translation>Referentiebasisrecept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="920"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Modus: %2
+Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="945"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionele referentievloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="907"/>
         <source>Budget substitutions</source>
         <translation>Budgetvervangingen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
         <source>Reference recipe mode.</source>
         <translation>Modus referentierecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="981"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="982"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="983"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1028"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
-        <source>Reference base: %1</source>
-        <translation>Referentiebasis: %1</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>ml/kg</source>
-        <translation>ml/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Type:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Gebruiksdoel:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
-        <source>No ingredient lines yet: the recipe starts empty.</source>
-        <translation>Nog geen ingrediëntregels: het recept begint leeg.</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Modus:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
-        <source>Dry total: %1 g/kg</source>
-        <translation>Droog totaal: %1 g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingrediënten van het basisrecept:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
-        <source>Eggs: %1 per kg</source>
-        <translation>Eieren: %1 per kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Beschikbare optionele vloeistoffen:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte extra ingrediënten:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Droog totaal van de referentie:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Droge referentiebasis:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte droge extra&apos;s:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte vloeibare extra&apos;s:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte optionele referentievloeistoffen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>liquid</source>
+        <translation>vloeibaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>dry</source>
+        <translation>droog</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Droge basisregels:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <source>replacements</source>
+        <translation>vervangingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>partial splits</source>
+        <translation>gedeeltelijke splitsingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Selected: %1</source>
+        <translation>Gekozen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Unchecked: %1</source>
+        <translation>Niet aangevinkt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>Mode: %1</source>
+        <translation>Modus: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <source>None selected.</source>
+        <translation>Niets gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <source>replacement</source>
+        <translation>vervanging</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Boiliestijl:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Eisysteem:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Conserveringsprofiel:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Hoofd:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Neven:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budget:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Base mix category extras: None</source>
+        <translation>Extra&apos;s van basismixcategorieën: geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <source>Functional layer extras: None</source>
+        <translation>Extra&apos;s van functionele lagen: geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Gekozen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Starthoeveelheden:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Geschat starttotaal:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Geschat droog doel:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Geschatte gekozen droge ingrediënten:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Heel-eipoeder: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Extra water: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1291"/>
         <source>Preservation Profile Additions</source>
         <translation>Toevoegingen van het conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="38"/>
         <source>No replaceable reference ingredients found.</source>
         <translation>Geen vervangbare referentie-ingrediënten gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
-        <source>%1 g/kg</source>
-        <translation>%1 g/kg</translation>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="157"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="201"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Kies een referentiebasisingrediënt om aan te passen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="204"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="206"/>
         <source>Do not replace</source>
         <translation>Niet vervangen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="214"/>
         <source>%1 — score %2</source>
         <translation>%1 — score %2</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
         <source>No compatible replacement candidates found.</source>
         <translation>Geen passende vervangingskandidaten gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="33"/>
         <source>Select a compatible replacement. The original base ingredient will be kept.</source>
         <translation>Kies een passende vervanger. Het oorspronkelijke basisingrediënt blijft behouden.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="45"/>
         <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
         <translation>Wordt vervangen: %1 → %2 bij %3 g. Dit is een 1:1-vervanging van de basis, geen extra ingrediënt.</translation>
     </message>
@@ -39933,7 +40352,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
         <source>Preservation target support:</source>
         <translation>Ondersteuning voor het conserveringsdoel:</translation>
     </message>
@@ -40161,32 +40580,32 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <translation>De voorspelling gaat uit van precies deze vervanging.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="240"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 toe te voegen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="243"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 toe te voegen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 te verhogen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 te verhogen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="285"/>
         <source>the suggested range</source>
         <translation>het voorgestelde bereik</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="319"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
@@ -40256,17 +40675,32 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Niet in aanmerking</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="60"/>
+        <source>built-in ingredients keep their own data</source>
+        <translation>ingebouwde ingrediënten houden hun eigen gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="62"/>
+        <source>an ingredient cannot refer to itself</source>
+        <translation>een ingrediënt kan niet naar zichzelf verwijzen</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="64"/>
+        <source>the ingredient has no id</source>
+        <translation>het ingrediënt heeft geen id</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="90"/>
         <source>Removed</source>
         <translation>Verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="97"/>
         <source>already assigned</source>
         <translation>al toegewezen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Referentie handmatig kiezen</translation>
     </message>
@@ -40796,92 +41230,92 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet opgeslagen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Het profielbestand kon niet worden gelezen (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet geïmporteerd: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>De opslag van referentieprofielen %1 of de back-up ervan kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
         <source>The file %1 was not read: %2</source>
         <translation>Het bestand %1 is niet gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>De onleesbare profielopslag %1 kon niet opzij worden gezet naar %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>De opslag van referentieprofielen %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Het ingebouwde profiel &quot;%1&quot; kan niet worden gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Er is geen gebruikersprofiel &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Er is geen profiel &quot;%1&quot; om te kopiëren.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Het profiel &quot;%1&quot; wordt door recepten gebruikt en kan niet worden verwijderd; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Niet elk receptbestand kon worden gelezen, dus het profiel &quot;%1&quot; is mogelijk nog in gebruik; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot;; bevestig om het te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot; zonder kopie van de doelen; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Het ingebouwde profiel &quot;%1&quot; kan niet door een import worden vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Het profiel &quot;%1&quot; staat al in de bibliotheek.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Het importbestand bevat profielen met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
         <source>The import was cancelled.</source>
         <translation>De import is geannuleerd.</translation>
     </message>
@@ -42146,354 +42580,354 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Applicatie-instellingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Licht</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Thema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metrisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperiaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Ingrediëntnamen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Tooltips</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Vooraf gemaakte recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Applicatie-updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Decimalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Eivloeistof (ml per ei – standaard 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Herstart vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>De nieuwe taal wordt toegepast nadat je Quorvane opnieuw hebt gestart.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Nu opnieuw starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standaardwaarden van de ingrediëntencatalogus herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Hiermee wordt de ingrediëntencatalogus van deze appversie opnieuw geladen. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Niet beschikbaar in deze versie van Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Herstelt de ingrediëntencatalogus van deze appversie. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Beheer de standaardwaarden van de ingrediëntencatalogus en door de gebruiker bewerkte waarden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Eivloeistof</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Ingrediëntnamen altijd in het Engels</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Handig bij het internationaal delen van recepten of bij gebruik van gangbare aasindustrietermen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Tooltips inschakelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Ingebouwde voorbeeldrecepten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Indien uit, worden ingebouwde voorbeeldrecepten in de lijst verborgen. Je eigen recepten worden niet beïnvloed.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controleert gekoppelde leveranciers nadat QVN is gestart. Prijswijzigingen moeten nog steeds worden beoordeeld voordat voorraadkosten worden bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Indien ingeschakeld zoekt QVN na het opstarten op de achtergrond naar een nieuwere versie. Je kunt altijd handmatig zoeken via Over.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Welkomstscherm tonen bij opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Indien ingeschakeld wordt het welkomstscherm getoond wanneer de applicatie start. Je kunt dit ook wijzigen met de optie &quot;Dit tonen bij opstarten&quot; in het welkomstvenster.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Het welkomstscherm openen zonder je opstartvoorkeur te wijzigen. Snelstart is ook vanaf daar bereikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Gegevensveiligheid &amp; ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controleer je lokale QVN-gegevensbestanden voordat je back-ups maakt of contact opneemt met ondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Gegevensgezondheid controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-map openen</translation>
     </message>
@@ -42748,48 +43182,48 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="103"/>
+        <location filename="../src/session/AppSession.cpp" line="116"/>
         <source>Preparing interface…</source>
         <translation>Interface voorbereiden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="104"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Creating tabs…</source>
         <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="105"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Loading settings…</source>
         <translation>Instellingen laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="106"/>
-        <location filename="../src/session/AppSession.cpp" line="107"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Creating feature tabs…</source>
         <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="108"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Loading inventory…</source>
         <translation>Voorraad laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="109"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading recipes…</source>
         <translation>Recepten laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="110"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading production log…</source>
         <translation>Productielogboek laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="111"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Finalizing UI…</source>
         <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="112"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Starting application…</source>
         <translation>Applicatie starten…</translation>
     </message>

@@ -1102,7 +1102,7 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Bardzo silny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Wykryto słaby sygnał wolnych aminokwasów / peptydów.</translation>
     </message>
@@ -1232,7 +1232,7 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>pliku nie udało się odczytać przy uruchomieniu i pozostawiono go bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="204"/>
+        <location filename="../src/session/AppSession.cpp" line="217"/>
         <source>Changes cannot be saved</source>
         <translation>Nie można zapisać zmian</translation>
     </message>
@@ -1878,18 +1878,18 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Akceptuj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Akceptuj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
@@ -1898,7 +1898,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
@@ -1919,7 +1919,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
@@ -2032,7 +2032,7 @@ Uwaga: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="173"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="927"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
@@ -2078,13 +2078,13 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="957"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="940"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
@@ -2092,7 +2092,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
@@ -2104,238 +2104,238 @@ Wilgotność (szac.): %1%</translation>
         <translation>Świeże jajka: %1  •  Płyn: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="129"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="337"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="152"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Optional</source>
         <translation>Opcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Batch (kg)</source>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="179"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="189"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="941"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="238"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="247"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="250"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="338"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="782"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="260"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="273"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="298"/>
         <source> Export CSV</source>
         <translation> Eksportuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="302"/>
         <source> Export Excel</source>
         <translation> Eksportuj Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="335"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="339"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="481"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="482"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Shelf life: %1</source>
         <translation>Trwałość: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="567"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="568"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="654"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="667"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="676"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="748"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2344,160 +2344,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Otwórz recepturę i kliknij „Akceptuj zmiany w magazynie” przed zatwierdzeniem partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="757"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="759"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="760"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="779"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="781"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="783"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="909"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="838"/>
         <source>No prepared batches</source>
         <translation>Brak przygotowanych partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="839"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Przeskaluj recepturę i utwórz partię, aby przygotować produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="876"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="891"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nie można odnaleźć wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="903"/>
         <source>Delete Batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="904"/>
         <source>Delete batch %1?</source>
         <translation>Usunąć partię %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>Recipe: %1</source>
         <translation>Receptura: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Magazyn zostanie przywrócony z zapisanej transakcji BatchCommit (odjęte ilości nie są przeliczane). Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="954"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1009"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1014"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2506,12 +2506,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2520,41 +2520,41 @@ Wybierz partię, aby zobaczyć migawkę produkcji tylko do odczytu.
 Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No Batch History</source>
         <translation>Brak historii partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1038"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1046"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Export Batch History</source>
         <translation>Eksportuj historię partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>No batches to export</source>
         <translation>Brak partii produkcyjnych do eksportu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Could not write Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
@@ -2958,152 +2958,152 @@ W tej sesji ulubione, ukryte i posiadane oznaczenia zaczynają się od nowa.</tr
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
         <source>All Categories</source>
         <translation>Wszystkie kategorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Compact View</source>
         <translation>Widok kompaktowy</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>About Ingredient Catalog</source>
         <translation>O Katalogu składników</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Add Ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Brak pasujących składników
 Spróbuj innego wyszukiwania lub wyczyść aktywne filtry.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Do Moich składników nie dodano jeszcze żadnych składników.
 Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
         <source>No favourite ingredients yet.</source>
         <translation>Brak ulubionych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
         <source>No recently used ingredients.</source>
         <translation>Brak ostatnio używanych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
         <source>No hidden ingredients.</source>
         <translation>Brak ukrytych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 z %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>All Ingredients</source>
         <translation>Wszystkie składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>My Ingredients</source>
         <translation>Moje składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>Recent</source>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>Hidden</source>
         <translation>Ukryte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtruj Katalog według Moich składników, Ulubionych, Ostatnich lub Ukrytych. Moje składniki to Twoja osobista kolekcja, a nie stan magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Search ingredient…</source>
         <translation>Szukaj składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Składniki są pogrupowane według rodzaju: suche, płynne i aromaty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3114,48 +3114,48 @@ Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</tra
 • Włącz widok kompaktowy, aby zobaczyć więcej wierszy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodawaj składniki do Moich składników, aby zbudować osobistą kolekcję. Nie tworzy to stanu w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>Inventory indicator</source>
         <translation>Wskaźnik magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Znacznik w pierwszej kolumnie pokazuje składniki, które są już w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>Showcase example stock</source>
         <translation>Przykładowy stan pokazowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>In stock</source>
         <translation>W magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>Not in stock</source>
         <translation>Brak w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
         <source>In My Ingredients.</source>
         <translation>W Moich składnikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Usuń ten składnik z ulubionych</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ten składnik do ulubionych</translation>
@@ -5302,173 +5302,173 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Wynik celu właściwy dla profilu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="186"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Wyważony</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="190"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="192"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="194"/>
         <source>Structural Robustness</source>
         <translation>Odporność strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="196"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Legacy: Freezer</source>
         <translation>Starszy: do zamrażania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="200"/>
         <source>Legacy: High Protein</source>
         <translation>Starszy: wysokobiałkowy</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="202"/>
         <source>Legacy: Shelf stable</source>
         <translation>Starszy: trwały w przechowywaniu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="203"/>
         <source>Unsupported goal (%1)</source>
         <translation>Nieobsługiwany cel (%1)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="210"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
         <translation>Brak specjalnego celu. Optymalizator pomija optymalizację działania, chyba że ustawiono Konserwację.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="212"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
         <translation>Zamiar wyważonego Profilu celu. Optymalizacja kulek szereguje głównie według Jakości receptury; pop-upy i waftery według działania. To nie jest Wynik celu równy zero i jest to niezależne od Wyważonego profilu docelowego przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
         <translation>Podczas optymalizacji priorytetem są rozpuszczalność i uwalnianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes digestibility during optimization.</source>
         <translation>Podczas optymalizacji priorytetem jest strawność.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="220"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
         <translation>Priorytetem są Wiązanie i Twardość przy ograniczeniu nadmiernej Rozpuszczalności. Nie optymalizuje bezpośrednio wyniku Struktury.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="223"/>
         <source>Prioritizes hardness during optimization.</source>
         <translation>Podczas optymalizacji priorytetem jest twardość.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="233"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
         <translation>Wyważony używa Jakości receptury dla kulek i działania dla pop-upów i wafterów.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
         <translation>Przywabianie stawia na Rozpuszczalność i Uwalnianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
         <translation>Strawność stawia na Strawność i Rozpuszczalność.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="239"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
         <translation>Odporność strukturalna stawia na Wiązanie i Twardość, preferując niższą Rozpuszczalność. Nie optymalizuje analitycznego wyniku Struktury.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
         <translation>Twardość stawia na Twardość i Wiązanie, preferując niższe Uwalnianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="106"/>
         <source>Goal Profile</source>
         <translation>Profil celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
         <translation>Ten cel mówi QVN, co jest priorytetem podczas optymalizacji.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="258"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
         <translation>Wybierz, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia to analizy Jakości receptury. Profil celu jest niezależny od Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="264"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
         <translation>Profil celu to ciągły cel optymalizacji. Kieruje rankingiem i prezentacją wyniku celu; nie jest listą kontrolną zaliczone/niezaliczone.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="270"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
         <translation>Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej. Należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Historical — read-only goal</source>
         <translation>Historyczny — cel tylko do odczytu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Legacy Goal Profile</source>
         <translation>Starszy Profil celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Unsupported Goal Profile</source>
         <translation>Nieobsługiwany Profil celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Compare Goal</source>
         <translation>Porównaj cel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Better for this goal</source>
         <translation>Lepsza dla tego celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal difference</source>
         <translation>Różnica celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>Goal result</source>
         <translation>Wynik celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
+        <location filename="../src/analysis/metrics/GoalProfile.cpp" line="311"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
         <translation>Ta wartość dotyczy wybranego Profilu celu. Nie zastępuje Jakości receptury.</translation>
     </message>
@@ -9542,87 +9542,87 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
 <context>
     <name>HookbaitWhyResultSummary</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
         <translation>Przydatność fizyczna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
         <translation>Matryca strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
         <translation>Kontrola retencji i rozpadu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
         <translation>Zgodność uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
         <translation>Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
         <translation>Naturalne przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
         <translation>Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
         <translation>Dostępność uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
         <translation>Działanie mechaniczne jest w tej recepturze istotnie silniejsze niż biologiczne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
         <translation>Działanie biologiczne jest w tej recepturze istotnie silniejsze niż mechaniczne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
         <translation>Działanie mechaniczne i biologiczne są w tej recepturze względnie wyważone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
         <translation>%1 to najsilniejsza grupa wkładu mechanicznego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
         <translation>%1 to ograniczający obszar wkładu biologicznego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
         <translation>Jakość odżywcza i aminokwasowa pozostaje stosunkowo wysoka po stronie biologicznej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
         <translation>Dowody retencji struktury są silniejsze niż potencjał uwalniania rozpuszczalnego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
         <translation>Potencjał uwalniania rozpuszczalnego przewyższa dowody retencji struktury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
+        <location filename="../src/presentation/hookbait/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
         <translation>Uwalnianie jest niskie w skali bezwzględnej, ale mieści się w zakresach celu wyważonego i HNV.</translation>
     </message>
@@ -10234,152 +10234,152 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Functional Knowledge</source>
         <translation>Wiedza funkcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Ingredient Information</source>
         <translation>Informacje o składniku</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Nutrition</source>
         <translation>Wartość odżywcza</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Behaviour</source>
         <translation>Zachowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Reference data — informational only</source>
         <translation>Dane referencyjne — tylko informacyjnie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Identity</source>
         <translation>Tożsamość</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Catalog Notes</source>
         <translation>Uwagi katalogowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Opis z katalogu lub od dostawcy — niezależny od Wiedzy funkcjonalnej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Protein</source>
         <translation>Białko</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fat</source>
         <translation>Tłuszcz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Fiber</source>
         <translation>Błonnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Density</source>
         <translation>Gęstość</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Oil</source>
         <translation>Olej</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Category</source>
         <translation>Kategoria</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Ingredients</source>
         <translation>Moje składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Form</source>
         <translation>Postać</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Usage</source>
         <translation>Użycie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Tags</source>
         <translation>Tagi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Moje składniki to Twoja osobista kolekcja składników. Jest niezależna od stanu w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Pokazuje, czy ten składnik ma wiersz stanu w Moim magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="491"/>
         <source>No image</source>
         <translation>Brak obrazu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="545"/>
         <source>Select an ingredient</source>
         <translation>Wybierz składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="592"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10390,102 +10390,102 @@ Opis referencyjny:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="595"/>
         <source>No product-specific description available.</source>
         <translation>Brak opisu konkretnego produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="613"/>
         <source>Reference basis: %1</source>
         <translation>Podstawa referencyjna: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="614"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Ten produkt korzysta z wybranych cech analitycznych przypisanego składnika referencyjnego. Wartości własne produktu i wyłączone grupy dziedziczenia pozostają lokalne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="619"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Nie znaleziono przypisanego składnika referencyjnego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Przypisany składnik referencyjny nie istnieje lub nie nadaje się do użycia. Nie dokonano cichego ponownego przypisania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="637"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Nie ustawiono lokalnej wartości odżywczej. Obliczenia receptury używają tylko wartości odżywczych wpisanych lokalnie dla produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="644"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Białko w składniku referencyjnym: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="645"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Tłuszcz w składniku referencyjnym: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Błonnik w składniku referencyjnym: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="648"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Nieużywane w obliczeniach dla tego produktu, dopóki nie zostanie wpisane jako lokalne wartości produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>Reference: %1</source>
         <translation>Odniesienie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referencyjna wartość odżywcza jest pokazana tylko do porównania. Obliczenia receptury używają wartości odżywczych wpisanych lokalnie dla produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="701"/>
         <source>Inherited from %1</source>
         <translation>Odziedziczone z %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
         <source>Member of My Ingredients</source>
         <translation>Należy do Moich składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="707"/>
         <source>Not in My Ingredients</source>
         <translation>Nie należy do Moich składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="710"/>
         <source>Showcase example stock</source>
         <translation>Przykładowy stan pokazowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="711"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Przy pierwszym uruchomieniu każdy składnik receptur pokazowych otrzymuje stan, aby można je było wypróbować. Ustaw własną ilość, koszt lub dostawcę w Moim magazynie albo usuń wiersz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>In stock</source>
         <translation>W magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
         <source>Not in stock</source>
         <translation>Brak w magazynie</translation>
     </message>
@@ -11606,7 +11606,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation>Aminokwasy</translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -11820,460 +11820,460 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Pomoc: profile optymalizacji, profile konserwacji, podgląd i wyniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wybierz recepturę, a następnie opcjonalnie Profil celu i/lub Profil konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Profil celu mówi QVN, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia analizy Jakości receptury. Wybierz Brak, jeśli nie ma specjalnego celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Profil celu jest niezależny od Profili docelowych przynęty haczykowej (wymagane i preferowane cele oceny przynęty haczykowej dla Waftera/Pop-upa).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konserwacji jest niezależny od Profilu celu i dodaje wsparcie trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konserwacji to osobna warstwa trwałości w przechowywaniu (3, 6 lub 12+ miesięcy). Może działać samodzielnie lub razem z optymalizacją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Wsparcie konserwacji nie obniża widocznego Wskaźnika jakości receptury ani wyniku Działania. Szczegóły trwałości i konserwacji pojawiają się w prawej kolumnie podglądu i na karcie Szacowana trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Karty łączą Twoją mieszankę z wiedzą katalogu — rolami funkcjonalnymi, rozpuszczalnością, twardością, sygnałami trwałości i innymi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Zastosuj optymalizację zawsze otwiera dwukolumnowy podgląd, zanim cokolwiek zostanie zapisane w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Szacowana trwałość (kulki) odzwierciedla modelowaną aktywność wody oraz humektanty/konserwanty z katalogu — służy do porównywania receptur, a nie do deklaracji trwałości zgodnych z przepisami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>• Choose a recipe.</source>
         <translation>• Wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ustaw Profil celu na Brak, jeśli chcesz tylko wsparcia konserwacji lub żadnych zmian w mieszance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Ustaw Profil konserwacji, gdy chcesz celów PG, sorbinianu i soli dla trwałości w przechowywaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najpierw przejrzyj Wskaźnik jakości receptury (kulka) lub Działanie (pop-up/wafter); pozostałe karty otwieraj w razie potrzeby.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknij Zastosuj optymalizację na karcie Wskaźnika jakości receptury, aby uruchomić planowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• W podglądzie: lewa kolumna = cel optymalizacji i zmiana wyniku; prawa kolumna = cel konserwacji, podstawa płynów i planowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Zastosuj jest zawsze widoczne, gdy są zmiany. Jest aktywne tylko wtedy, gdy wszystkie wymagane składniki katalogu są w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Jeśli brakuje składników, użyj Dodaj brakujące składniki, a następnie uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>What the cards mean</source>
         <translation>Co oznaczają karty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Wskaźnik jakości receptury / Działanie: główny wynik; punkt wyjścia do Zastosuj optymalizację.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, uwalnianie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA receptury: skład ról funkcjonalnych (udział spoiwa to nie liczbowy wynik Wiązania); Udział składników wskazuje głównych współtwórców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Szacowana trwałość (kulki): zakres i etykieta ryzyka; poprawia się, gdy konserwacja zostanie zastosowana do rzeczywistej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil zachowania i Skuteczność wędkarska: działanie zależne od typu przynęty; dla kulek pokazywane jest też przywabianie karpia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Karty opcjonalne (ostrzeżenia, konflikty, synergie, wyważenie mieszanki, czynniki kosztów, sugestie optymalizacji) pojawiają się, gdy pozwalają na to dane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Interpretation tips</source>
         <translation>Wskazówki interpretacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska rozpuszczalność często spowalnia uwalnianie atraktorów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Bardzo silne wiązanie może sprawić, że przynęty będą wolno rozpadać się na dnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i uwalnianie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Trwałość: długie okresy wymagają humektantów lub konserwantów z katalogu (np. glikol propylenowy, sorbinian potasu, sól) — samo wiązanie mączek tego nie zastąpi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG może zastąpić dodatkową wodę i udział płynnych jajek; płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Zwracaj uwagę na ostrzeżenia o wałkowaniu, trwałości lub ryzykach receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil celu i konserwacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Profil celu określa, co QVN traktuje priorytetowo podczas optymalizacji (Brak = bez specjalnego celu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Profil celu to ciągły cel optymalizacji — nie lista kontrolna zaliczone/niezaliczone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej; należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Tylko konserwacja: zmiana wyniku w podglądzie pozostaje 0; wsparcie trwałości jest stosowane bez obniżania Wskaźnika jakości receptury / Działania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil celu + konserwacja: lewa kolumna pokazuje tylko zysk wyniku; konserwacja jest pokazana osobno po prawej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Anuluj pozostawia recepturę bez zmian. Po Zastosuj Receptury i zależne widoki odświeżają się z zaktualizowanej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="111"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="114"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="326"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="414"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="419"/>
         <source>Full breakdown details</source>
         <translation>Pełne szczegóły rozbicia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Recipe Character details</source>
         <translation>Szczegóły charakteru receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="144"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="513"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="622"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="624"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="723"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="774"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="494"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="520"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="658"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="730"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="741"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="781"/>
         <source>View details...</source>
         <translation>Pokaż szczegóły...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="252"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="482"/>
         <source>Estimated shelf life</source>
         <translation>Szacowana trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="253"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="627"/>
         <source>Ingredient Contribution</source>
         <translation>Udział składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="255"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
         <source>Warnings</source>
         <translation>Ostrzeżenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="256"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
         <source>Attraction System</source>
         <translation>Układ przywabiający</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="661"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcje składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="729"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="736"/>
         <source>Nutritional Profile</source>
         <translation>Profil odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
         <source>Behaviour Insights</source>
         <translation>Analiza zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
         <source>Structural Analysis</source>
         <translation>Analiza strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="266"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="773"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="780"/>
         <source>Optimizations</source>
         <translation>Optymalizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="281"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="278"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="596"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="322"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="329"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokrycie katalogu i jakość dowodów dla całej receptury. To nie sukces wędkarski ani to samo co pewność miary czy pewność szacunku aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="337"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="170"/>
         <source>View details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="343"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="350"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="368"/>
         <source>Behaviour Profile</source>
         <translation>Profil zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="373"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="380"/>
         <source>Release Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="374"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
         <source>Leakage Profile</source>
         <translation>Profil uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="375"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="382"/>
         <source>Durability</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="376"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Cold Water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="377"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="384"/>
         <source>Summer Stability</source>
         <translation>Stabilność latem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="388"/>
         <source>Attraction Release</source>
         <translation>Uwalnianie atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>1 hour</source>
         <translation>1 godzina</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="392"/>
         <source>3 hours</source>
         <translation>3 godziny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="423"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizyka przynęty (symulacja moczenia)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="426"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Czas w wodzie (podgląd). Zmień, aby zobaczyć wyporność, gęstość i wyważenie. Jakość receptury i inne wyniki analiz się nie zmieniają.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="482"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="490"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="443"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="463"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="470"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="20"/>
         <source>Lift: %1</source>
         <translation>Wypór: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="465"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="472"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="22"/>
         <source>Density: %1</source>
         <translation>Gęstość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="468"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="475"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Balance: %1</source>
         <translation>Wyważenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="473"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="480"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotowa przynęta (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="476"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
         <source>View shelf-life details...</source>
         <translation>Pokaż szczegóły trwałości...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="484"/>
         <source>Cost Drivers</source>
         <translation>Czynniki kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
         <source>Detected Bait Profile</source>
         <translation>Wykryty profil przynęty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
         <source>What limits this recipe?</source>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="505"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="522"/>
         <source>Why this score?</source>
         <translation>Skąd ten wynik?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
         <source>Composition</source>
         <translation>Skład</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="531"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Wyjaśnij Wiązanie, Rozpuszczalność, Strawność oraz Tłuszcz i olej na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="252"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
@@ -12281,12 +12281,12 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="536"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Przewidywane wiązanie / spójność receptury: zdolność receptury do tworzenia i utrzymania spójnej matrycy podczas mieszania i gotowania. Obejmuje spoiwa, suche wsparcie strukturalne i świeże jajka. To nie jest końcowa Twardość ani Integralność matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
@@ -12294,32 +12294,32 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="547"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od celu przynęty — nie ma uniwersalnego optimum dla każdej kulki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="563"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="276"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="564"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="277"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="572"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="253"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="444"/>
@@ -12327,95 +12327,95 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="582"/>
         <source>Fishing Performance</source>
         <translation>Skuteczność wędkarska</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="590"/>
         <source>Carp Attraction Score</source>
         <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="617"/>
         <source>Attraction Strength</source>
         <translation>Siła przywabiania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="618"/>
         <source>Leakage Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="619"/>
         <source>Session Longevity</source>
         <translation>Długość działania na zasiadce</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="620"/>
         <source>Cold Water Suitability</source>
         <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="621"/>
         <source>Nutritional Signal</source>
         <translation>Sygnał odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Recipe DNA</source>
         <translation>DNA receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNA receptury pokazuje sylwetkę mieszanki według rodzin składników. Udział spoiwa to skład ról funkcjonalnych — nie to samo co liczbowy wynik Wiązania. DNA receptury jest niezależne od Charakteru receptury (interpretowanej tożsamości).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="639"/>
         <source>No functional group data available.</source>
         <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="659"/>
         <source>Conflicts</source>
         <translation>Konflikty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="656"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="663"/>
         <source>View interaction details...</source>
         <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Wyjaśnij Twardość, Uwalnianie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="678"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="696"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="703"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="704"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="711"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12423,138 +12423,138 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="721"/>
         <source>Stability</source>
         <translation>Stabilność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="726"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="732"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="731"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="738"/>
         <source>View nutritional details...</source>
         <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
         <source>View structural details...</source>
         <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="747"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="769"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="776"/>
         <source>Mix Balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="771"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="778"/>
         <source>Formulation Balance</source>
         <translation>Wyważenie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="777"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="784"/>
         <source>Functional Systems</source>
         <translation>Układy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>View full analysis</source>
         <translation>Pokaż pełną analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="808"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="815"/>
         <source>Optimization Requirements</source>
         <translation>Wymagania optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
         <source>Suggested improvements</source>
         <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="823"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="830"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Szacowane aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
         <source>Top limiting amino acids</source>
         <translation>Główne aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="838"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="845"/>
         <source>Estimate quality</source>
         <translation>Jakość szacunku</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="880"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="887"/>
         <source>Show experimental comparison…</source>
         <translation>Pokaż porównanie eksperymentalne…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="884"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="891"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Pokaż eksperymentalne porównanie Względnego bilansu aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="886"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="893"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Otwórz podgląd porównania Względnego bilansu aminokwasów GEN 3.1 tylko do odczytu. Nie jest używany w wynikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="892"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="899"/>
         <source>Free Amino Attraction</source>
         <translation>Przywabianie wolnymi aminokwasami</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="895"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="902"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptydy i hydrolizaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Sugestie ulepszenia receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="914"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Te sugestie to szacunkowe wskazówki. Dostosuj ręcznie i sprawdź recepturę ponownie po zmianach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="921"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="928"/>
         <source>Recipe Explanation</source>
         <translation>Wyjaśnienie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="925"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>View full report</source>
         <translation>Pokaż pełny raport</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="933"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="940"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Objaśnij wskaźnik jakości receptury na podstawie istniejących zestawień analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="936"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="943"/>
         <source>View performance breakdown</source>
         <translation>Pokaż zestawienie działania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="939"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizuj wpływ składnika…</translation>
     </message>
@@ -13658,7 +13658,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Na co uważać:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/InsightsWorkbench.cpp" line="593"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptura laboratoryjna: tylko analiza. Zapisz jako Moją recepturę przed użyciem w produkcji.</translation>
     </message>
@@ -15246,13 +15246,13 @@ Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</tra
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
@@ -15268,7 +15268,7 @@ Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</tra
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
@@ -15293,13 +15293,13 @@ Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</tra
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
@@ -15311,214 +15311,214 @@ Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</tra
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="307"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="805"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nazwa składnika powiązana z katalogiem.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Quantity currently in stock.</source>
         <translation>Ilość obecnie w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Koszt za wybraną jednostkę (gram lub kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Wartość magazynu z bieżącej ilości i kosztu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna ilość — poniżej tego poziomu stan jest uznawany za niski.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="126"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="127"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>About My Inventory</source>
         <translation>O Moim magazynie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="237"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="243"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notatki do wybranego składnika…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="278"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="628"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="652"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
         <source>Search…</source>
         <translation>Szukaj…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="299"/>
         <source>Primary category</source>
         <translation>Kategoria główna</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="300"/>
         <source>Secondary category</source>
         <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="301"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
         <translation>Zarządzaj partiami</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Transaction History</source>
         <translation>Historia transakcji</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="315"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="316"/>
         <source>Items:</source>
         <translation>Pozycje:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="317"/>
         <source>Low stock:</source>
         <translation>Niski stan:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="318"/>
         <source>Total value:</source>
         <translation>Wartość łączna:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Przełącza między kosztem za jednostkę bazową (g lub ml) a za 1000 jednostek (kg lub L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="334"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partie, ich data ważności i ruchy magazynowe wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="336"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Każda zapisana zmiana stanu, od najnowszej.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtruj magazyn według głównej kategorii składnika</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="455"/>
         <source>Open supplier website</source>
         <translation>Otwórz stronę dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="808"/>
         <source>Ingredient identity is missing.</source>
         <translation>Brak tożsamości składnika.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="813"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="820"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Składnika nie ma w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="608"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Usuń wybrane pozycje magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="609"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wybierz wiersz magazynu do usunięcia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="730"/>
         <source>Lot-tracked ingredient</source>
         <translation>Składnik śledzony w partiach</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="746"/>
         <source>Manual correction</source>
         <translation>Korekta ręczna</translation>
     </message>
@@ -15549,7 +15549,7 @@ Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</tra
         <translation>Wybór partii</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="797"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najpierw wybierz składnik z magazynu.</translation>
@@ -15928,75 +15928,90 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Historia transakcji magazynowych</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Dziennik kontrolny tylko do odczytu. Salda łączne i partii są przywracane wyłącznie przez wycofanie / usunięcie partii produkcyjnej pierwotnej transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
         <source>All types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>Ingredient index</source>
         <translation>Indeks składnika</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
         <source>Batch ID</source>
         <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Source</source>
         <translation>Źródło</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>From (any)</source>
         <translation>Od (dowolnie)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Timestamp (UTC)</source>
         <translation>Znacznik czasu (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Batch</source>
         <translation>Partia produkcyjna</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
         <source>Lots</source>
         <translation>Partie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Quantity Δ</source>
         <translation>Zmiana ilości Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Previous</source>
         <translation>Poprzednio</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>New</source>
         <translation>Nowa</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
+        <translation>Nie zapisano jeszcze ruchów magazynowych. Pojawią się tu partie, zmiany partii surowców, korekty i importy.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <source>No transactions match these filters.</source>
+        <translation>Żadne transakcje nie pasują do tych filtrów.</translation>
     </message>
 </context>
 <context>
@@ -17114,7 +17129,7 @@ Plik: %2</translation>
         <translation>Usunąć ten składnik na stałe?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="616"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
         <translation>Wszystkie kategorie</translation>
@@ -20758,12 +20773,12 @@ Typ receptury: Wafter
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="93"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Brak danych produkcji w tym okresie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Uwaga: %n składnik jest poniżej minimalnego stanu.</numerusform>
@@ -20772,82 +20787,82 @@ Typ receptury: Wafter
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Koszt produkcji wzrósł w tym miesiącu. Przejrzyj zużycie składników.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Koszt produkcji spadł w porównaniu z poprzednim miesiącem.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Wykryto niską średnią wydajność. Sprawdź proces suszenia lub nawodnienie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Produkcja jest stabilna. Koszty i wydajność mieszczą się w oczekiwanym zakresie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Popraw wydajność suszenia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Średnia wydajność jest niska. Sprawdź czas suszenia, wilgotność lub skład spoiwa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Obniż koszt produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Koszty wzrosły w porównaniu z poprzednim miesiącem. Przejrzyj drogie składniki lub zoptymalizuj recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Uzupełnij krytyczne składniki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Niektóre składniki są poniżej minimalnego stanu. Uzupełnij je, aby uniknąć przerw w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Rozpocznij produkcję</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>W tym miesiącu nie zapisano partii. Produkuj partie, aby uzyskać analizy i śledzić wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="127"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Produkcja przebiega sprawnie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="128"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nie wykryto poważnych problemów. Nadal monitoruj wyniki i optymalizuj receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n składnik poniżej minimalnego stanu</numerusform>
@@ -20856,7 +20871,7 @@ Typ receptury: Wafter
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="157"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
     </message>
@@ -21764,260 +21779,260 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="65"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN sprawdza powiązaną stronę produktu dostawcy i pokazuje każdą zgodną cenę, którą potrafi rozpoznać. Przed zastosowaniem w magazynie sprawdź wielkość opakowania i cenę.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="153"/>
         <source>Suppliers</source>
         <translation>Dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Package</source>
         <translation>Opakowanie</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Price</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Unit price</source>
         <translation>Cena jednostkowa</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="157"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Last checked</source>
         <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Preferred</source>
         <translation>Preferowany</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="493"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="500"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Dodaj dostawcę</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="171"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Usuń dostawcę</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="173"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Ustaw jako preferowanego</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="183"/>
         <source>Ingredient:</source>
         <translation>Składnik:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier:</source>
         <translation>Dostawca:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="189"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website:</source>
         <translation>Strona dostawcy:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="193"/>
         <source>Product URL</source>
         <translation>Adres URL produktu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>Adres URL produktu:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="198"/>
         <source>Product:</source>
         <translation>Produkt:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Current QVN cost:</source>
         <translation>Bieżący koszt w QVN:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Package price:</source>
         <translation>Cena opakowania:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="214"/>
         <source>Package size:</source>
         <translation>Wielkość opakowania:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Currency:</source>
         <translation>Waluta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="219"/>
         <source>Package / Variant:</source>
         <translation>Opakowanie / wariant:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Normalized price:</source>
         <translation>Cena znormalizowana:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="233"/>
         <source>Difference:</source>
         <translation>Różnica:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Last checked:</source>
         <translation>Ostatnio sprawdzono:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="244"/>
         <source>Price history</source>
         <translation>Historia cen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="251"/>
         <source>Check Price</source>
         <translation>Sprawdź cenę</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="836"/>
         <source>Apply Price</source>
         <translation>Zastosuj cenę</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="354"/>
         <source>Not comparable</source>
         <translation>Nieporównywalne</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="356"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (najniższa znana cena)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
         <source>Not detected</source>
         <translation>Nie wykryto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nigdy</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Osiągnięto maksymalną liczbę powiązań z dostawcami na składnik (%1).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nazwa dostawcy:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Nie można dodać powiązania z dostawcą.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Najpierw wybierz powiązanie z dostawcą.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Usunąć wybrane powiązanie z dostawcą?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Wybierz walutę…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="726"/>
         <source>Checked: %1</source>
         <translation>Sprawdzono: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="737"/>
         <source>No price history yet.</source>
         <translation>Brak jeszcze historii cen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="797"/>
         <source>Price conversion</source>
         <translation>Przeliczanie cen</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Jednostka opakowania nie pasuje do rodzaju jednostki tego składnika.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Package size is required.</source>
         <translation>Wymagana jest wielkość opakowania.</translation>
     </message>
@@ -22038,7 +22053,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="844"/>
         <source>Cannot normalize package price.</source>
         <translation>Nie można znormalizować ceny opakowania.</translation>
     </message>
@@ -22049,7 +22064,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="848"/>
         <source>This package is currently unavailable.</source>
         <translation>To opakowanie jest obecnie niedostępne.</translation>
     </message>
@@ -22130,42 +22145,42 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Nie udało się automatycznie ustalić ceny. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Do sprawdzenia ceny wymagany jest adres URL produktu.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Sprawdzanie ceny…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ten produkt ma kilka wariantów opakowania. Wybierz opakowanie, którego chcesz użyć.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Znaleziono cenę. Sprawdź ją i użyj „Zastosuj cenę”, aby zaktualizować magazyn.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1113"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Wykryto cenę, ale nie udało się wiarygodnie ustalić waluty sprzedawcy. Wybierz walutę tylko wtedy, gdy możesz ją potwierdzić.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1116"/>
         <source>Select currency</source>
         <translation>Wybierz walutę</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1117"/>
         <source>currency could not be determined</source>
         <translation>nie udało się ustalić waluty</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
+        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1119"/>
         <source>currency</source>
         <translation>waluta</translation>
     </message>
@@ -23090,7 +23105,7 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="159"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
@@ -23103,7 +23118,7 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
@@ -23122,7 +23137,7 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="162"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="180"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
@@ -23133,7 +23148,7 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="191"/>
         <source>Feedback</source>
         <translation>Opinia</translation>
     </message>
@@ -23173,7 +23188,7 @@ Zmień filtry lub zakres dat.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="497"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="517"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
     </message>
@@ -23302,199 +23317,209 @@ Zmień filtry lub zakres dat.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="99"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
         <source>About Production Log</source>
         <translation>O Dzienniku produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="122"/>
         <source>Filters</source>
         <translation>Filtry</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="167"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="185"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="188"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="194"/>
         <source>7d</source>
         <translation>7 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
         <source>30d</source>
         <translation>30 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
         <source>This Year</source>
         <translation>Ten rok</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="179"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="224"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="242"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="606"/>
         <source>Open batch details</source>
         <translation>Otwórz szczegóły partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="247"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="251"/>
         <source>Export label</source>
         <translation>Eksportuj etykietę</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="237"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="255"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="612"/>
         <source>Export as PDF…</source>
         <translation>Eksportuj jako PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="238"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
         <source>Export as PNG…</source>
         <translation>Eksportuj jako PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="241"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="259"/>
         <source>Label Editor</source>
         <translation>Edytor etykiet</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="263"/>
         <source>Edit observations</source>
         <translation>Edytuj obserwacje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="267"/>
         <source>View production evidence</source>
         <translation>Pokaż dowody produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Pokaż zamrożone dowody układów funkcjonalnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="275"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Pokaż zamrożony raport objaśnień receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="279"/>
         <source>Production Intelligence</source>
         <translation>Analiza produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="283"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
         <source>Export CSV (all)</source>
         <translation>Eksportuj CSV (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="270"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (filtered)</source>
         <translation>Eksportuj CSV (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="271"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
         <source>Export Excel (all)</source>
         <translation>Eksportuj Excel (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (filtered)</source>
         <translation>Eksportuj Excel (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="292"/>
         <source>Export Lot Certificate</source>
         <translation>Eksportuj certyfikat partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="532"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć jego dowody układów funkcjonalnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="541"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć jego raport wyjaśnialności receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="610"/>
         <source>View Label</source>
         <translation>Pokaż etykietę</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="695"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
         <source>No rows to export.</source>
         <translation>Brak wierszy do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="698"/>
         <source>Export Production Log CSV</source>
         <translation>Eksportuj dziennik produkcji do CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="720"/>
         <source>Export Production Log Excel</source>
         <translation>Eksportuj dziennik produkcji do Excela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Select a production run first.</source>
         <translation>Najpierw wybierz przebieg produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="761"/>
         <source>Save Lot Certificate</source>
         <translation>Zapisz certyfikat partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="743"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
         <source>Could not write the PDF file.</source>
         <translation>Nie udało się zapisać pliku PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dziennik produkcji zawiera każdą partię produkcyjną zatwierdzoną na karcie partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Każdy wiersz to niezmienny zapis identyfikowalności: czas, tożsamość, wersja receptury, waga, operator i partia.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Wyszukuj, filtruj, eksportuj, otwieraj zamrożoną migawkę lub drukuj etykiety bez opuszczania tej karty.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
         <source>What gets recorded</source>
         <translation>Co jest zapisywane</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23513,24 +23538,24 @@ Together these fields support audits and recall lookups.</source>
 Razem te pola wspierają audyty i wyszukiwanie przy wycofaniu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="800"/>
         <source>Finding production runs</source>
         <translation>Wyszukiwanie przebiegów produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Użyj pola wyszukiwania dla nazwy receptury, operatora, identyfikatora partii produkcyjnej lub wersji.
 Listy receptur, operatorów i partii zawężają tabelę do pasujących wierszy.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Date filtering</source>
         <translation>Filtrowanie dat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="803"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23547,12 +23572,12 @@ Combine date filters with text search for precise slices.</source>
 Łącz filtry dat z wyszukiwaniem tekstu, aby uzyskać precyzyjne wycinki.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="805"/>
         <source>Opening batch details</source>
         <translation>Otwieranie szczegółów partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23563,12 +23588,12 @@ na karcie partii produkcyjnych (historia partii).
 Użyj tego, gdy potrzebujesz pełnej zatwierdzonej mieszanki, uwag i kontekstu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="780"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="808"/>
         <source>Labels &amp; certificates</source>
         <translation>Etykiety i certyfikaty</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23577,36 +23602,36 @@ Export Lot Certificate produces a formal lot document when you need paperwork be
 „Eksportuj certyfikat partii” tworzy formalny dokument partii, gdy potrzebujesz dokumentacji wykraczającej poza eksport tabeli.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="812"/>
         <source>Traceability &amp; accountability</source>
         <translation>Identyfikowalność i odpowiedzialność</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Przebiegi pozostają powiązane z operatorami i zatwierdzonymi wersjami receptur,
 więc możesz wykazać, kto co wyprodukował, kiedy i z jakiej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="815"/>
         <source>Filtered vs full export</source>
         <translation>Eksport przefiltrowany a pełny</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogą eksportować tylko przefiltrowane wiersze lub cały dziennik.
 Eksport przefiltrowany odpowiada temu, co widzisz w tabeli — idealny do raportów dla interesariuszy.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="790"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="818"/>
         <source>CSV &amp; Excel export</source>
         <translation>Eksport CSV i Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="791"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Eksport do arkuszy zawiera te same kolumny co na ekranie — do księgowości,
@@ -23614,39 +23639,39 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="314"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="793"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="315"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Szukaj receptury / operatora / ID partii / wersji…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="359"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="379"/>
         <source>All feedback</source>
         <translation>Wszystkie opinie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="367"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="415"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="387"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="435"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="492"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="512"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć szczegóły systemu jajecznego.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="494"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="514"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="506"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="526"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć zaobserwowane opinie o produkcji.</translation>
     </message>
@@ -25551,6 +25576,164 @@ Kontynuować mimo to?</translation>
     </message>
 </context>
 <context>
+    <name>QvnCategoryRegistry</name>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <source>Marine Ingredients</source>
+        <translation>Składniki morskie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <source>Milk Proteins</source>
+        <translation>Białka mleka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <source>Animal Proteins</source>
+        <translation>Białka zwierzęce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <source>Plant Proteins</source>
+        <translation>Białka roślinne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <source>Cereals</source>
+        <translation>Zboża</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <source>Birdfoods</source>
+        <translation>Pokarmy dla ptaków</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <source>Fibres</source>
+        <translation>Błonnik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <source>Binders &amp; Structure</source>
+        <translation>Spoiwa &amp; struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <source>Liquid Foods</source>
+        <translation>Pokarmy płynne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <source>Oils</source>
+        <translation>Oleje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <source>Flavours</source>
+        <translation>Aromaty</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <source>Additives</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <source>Hookbait Technology</source>
+        <translation>Technika przynęt haczykowych</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <source>Fishmeal</source>
+        <translation>Mączka rybna</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <source>Krill</source>
+        <translation>Kryl</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <source>Casein</source>
+        <translation>Kazeina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <source>Whey Protein Concentrate</source>
+        <translation>Koncentrat białka serwatkowego</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <source>Soy</source>
+        <translation>Soja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <source>CSL</source>
+        <translation>CSL</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <source>Sweetener</source>
+        <translation>Słodzik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <source>Yeast</source>
+        <translation>Drożdże</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <source>Airball</source>
+        <translation>Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <source>Natural Attractor</source>
+        <translation>Naturalny atraktor</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <source>Soluble</source>
+        <translation>Rozpuszczalny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <source>Hydrolysed</source>
+        <translation>Hydrolizowany</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <source>Fermented</source>
+        <translation>Fermentowany</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <source>Cold Water</source>
+        <translation>Zimna woda</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <source>Buoyant</source>
+        <translation>Pływający</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <source>Sweet</source>
+        <translation>Słodki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <source>Preservative</source>
+        <translation>Konserwant</translation>
+    </message>
+</context>
+<context>
     <name>QvnExternalLinks</name>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
@@ -26850,52 +27033,52 @@ Kontynuować mimo to?</translation>
         <translation>Oczekiwana korzyść: %1–%2 pkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Recipe Coach</source>
         <translation>Trener receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Focus:</source>
         <translation>Cel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="963"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="964"/>
         <source>Maximum attraction</source>
         <translation>Maksymalne przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
         <source>Hard hookbait</source>
         <translation>Twarda przynęta haczykowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Fast leakage</source>
         <translation>Szybkie uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="967"/>
         <source>Balanced food bait</source>
         <translation>Wyważona przynęta pokarmowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Winter bait</source>
         <translation>Przynęta zimowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="969"/>
         <source>Long-session bait</source>
         <translation>Przynęta na długie zasiadki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>View all recommendations</source>
         <translation>Pokaż wszystkie zalecenia</translation>
     </message>
@@ -30052,7 +30235,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Nie udało się ocenić możliwości poprawy wiązania dla tej receptury.</translation>
@@ -30915,19 +31098,19 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Przewidywana strata przy suszeniu jest niższa niż typowa dla tego profilu suszenia.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Nie było odpowiedniego kandydata na spoiwo, więc QVN nie mógł ocenić dodatkowego zalecenia zamiany dla wiązania przy tym ostrzeżeniu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Żadna testowana zmiana składnika nie dała istotnej poprawy wiązania przy obecnie sugerowanej dawce.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Nie można było bezpiecznie usunąć żadnego odpowiedniego składnika, aby zachować masę receptury przy tej zmianie.</translation>
@@ -31446,7 +31629,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Problematyczna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Ocena skalibrowana dla stylu przynęty: %1</translation>
     </message>
@@ -31621,354 +31804,354 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Synergia drożdże + ekstrakt poprawia przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Albumina jajeczna z mączką rybną może dawać zbyt twarde kulki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Składniki bogate w olej ze spoiwami skrobiowymi mogą ograniczać uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Pokarm dla ptaków z silnymi spoiwami może zmniejszać otwartość mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semolina + albumina jajeczna znacznie zwiększają siłę wiązania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Mączka rybna + GLM tworzą silny wyzwalacz żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Pokarm dla ptaków z rozpuszczalnymi zwiększa uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Wykryto morski kompleks aminokwasowy (mączka rybna + kryl + hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Wykryto rozpuszczalny kompleks wyzwalaczy aminokwasowych (drożdże + hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Wykryto kompleks strawności (białka morskie + białka mleczne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Wykryto rozpuszczalny kompleks wyzwalaczy (drożdże + hydrolizat + wątroba)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Wykryto energetyczny kompleks uwalniania (pokarm dla ptaków + olej + składniki rozpuszczalne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Mączka rybna dobrze łączy się z ekstraktem drożdżowym, wzmacniając przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Mieszanki z mączką rybną często zyskują na hydrolizatach, takich jak wątroba w proszku lub hydrolizat rybny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Mieszanki z pokarmem dla ptaków zyskują na rozpuszczalnych wyzwalaczach, takich jak ekstrakt drożdżowy lub wątroba w proszku</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Receptura ma silny profil przywabiania w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Składniki bogate w olej lub gęste mogą osłabić działanie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Słabe wiązanie może powodować kruche kulki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Bardzo silne wiązanie może ograniczyć uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Bardzo rozpuszczalna mieszanka może rozpadać się zbyt szybko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Wysoka zawartość oleju może osłabić przywabianie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Niska strawność może osłabić reakcję żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
         <source>Mix lacks strong binder</source>
         <translation>Mieszance brakuje silnego spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Sugerowane spoiwa: albumina jajeczna, gluten pszenny, plazma krwi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Rozważ składniki rozpuszczalne dla lepszego uwalniania (np. wątroba w proszku, drożdże, hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Strawność mogłaby się poprawić dzięki białkom mlecznym lub mączce rybnej enzymatycznej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Soluble trigger density is very low</source>
         <translation>Gęstość rozpuszczalnych wyzwalaczy jest bardzo niska</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Soluble trigger level is modest</source>
         <translation>Poziom rozpuszczalnych wyzwalaczy jest umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Gęstość białka może być zbyt niska dla długoterminowej przynęty pokarmowej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Gęstość spoiw jest wysoka i może ograniczać uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Baza spoiw strukturalnych może być niewystarczająca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Gęstość energetyczna jest niska, co może skracać żerowanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Wysokie natężenie oleju może osłabić przywabianie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Strawność może być zbyt niska dla optymalnej reakcji żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Przynęcie morskiej brakuje rozpuszczalnych wyzwalaczy aminokwasowych</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Weak point detected: %1</source>
         <translation>Wykryto słaby punkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Źródła białka dominują w mieszance. Dodanie pokarmu dla ptaków lub semoliny może poprawić teksturę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Mieszance może brakować bazy strukturalnej. Rozważ semolinę lub gluten pszenny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Gęstość energetyczna mogłaby się poprawić dzięki olejowi rybnemu lub olejowi z łososia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 stanowi dużą część kosztu receptury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM w proszku jest drogi. Rozważ kałamarnicę w proszku, wątrobę w proszku lub hydrolizat z kryla.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Możliwa optymalizacja kosztu: mączka rybna to czynnik kosztu premium. Częściowe zastąpienie CPSP lub białkiem drobiowym może obniżyć koszt, ale zmienić wartość odżywczą i przywabianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 to główny czynnik kosztu. Przejrzyj jego udział lub porównaj funkcjonalnie odpowiednie zamienniki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Ogólny pomysł na recepturę: mączkę z kryla czasem częściowo zastępuje się mączką z krewetek lub kałamarnicy — zasymuluj przed wprowadzeniem.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Możliwa optymalizacja kosztu: wątroba w proszku to czynnik kosztu premium. Częściowe zastąpienie ekstraktem drożdżowym lub hydrolizatami może obniżyć koszt, ale zmienić profil przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Kałamarnica w proszku jest droga. Częściowe zastąpienie hydrolizatem rybnym może obniżyć koszt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP jest drogie. Białko drobiowe lub mączka rybna LT mogą dać podobną wartość odżywczą</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolizaty można czasem zastąpić ekstraktem drożdżowym, aby obniżyć koszt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Rozważ zmniejszenie %1 o ~%2 g, aby zmiękczyć mieszankę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Zwiększenie %1 o ~%2 g może poprawić uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Trwałość może być ograniczona z powodu wysokiej aktywności wody</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Receptura wykazuje dobrą trwałość w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Wysoka wydajność końcowa zatrzymuje większość masy mokrego ciasta w gotowej przynęcie (współczynnik zatrzymania wilgoci — nie to samo co dodana wolna woda).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Niska przewidywana strata przy suszeniu — niewiele masy ubywa podczas suszenia na powietrzu (niezależnie od wydajności końcowej i wilgotności resztkowej).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Dużo jajek → przynęta może być zbyt zbita lub gumowata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Dużo wody przy wysokiej wydajności → struktura może być zbyt słaba</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
         <source>Finished bait moisture is too high.</source>
         <translation>Wilgotność gotowej przynęty jest zbyt wysoka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished bait moisture is too low.</source>
         <translation>Wilgotność gotowej przynęty jest zbyt niska.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>Współczynnik wydajności gotowej przynęty jest niski.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
         <source>Finished-bait protein is low.</source>
         <translation>Zawartość białka w gotowej przynęcie jest niska.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
         <source>Recipe water</source>
         <translation>Woda w recepturze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
         <source>Air-dried profile</source>
         <translation>Profil suszenia na powietrzu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 przekracza optymalny zakres funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 przekracza bezpieczny limit funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 może być niedostatecznie użyty (optymalnie %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
         <source>%1 supports binding</source>
         <translation>%1 wspiera wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 zwiększa rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 wspiera zawartość strawnego białka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 dodaje udział oleju</translation>
     </message>
@@ -32964,7 +33147,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="133"/>
         <source>Main limitation: %1</source>
         <translation>Główne ograniczenie: %1</translation>
     </message>
@@ -34662,7 +34845,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
         <source>Hookbait</source>
         <translation>Przynęta haczykowa</translation>
     </message>
@@ -34670,8 +34853,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
@@ -34781,25 +34964,25 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Colour / visual signal</source>
         <translation>Kolor / sygnał wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Cold-water activation</source>
         <translation>Aktywacja w zimnej wodzie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Colour / visual support</source>
         <translation>Wsparcie koloru / wizualne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Lightweight structure</source>
         <translation>Lekka struktura</translation>
     </message>
@@ -34810,25 +34993,25 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Low-oil base</source>
         <translation>Baza o niskiej zawartości oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Soluble protein support</source>
         <translation>Wsparcie rozpuszczalnym białkiem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible carrier</source>
         <translation>Strawny nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="437"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Sugerowany kierunek składników</translation>
     </message>
@@ -34839,7 +35022,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="811"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
         <source>Catalog not available.</source>
         <translation>Katalog niedostępny.</translation>
     </message>
@@ -34876,8 +35059,8 @@ Obciążenie płynami: %2 %
         <translation>Wybierz główną strategię, aby zobaczyć wskazówki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="177"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
@@ -34985,8 +35168,8 @@ Obciążenie płynami: %2 %
         <translation>uważaj na wahania temperatury</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -35046,7 +35229,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Hardening binder</source>
         <translation>Spoiwo utwardzające</translation>
     </message>
@@ -35056,7 +35239,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="364"/>
         <source>Durability support</source>
         <translation>Wsparcie trwałości</translation>
     </message>
@@ -35069,7 +35252,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Attractor carrier</source>
         <translation>Nośnik atraktora</translation>
     </message>
@@ -35081,7 +35264,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Hardness / durability</source>
         <translation>Twardość / trwałość</translation>
     </message>
@@ -35091,15 +35274,15 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
         <source>Low-leakage structure</source>
         <translation>Struktura o niskim uwalnianiu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
@@ -35113,24 +35296,27 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Oil / energy support</source>
         <translation>Wsparcie olejem / energią</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="899"/>
         <source>Economy</source>
         <translation>Ekonomiczny</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -35140,7 +35326,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Premium competition signal</source>
         <translation>Sygnał zawodniczy premium</translation>
     </message>
@@ -35159,84 +35345,88 @@ Obciążenie płynami: %2 %
         <translation>Pop-up haczykowy</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <source>New Winter Bait</source>
         <translation>Nowa przynęta zimowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
         <source>New Summer Bait</source>
         <translation>Nowa przynęta letnia</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>New High Attraction Bait</source>
         <translation>Nowa przynęta o silnym przywabianiu</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
         <source>New Digestibility Bait</source>
         <translation>Nowa przynęta o wysokiej strawności</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <source>New Food Bait</source>
         <translation>Nowa przynęta pokarmowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <source>New Economy Bait</source>
         <translation>Nowa przynęta ekonomiczna</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <source>New Pop-up</source>
         <translation>Nowy pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <source>New Wafter</source>
         <translation>Nowy wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nowy pop-up o wysokiej wyporności</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <source>New Neutral Wafter</source>
         <translation>Nowy neutralny wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <source>New Visual Pop-up</source>
         <translation>Nowy pop-up wizualny</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
         <source>New Hard Hookbait</source>
         <translation>Nowa twarda przynęta haczykowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
         <translation>Całe jajo w proszku + woda</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
         <source>Manual / no egg guidance</source>
         <translation>Ręcznie / bez wskazówek dotyczących jajek</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
@@ -35244,37 +35434,37 @@ Obciążenie płynami: %2 %
         <translation>Nieuwzględniane</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Krok 1 z 4 — Cel receptury</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Krok 2 z 4 — Kategorie mixu bazowego</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Krok 3 z 4 — Warstwy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Krok 4 z 4 — Przegląd i utworzenie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Ostrzeżenie referencyjne: ustalona suma suchych wynosi %1 g/kg; oczekiwano 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Budżet jest obecnie wskazówką dla propozycji, a nie prawdziwym optymalizatorem kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Zrównoważony budżet jest neutralną wskazówką.</translation>
     </message>
@@ -35349,8 +35539,8 @@ Obciążenie płynami: %2 %
         <translation>unikaj niezrównoważonego uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
@@ -35465,7 +35655,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35521,7 +35711,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35532,20 +35722,22 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="229"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="233"/>
         <source>Boilie</source>
         <translation>Kulka proteinowa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="709"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -35554,7 +35746,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Pop-up base</source>
         <translation>Baza pop-up</translation>
     </message>
@@ -35563,21 +35755,21 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Wafter base</source>
         <translation>Baza wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Z przewagą produktów morskich / mączki rybnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Balanced commercial</source>
         <translation>Wyważona, handlowa</translation>
     </message>
@@ -35596,15 +35788,15 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Birdfood</source>
         <translation>Pokarm dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Sweet / creamy milk</source>
         <translation>Słodka / kremowa mleczna</translation>
     </message>
@@ -35618,8 +35810,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Nut / seed</source>
         <translation>Orzechy / nasiona</translation>
     </message>
@@ -35635,12 +35827,14 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="231"/>
         <source>Recipe name:</source>
         <translation>Nazwa receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>(unnamed)</source>
         <translation>(bez nazwy)</translation>
     </message>
@@ -35657,14 +35851,14 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="232"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe type:</source>
         <translation>Typ receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Usage purpose:</source>
         <translation>Przeznaczenie:</translation>
     </message>
@@ -35730,6 +35924,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
         <source>None selected</source>
         <translation>Nic nie wybrano</translation>
     </message>
@@ -35740,12 +35935,14 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
         <source>Eggs per kg: %1</source>
         <translation>Jajka na kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Dodatkowa woda: %1 ml/kg</translation>
     </message>
@@ -35870,7 +36067,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Budget:</source>
         <translation>Budżet:</translation>
     </message>
@@ -35888,15 +36085,16 @@ Obciążenie płynami: %2 %
         <translation>Dowolny cel prowadzony do testowania własnego pomysłu na przynętę.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="235"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="690"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="708"/>
         <source>Balanced</source>
         <translation>Wyważony</translation>
     </message>
@@ -35941,8 +36139,8 @@ Obciążenie płynami: %2 %
         <translation>utrzymuj przewidywalne uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -35985,14 +36183,15 @@ Obciążenie płynami: %2 %
         <translation>uważaj na łączne obciążenie rozpuszczalnymi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="185"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Low-cost formulation</source>
         <translation>Tania receptura</translation>
     </message>
@@ -36038,8 +36237,8 @@ Obciążenie płynami: %2 %
         <translation>sprawdź siłę wiązania</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
@@ -36062,8 +36261,8 @@ Obciążenie płynami: %2 %
         <translation>wyporność</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
@@ -36100,8 +36299,8 @@ Obciążenie płynami: %2 %
         <translation>struktura z powietrzem / korkiem</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
@@ -36150,7 +36349,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
@@ -36179,7 +36378,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
@@ -36243,7 +36442,7 @@ Obciążenie płynami: %2 %
         <translation>długotrwałe uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -36261,7 +36460,7 @@ Obciążenie płynami: %2 %
         <translation>wczesne uwolnienie sygnału</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
@@ -36356,7 +36555,7 @@ Obciążenie płynami: %2 %
         <translation>sygnał wysokiej skuteczności</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -36374,7 +36573,7 @@ Obciążenie płynami: %2 %
         <translation>zwarta struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -36392,15 +36591,15 @@ Obciążenie płynami: %2 %
         <translation>szybszy rozpuszczalny sygnał</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="92"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Nuisance fish resistance</source>
         <translation>Odporność na drobnicę</translation>
     </message>
@@ -36410,14 +36609,14 @@ Obciążenie płynami: %2 %
         <translation>twardsza struktura fizyczna</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="93"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Crayfish / crab resistance</source>
         <translation>Odporność na raki / kraby</translation>
     </message>
@@ -36427,7 +36626,7 @@ Obciążenie płynami: %2 %
         <translation>mocniejsza skorupa ze spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
@@ -36440,7 +36639,7 @@ Obciążenie płynami: %2 %
         <translation>wczesny wyrzut rozpuszczalnych</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -36477,11 +36676,12 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36502,11 +36702,12 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Binder / structure</source>
         <translation>Spoiwo / struktura</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="183"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36527,7 +36728,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Cereal / carrier</source>
         <translation>Zboża / nośnik</translation>
     </message>
@@ -36542,7 +36743,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Fishmeal / marine meal</source>
         <translation>Mączka rybna / mączka morska</translation>
     </message>
@@ -36557,7 +36758,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
         <source>Digestible bulk</source>
         <translation>Strawny wypełniacz</translation>
     </message>
@@ -36586,7 +36787,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
@@ -36609,7 +36810,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
@@ -36627,7 +36828,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Protein boost</source>
         <translation>Wzmocnienie białkiem</translation>
     </message>
@@ -36644,7 +36845,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="393"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="397"/>
         <source>Solubility / leakage</source>
         <translation>Rozpuszczalność / uwalnianie</translation>
     </message>
@@ -36653,7 +36854,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Warm-water food signal</source>
         <translation>Sygnał pokarmowy na ciepłą wodę</translation>
     </message>
@@ -36672,12 +36873,12 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="396"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Long-session food signal</source>
         <translation>Sygnał pokarmowy na długie zasiadki</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
@@ -36689,19 +36890,19 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="395"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="399"/>
         <source>Flavour / sweetener</source>
         <translation>Aromat / słodzik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Insect</source>
         <translation>Owady</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Spicy</source>
         <translation>Ostre</translation>
     </message>
@@ -36719,7 +36920,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
         <source>Buoyancy support</source>
         <translation>Wsparcie wyporności</translation>
     </message>
@@ -36729,7 +36930,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Buoyancy / density</source>
         <translation>Wyporność / gęstość</translation>
     </message>
@@ -36741,7 +36942,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>Density balancing ingredient</source>
         <translation>Składnik wyrównujący gęstość</translation>
     </message>
@@ -37416,19 +37617,19 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Użycie %</translation>
     </message>
@@ -37438,8 +37639,8 @@ Obciążenie płynami: %2 %
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Nowa receptura w laboratorium</translation>
@@ -37452,7 +37653,7 @@ Obciążenie płynami: %2 %
         <translation>Nowa receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="230"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nazwa receptury</translation>
@@ -37474,8 +37675,8 @@ Obciążenie płynami: %2 %
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Wpisz nazwę receptury.</translation>
@@ -37910,7 +38111,7 @@ v%2 • %3</translation>
         <translation>Wybierz recepturę, aby otworzyć szczegółową diagnostykę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Gotowa przynęta pokazuje masę mokrego ciasta; szacunek suszenia niedostępny.</translation>
     </message>
@@ -38690,86 +38891,86 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="700"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="704"/>
         <source>Grams</source>
         <translation>Gramy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="705"/>
         <source>Percent</source>
         <translation>Procenty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="706"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Pokaż ilości składników w gramach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="707"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Pokaż ilości składników w procentach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="708"/>
         <source>Current Base Mix total</source>
         <translation>Bieżąca suma mixu bazowego</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="710"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="709"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Bieżąca ilość i procent mixu bazowego. Składniki systemu jajecznego są liczone osobno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="713"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="712"/>
         <source>Contribution:</source>
         <translation>Udział:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj składniki do magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="736"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="740"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Jak kompletne i wiarygodne są dostępne dane składników i receptury. To nie jest Jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="741"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="791"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
         <source>Recipe editor</source>
         <translation>Edytor receptury</translation>
     </message>
@@ -38974,57 +39175,57 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Inne opcjonalne dodatki</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="158"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
         <translation>Ogranicza drogie białka morskie, zachowując profil morski / mączki rybnej.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="166"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
         <translation>Ogranicza drogie rozpuszczalne atraktory, zachowując wsparcie przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="172"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
         <translation>Zastępuje białka mleczne premium tańszym wsparciem białkiem mlecznym.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="175"/>
         <source>Uses economical birdfood texture alternatives.</source>
         <translation>Używa ekonomicznych zamienników tekstury z pokarmu dla ptaków.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="180"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
         <translation>Ogranicza drogie mączki z orzechów/nasion, zachowując funkcję wypełniacza i nośnika.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="186"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
         <translation>Zastępuje rozpuszczalne atraktory premium ekonomicznym wsparciem atraktorów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="190"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
         <translation>Zastępuje płyny premium tańszym płynnym wsparciem pokarmowym.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="193"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
         <translation>Ogranicza oleje premium, zachowując część wsparcia energią/lipidami.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="197"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
         <translation>Baza pop-up/wafter nie jest automatycznie zamieniana budżetowo, bo decyduje o wyporności.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="556"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → zachowaj %2 g + %3 %4 g</translation>
     </message>
@@ -39043,7 +39244,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="360"/>
         <source>Milk protein</source>
         <translation>Białko mleczne</translation>
     </message>
@@ -39073,7 +39274,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="359"/>
         <source>Protein base</source>
         <translation>Baza białkowa</translation>
     </message>
@@ -39218,6 +39419,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>PG może wpływać na wyważenie waftera i szybkość tonięcia. Po utworzeniu sprawdź zachowanie w Analizach.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39226,6 +39428,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Układ płynów humektantowych</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="88"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39235,6 +39438,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Wsparcie konserwantem</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39242,6 +39446,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Wsparcie solą / minerałami</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="89"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39249,6 +39454,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Baza o niskiej zawartości wolnej wody</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39257,8 +39463,17 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Trwałość w przechowywaniu</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="253"/>
+        <source>Suggested because of: %1
+Role: %2
+Checked extras are added on top of the reference base recipe.</source>
+        <translation>Zasugerowano z powodu: %1
+Rola: %2
+Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="354"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="358"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -39321,7 +39536,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="394"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
         <source>Oil / energy</source>
         <translation>Olej / energia</translation>
     </message>
@@ -39553,363 +39768,567 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Przynęta haczykowa / wyporność</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="94"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1358"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="98"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1335"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1346"/>
         <source>Guided Recipe Builder</source>
         <translation>Prowadzony kreator receptur</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="109"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="114"/>
         <source>Guided Builder help</source>
         <translation>Pomoc prowadzonego kreatora</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="118"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="631"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="649"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Utwórz nową recepturę laboratoryjną w czterech prowadzonych krokach. Wybory tylko wyznaczają początek; wszystko pozostaje później edytowalne.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="139"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="141"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
         <source>Next</source>
         <translation>Dalej</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="143"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="147"/>
         <source>Create New Lab Recipe</source>
         <translation>Utwórz nową recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="145"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="149"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Utwórz nową recepturę laboratoryjną z bieżących wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="146"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
         <source>Create Lab Recipe</source>
         <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="148"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Utwórz pustą recepturę laboratoryjną bez prowadzonych składników.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="208"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="211"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="215"/>
         <source>Free Experiment</source>
         <translation>Wolny eksperyment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="212"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="216"/>
         <source>Guided Mode</source>
         <translation>Tryb prowadzony</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Boilie style:</source>
         <translation>Rodzaj kulki:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>3 months shelf stable</source>
         <translation>Trwała 3 miesiące</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>6 months shelf stable</source>
         <translation>Trwała 6 miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>12+ months shelf stable</source>
         <translation>Trwała 12+ miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Wybierz cel trwałości niezależnie od głównej strategii przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="258"/>
         <source>Preservation Profile:</source>
         <translation>Profil konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>Egg system:</source>
         <translation>System jajeczny:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="271"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="275"/>
         <source>Primary Strategy:</source>
         <translation>Główna strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia dodatkowa:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="281"/>
         <source>Ingredient Availability</source>
         <translation>Dostępność składników</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Określa, czy prowadzone sugestie preferują lub ograniczają się do składników z Moich składników albo obecnie dostępnych w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Użyj pełnego katalogu składników</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferuj „Moje składniki” lub stan magazynowy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Używaj tylko „Moich składników” lub stanu magazynowego</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="306"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="310"/>
         <source>Guidance Preview</source>
         <translation>Podgląd prowadzenia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="342"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="346"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Wybierz kategorie strukturalne, które ma zawierać ta receptura laboratoryjna. Sugestie składników zostaną doprecyzowane w kolejnych krokach.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="361"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cold-water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Wybierz opcjonalne warstwy działania receptury. Pokierują one sugestiami składników.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Functional Layers</source>
         <translation>Warstwy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="424"/>
         <source>Review</source>
         <translation>Przejrzyj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="441"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="445"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ręcznie dostosuj składniki receptury bazowej</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1237"/>
+        <source>Guided preview</source>
+        <translation>Podgląd prowadzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Wybierz składnik referencyjny, aby zobaczyć pasujące zamienniki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="457"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
         <source>Base ingredient:</source>
         <translation>Składnik bazowy:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
         <source>Replace with:</source>
         <translation>Zastąp przez:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="461"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="465"/>
         <source>Amount:</source>
         <translation>Ilość:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="463"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="467"/>
         <source>Role:</source>
         <translation>Rola:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="479"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="483"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj wybrane składniki w bezpiecznych ilościach startowych</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="482"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="486"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje wybrane sugerowane składniki w ostrożnych ilościach startowych. Możesz je później edytować.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="629"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="647"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Utwórz pustą recepturę laboratoryjną: wybierz nazwę, typ i przeznaczenie. Nie zostaną dodane żadne prowadzone sugestie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="829"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="847"/>
         <source>Strategy note:</source>
         <translation>Uwaga do strategii:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="849"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="875"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Żadna receptura referencyjna w katalogu nie pasuje do tych wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="854"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="877"/>
         <source>Reference base recipe — %1</source>
         <translation>Referencyjna receptura bazowa — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="863"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="893"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Grupa: %2
+Rola: %3
+Część referencyjnej receptury bazowej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="894"/>
+        <source>Reference Base Recipe</source>
+        <translation>Referencyjna receptura bazowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Tańsze zamienniki są szacunkowe, bo nie zapisano jeszcze cen składników. Zastępują prawdopodobnie drogie składniki przy tej samej roli. Wybrane wiersze są stosowane jako zamienniki lub częściowe podziały, a nie dodatki. Odznacz wszystko, co ma pozostać w wersji premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="920"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Tryb: %2
+Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="945"/>
         <source>Optional Reference Liquids</source>
         <translation>Opcjonalne płyny referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="881"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="907"/>
         <source>Budget substitutions</source>
         <translation>Tańsze zamienniki</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="913"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
         <source>Reference recipe mode.</source>
         <translation>Tryb receptury referencyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="914"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="981"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Wybrana receptura bazowa zostanie utworzona bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="915"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="982"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Opcjonalne płyny są pokazane poniżej, ale domyślnie nie są wybrane.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="983"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wybierz strategię, budżet lub dodatkową warstwę, aby zobaczyć sugerowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="919"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nie wybrano dodatkowych składników. Zostanie utworzona tylko receptura referencyjna.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1028"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1103"/>
-        <source>Reference base: %1</source>
-        <translation>Baza referencyjna: %1</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nazwa:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>ml/kg</source>
-        <translation>ml/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Typ:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1109"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Przeznaczenie:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1113"/>
-        <source>No ingredient lines yet: the recipe starts empty.</source>
-        <translation>Brak jeszcze wierszy składników: receptura zaczyna się pusta.</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tryb:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1114"/>
-        <source>Dry total: %1 g/kg</source>
-        <translation>Suma sucha: %1 g/kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Składniki receptury bazowej:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1120"/>
-        <source>Eggs: %1 per kg</source>
-        <translation>Jajka: %1 na kg</translation>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Dostępne opcjonalne płyny:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone dodatkowe składniki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Referencyjna suma sucha:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Referencyjna baza sucha:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone suche dodatki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone płynne dodatki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone opcjonalne płyny referencyjne:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>liquid</source>
+        <translation>płynny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <source>dry</source>
+        <translation>suchy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Suche wiersze bazy:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <source>replacements</source>
+        <translation>zamienniki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>partial splits</source>
+        <translation>częściowe podziały</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Selected: %1</source>
+        <translation>Wybrane: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Unchecked: %1</source>
+        <translation>Odznaczone: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>Mode: %1</source>
+        <translation>Tryb: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <source>None selected.</source>
+        <translation>Nic nie wybrano.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <source>replacement</source>
+        <translation>zamiennik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Rodzaj kulki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;System jajeczny:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Profil konserwacji:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Główna:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Dodatkowa:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budżet:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Base mix category extras: None</source>
+        <translation>Dodatki kategorii mixu bazowego: brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <source>Functional layer extras: None</source>
+        <translation>Dodatki warstw funkcjonalnych: brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Wybrane:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ilości startowe:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Szacowana suma startowa:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Szacowany cel suchy:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Szacowane wybrane suche składniki:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Jajko w proszku: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Dodatkowa woda: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1186"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1291"/>
         <source>Preservation Profile Additions</source>
         <translation>Dodatki profilu konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1220"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="38"/>
         <source>No replaceable reference ingredients found.</source>
         <translation>Nie znaleziono wymienialnych składników referencyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1247"/>
-        <source>%1 g/kg</source>
-        <translation>%1 g/kg</translation>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="157"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1249"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="201"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Wybierz referencyjny składnik bazowy do dostosowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="204"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="206"/>
         <source>Do not replace</source>
         <translation>Nie zastępuj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1252"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="214"/>
         <source>%1 — score %2</source>
         <translation>%1 — wynik %2</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1274"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
         <source>No compatible replacement candidates found.</source>
         <translation>Nie znaleziono pasujących zamienników.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1317"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="33"/>
         <source>Select a compatible replacement. The original base ingredient will be kept.</source>
         <translation>Wybierz pasujący zamiennik. Pierwotny składnik bazowy zostanie zachowany.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1284"/>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="45"/>
         <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
         <translation>Zostanie zastąpione: %1 → %2 przy %3 g. To zamiana bazy 1:1, a nie dodatkowy składnik.</translation>
     </message>
@@ -39980,7 +40399,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą Analiz i własnego doświadczenia wędkarskiego.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
         <source>Preservation target support:</source>
         <translation>Wsparcie celu konserwacji:</translation>
     </message>
@@ -40208,32 +40627,32 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
         <translation>Prognoza zakłada dokładnie tę zamianę.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="240"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Rozważ dodanie %1 i zrównoważ suchą mieszankę, aby zachować 1000 g. Dokładnej zamiany nie symulowano.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="243"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Rozważ dodanie %1 (%2) i zrównoważ suchą mieszankę, aby zachować 1000 g. Dokładnej zamiany nie symulowano.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Rozważ zwiększenie %1 i zrównoważ suchą mieszankę, aby zachować 1000 g. Dokładnej zamiany nie symulowano.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Rozważ zwiększenie %1 (%2) i zrównoważ suchą mieszankę, aby zachować 1000 g. Dokładnej zamiany nie symulowano.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="285"/>
         <source>the suggested range</source>
         <translation>sugerowany zakres</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="319"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Zrównoważ suchą mieszankę, aby zachować 1000 g. Dokładnej zamiany nie symulowano.</translation>
     </message>
@@ -40303,17 +40722,32 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Niekwalifikujące się</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="60"/>
+        <source>built-in ingredients keep their own data</source>
+        <translation>wbudowane składniki zachowują własne dane</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="62"/>
+        <source>an ingredient cannot refer to itself</source>
+        <translation>składnik nie może odwoływać się do siebie</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="64"/>
+        <source>the ingredient has no id</source>
+        <translation>składnik nie ma identyfikatora</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="90"/>
         <source>Removed</source>
         <translation>Usunięte</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="97"/>
         <source>already assigned</source>
         <translation>już przypisane</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
+        <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Wybierz odniesienie ręcznie</translation>
     </message>
@@ -40843,92 +41277,92 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Nie zapisano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Nie można odczytać pliku profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Nie zaimportowano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nie można odczytać magazynu profili referencyjnych %1 ani jego kopii zapasowej: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
         <source>The file %1 was not read: %2</source>
         <translation>Nie odczytano pliku %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nie można przenieść nieczytelnego magazynu profili %1 do %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nie można zapisać magazynu profili referencyjnych %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Wbudowanego profilu „%1” nie można zmienić.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Nie ma profilu użytkownika „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Nie ma profilu „%1” do skopiowania.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” jest używany przez receptury i nie można go usunąć; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nie udało się odczytać wszystkich plików receptur, więc profil „%1” może być nadal używany; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1”; potwierdź, aby go usunąć.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1” bez kopii jego celów; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Wbudowanego profilu „%1” nie można zastąpić importem.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” już znajduje się w bibliotece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Plik importu zawiera profile z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
         <source>The import was cancelled.</source>
         <translation>Import został anulowany.</translation>
     </message>
@@ -42193,354 +42627,354 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Application Settings</source>
         <translation>Ustawienia aplikacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="581"/>
         <source>Light</source>
         <translation>Jasny</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="582"/>
         <source>Dark</source>
         <translation>Ciemny</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Theme</source>
         <translation>Motyw</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="164"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Language</source>
         <translation>Język</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="173"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Imperial</source>
         <translation>Imperialne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Units</source>
         <translation>Jednostki</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="188"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Ingredient names</source>
         <translation>Nazwy składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="193"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
         <translation>Podpowiedzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Prebuilt recipes</source>
         <translation>Gotowe receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="212"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="218"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Application updates</source>
         <translation>Aktualizacje aplikacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="232"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Welcome</source>
         <translation>Ekran powitalny</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="240"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Decimals</source>
         <translation>Miejsca dziesiętne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="249"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="602"/>
         <source>Egg cost</source>
         <translation>Koszt jajek</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="259"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="290"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Płyn z jajka (ml na jajko – domyślnie 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="266"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart required</source>
         <translation>Wymagane ponowne uruchomienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Nowy język zostanie zastosowany po ponownym uruchomieniu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="438"/>
         <source>Restart now?</source>
         <translation>Uruchomić ponownie teraz?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="439"/>
         <source>Restart Now</source>
         <translation>Uruchom ponownie teraz</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="440"/>
         <source>Later</source>
         <translation>Później</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="475"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Przywrócić domyślne wartości katalogu składników?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="477"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Spowoduje to ponowne wczytanie katalogu składników dostarczonego z tą wersją aplikacji. Najpierw zostanie utworzona kopia zapasowa bieżącego katalogu. Własne składniki zostaną zachowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="479"/>
         <source>Restore Defaults</source>
         <translation>Przywróć domyślne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="492"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="493"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Nie można utworzyć folderu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Nie można otworzyć folderu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Niedostępne w tej wersji Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Przywraca katalog składników dostarczony z tą wersją aplikacji. Najpierw tworzona jest kopia zapasowa bieżącego katalogu. Własne składniki są zachowywane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Zarządzaj domyślnymi wartościami katalogu składników i wartościami zmienionymi przez użytkownika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Egg liquid</source>
         <translation>Płyn z jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Force ingredient names in English</source>
         <translation>Wymuś angielskie nazwy składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Przydatne przy udostępnianiu receptur za granicą lub przy używaniu powszechnej terminologii branży przynęt</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
         <translation>Włącz podpowiedzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Show built-in showcase recipes</source>
         <translation>Pokaż wbudowane receptury przykładowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Po wyłączeniu wbudowane receptury przykładowe są ukryte na liście. Nie dotyczy to Twoich własnych receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Automatycznie aktualizuj ceny powiązanych dostawców przy uruchomieniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Sprawdza powiązanych dostawców po uruchomieniu QVN. Zmiany cen nadal wymagają przejrzenia, zanim koszty w magazynie zostaną zaktualizowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Automatically check for updates</source>
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Gdy włączone, QVN po uruchomieniu po cichu sprawdza, czy jest nowsze wydanie. Zawsze możesz sprawdzić ręcznie w zakładce O programie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Show Welcome screen on startup</source>
         <translation>Pokazuj ekran powitalny przy uruchomieniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Gdy włączone, ekran powitalny jest pokazywany przy uruchomieniu aplikacji. Możesz to też zmienić opcją „Pokazuj przy uruchomieniu” w oknie powitalnym.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Witaj &amp;&amp; Szybki start</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Otwórz ekran powitalny bez zmiany preferencji uruchamiania. Stamtąd dostępny jest też Szybki start.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Data Safety &amp; Support</source>
         <translation>Bezpieczeństwo danych i wsparcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Sprawdź lokalne pliki danych QVN przed utworzeniem kopii zapasowej lub kontaktem z pomocą techniczną.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Check Data Health</source>
         <translation>Sprawdź stan danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Open Quorvane Folder</source>
         <translation>Otwórz folder Quorvane</translation>
     </message>
@@ -42795,48 +43229,48 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Finalizowanie…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="103"/>
+        <location filename="../src/session/AppSession.cpp" line="116"/>
         <source>Preparing interface…</source>
         <translation>Przygotowywanie interfejsu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="104"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Creating tabs…</source>
         <translation>Tworzenie kart…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="105"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Loading settings…</source>
         <translation>Wczytywanie ustawień…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="106"/>
-        <location filename="../src/session/AppSession.cpp" line="107"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Creating feature tabs…</source>
         <translation>Tworzenie kart funkcji…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="108"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Loading inventory…</source>
         <translation>Wczytywanie magazynu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="109"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading recipes…</source>
         <translation>Wczytywanie receptur…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="110"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading production log…</source>
         <translation>Wczytywanie dziennika produkcji…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="111"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Finalizing UI…</source>
         <translation>Finalizowanie interfejsu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="112"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Starting application…</source>
         <translation>Uruchamianie aplikacji…</translation>
     </message>

@@ -368,6 +368,43 @@ bool QvnCategoryRegistry::validate(const CategoryRegistryData &r, QStringList &e
     return errors.isEmpty();
 }
 
+// The display keys of the built-in registry below, for lupdate: the display names are
+// looked up under this context.
+[[maybe_unused]] constexpr const char *kBuiltInDisplayKeys[] = {
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Marine Ingredients"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Milk Proteins"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Animal Proteins"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Plant Proteins"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Cereals"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Birdfoods"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Fibres"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Binders & Structure"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Liquid Foods"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Oils"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Flavours"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Additives"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Hookbait Technology"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Fishmeal"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Krill"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Casein"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Whey Protein Concentrate"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Soy"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "CSL"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Sweetener"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Yeast"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Airball"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Natural Attractor"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Soluble"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Hydrolysed"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Fermented"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Cold Water"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Buoyant"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Premium"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Sweet"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Preservative"),
+};
+
+
 CategoryRegistryData QvnCategoryRegistry::buildEmbeddedFallback()
 {
     CategoryRegistryData r;

@@ -128,6 +128,11 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     searchRow->setContentsMargins(0, 0, 0, 0);
     searchRow->setSpacing(UiScale::spacing());
     searchRow->addWidget(m_searchEdit, 1);
+    // The actions sit beside the stretching search field: on the filter row they left the
+    // filters and their own texts too little room at 1280 pixels in longer languages.
+    searchRow->addWidget(m_addButton);
+    searchRow->addWidget(m_editButton);
+    searchRow->addWidget(m_removeButton);
     searchRow->addWidget(m_infoButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     auto *filterRow = new QHBoxLayout;
     filterRow->setObjectName(QStringLiteral("ingredientCatalogFilterRow"));
@@ -140,9 +145,6 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     filterRow->addSpacing(UiScale::spacing());
     filterRow->addWidget(m_compactCheck);
     filterRow->addStretch();
-    filterRow->addWidget(m_addButton);
-    filterRow->addWidget(m_editButton);
-    filterRow->addWidget(m_removeButton);
     header->addLayout(searchRow);
     header->addLayout(filterRow);
 

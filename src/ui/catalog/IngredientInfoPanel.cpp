@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -290,7 +291,11 @@ void IngredientInfoPanel::buildUi()
                                            m_nutritionRows, false, &m_nutritionTitle);
     m_localNutritionCaption = mutedCaption(nutrition);
     nutrition->layout()->addWidget(m_localNutritionCaption);
-    grid->addWidget(nutrition, 1, 0, Qt::AlignTop);
+    // Side by side where the panel is wide enough, else one above the other (arrangeSectionPairs).
+    auto *facts = new QBoxLayout(QBoxLayout::LeftToRight);
+    facts->setSpacing(24);
+    facts->addWidget(nutrition, 1, Qt::AlignTop);
+    grid->addLayout(facts, 1, 0, 1, 2);
 
     QWidget *behaviour = buildValueSection(QString(), {QString(), QString(), QString(), QString(), QString()},
                                            m_behaviourRows, false, &m_behaviourTitle);
@@ -304,7 +309,8 @@ void IngredientInfoPanel::buildUi()
     static_cast<QGridLayout *>(behaviour->layout()->itemAt(1)->layout())->addWidget(m_glutenRow, 5, 0, 1, 2);
     m_inheritanceCaption = mutedCaption(behaviour);
     behaviour->layout()->addWidget(m_inheritanceCaption);
-    grid->addWidget(behaviour, 1, 1, Qt::AlignTop);
+    facts->addWidget(behaviour, 1, Qt::AlignTop);
+    m_sectionPairs << facts;
 
     QVBoxLayout *referenceLayout = nullptr;
     m_referenceSection = sectionWidget(card, &referenceLayout, &m_referenceTitle, QString());
@@ -316,7 +322,10 @@ void IngredientInfoPanel::buildUi()
 
     QWidget *identity = buildValueSection(QString(), {QString(), QString(), QString(), QString(), QString(), QString()},
                                           m_identityRows, true, &m_identityTitle);
-    grid->addWidget(identity, 3, 0, Qt::AlignTop);
+    auto *about = new QBoxLayout(QBoxLayout::LeftToRight);
+    about->setSpacing(24);
+    about->addWidget(identity, 1, Qt::AlignTop);
+    grid->addLayout(about, 3, 0, 1, 2);
 
     QVBoxLayout *notesLayout = nullptr;
     QWidget *notes = sectionWidget(card, &notesLayout, &m_notesTitle, QString());
@@ -333,7 +342,8 @@ void IngredientInfoPanel::buildUi()
     m_notesLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_notesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notesLayout->addWidget(m_notesLabel);
-    grid->addWidget(notes, 3, 1, Qt::AlignTop);
+    about->addWidget(notes, 1, Qt::AlignTop);
+    m_sectionPairs << about;
 
     auto *separator = new QFrame(card);
     separator->setProperty("role", "section-separator");
@@ -503,6 +513,24 @@ void IngredientInfoPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitPicture();
+    arrangeSectionPairs();
+}
+
+void IngredientInfoPanel::arrangeSectionPairs()
+{
+    // Content, card and scroll-bar margins around the two sections of a pair.
+    constexpr int kChrome = 32 + 24 + 24;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (QBoxLayout *pair : std::as_const(m_sectionPairs)) {
+        int needed = kChrome + scrollBar;
+        for (int i = 0; i < pair->count(); ++i) {
+            if (const QWidget *section = pair->itemAt(i)->widget())
+                needed += section->minimumSizeHint().width();
+        }
+        const auto direction = width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (pair->direction() != direction)
+            pair->setDirection(direction);
+    }
 }
 
 void IngredientInfoPanel::setTitle(const QString &text)

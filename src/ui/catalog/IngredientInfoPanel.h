@@ -13,6 +13,7 @@ class IngredientCatalogDataConfidenceSection;
 class IngredientCatalogLiquidCompositionSection;
 class IngredientCatalogNutritionHandlingSection;
 class IngredientCatalogPreservationSection;
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QTabWidget;
@@ -86,6 +87,8 @@ private:
     void retranslateUi();
     void showPicture(const QString &path);
     void fitPicture();
+    /** Each pair of fact sections side by side when both fit the panel's width, else stacked. */
+    void arrangeSectionPairs();
     QWidget *buildValueSection(const QString &title, const QStringList &names, QList<ValueRow> &rows,
                                bool wrapValues, QLabel **sectionTitle);
     void setFunctionalKnowledgeAvailable(bool available);
@@ -94,6 +97,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QLabel *m_captionLabel = nullptr;
     QFrame *m_contentFrame = nullptr;
+    QList<QBoxLayout *> m_sectionPairs;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_headerLabel = nullptr;
     QLabel *m_headerIcon = nullptr;
