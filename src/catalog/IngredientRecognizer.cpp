@@ -277,7 +277,6 @@ void applyIntelligenceToIngredient(Ingredient &ingredient, const IngredientIntel
 
 void enrichIngredient(Ingredient &ingredient, const IngredientIntelligenceMap &intelligence)
 {
-    ensureTranslationAliasIndex();
     ensureLearningLoaded();
     const QString key = canonicalIngredientKey(ingredient.id.isEmpty() ? ingredient.name : ingredient.id);
 
@@ -287,6 +286,10 @@ void enrichIngredient(Ingredient &ingredient, const IngredientIntelligenceMap &i
         setRecognition(ingredient, "Exact Database", entry.key, 1.0);
         return;
     }
+
+    // The alias index reads the name files of every language: only a row
+    // without an exact entry needs it, and at start-up most rows have one.
+    ensureTranslationAliasIndex();
 
     const RecognizerState &s = state();
     for (const QString &k : IngredientIdentity::candidateKeysForIdAndName(ingredient.id, ingredient.name)) {
