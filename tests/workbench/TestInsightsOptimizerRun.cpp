@@ -356,8 +356,9 @@ void TestInsightsOptimizerRun::preApplyAudit()
         names.append(recipe.name);
         return RecipeCompositionInsight();
     });
-    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")),
-                                   makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"))});
+    Recipe popup = makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"));
+    popup.baitType = QStringLiteral("popup");
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")), popup});
     if (!inventory)
         fixture.workbench->setInventoryRows(nullptr);
     tags.clear();
