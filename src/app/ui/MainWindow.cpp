@@ -234,6 +234,7 @@ namespace {
 bool builtOnFirstShow(int index)
 {
     switch (index) {
+    case MainWindow::CatalogTab:
     case MainWindow::InsightsTab:
     case MainWindow::CompareTab:
     case MainWindow::BatchesTab:
@@ -313,6 +314,8 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
     case CatalogTab:
         m_catalogTab = new ::CatalogTab(m_session, pageParent);
         m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
+        connect(m_catalogTab, &::CatalogTab::addToInventoryRequested, this,
+                &MainWindow::addCatalogIngredientToInventory);
         return m_catalogTab;
     default:
         return makeUnavailablePage(pageParent);
@@ -340,6 +343,9 @@ void MainWindow::ensurePage(int index)
 
     const QColor iconColour = themeIconColor(QApplication::palette());
     switch (index) {
+    case CatalogTab:
+        m_catalogTab->updateIconColors(iconColour);
+        break;
     case BatchesTab:
         m_batchesTab->updateIconColors(iconColour);
         break;
@@ -362,6 +368,12 @@ void MainWindow::ensurePage(int index)
         pushRecipesToInsights();
     else if (index == CompareTab)
         pushRecipesToCompareTab();
+}
+
+::CatalogTab *MainWindow::catalogTab()
+{
+    ensurePage(CatalogTab);
+    return m_catalogTab;
 }
 
 ::AboutTab *MainWindow::aboutTab()
@@ -580,9 +592,14 @@ void MainWindow::rebuildInventoryRows()
 void MainWindow::finalShow()
 {
     GuiFreezeAuditScope scope(QStringLiteral("MainWindow::finalShow"));
-    if (!QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin"))))
+    const bool firstStart = !QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin")));
+    const bool maximized = !firstStart && restoreUiState();
+    // Selecting the page that was already in front announces nothing: a page
+    // built on first show would stay a blank stand-in.
+    ensurePage(m_tabs->currentIndex());
+    if (firstStart)
         showAtFirstStartSize();
-    else if (restoreUiState())
+    else if (maximized)
         showMaximized();
     else
         show();

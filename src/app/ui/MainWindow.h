@@ -79,11 +79,11 @@ public:
     AppSession *session() const { return m_session; }
     QTabWidget *tabs() const { return m_tabs; }
     SettingsTab *settingsTab() const { return m_settingsTab; }
-    ::CatalogTab *catalogTab() const { return m_catalogTab; }
     ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
     ::PriceIntelligenceDashboardTab *priceDashboard() const { return m_priceDashboard; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     // The pages below are built when first shown; asking for one builds it.
+    ::CatalogTab *catalogTab();
     ::AboutTab *aboutTab();
     ::BatchesTab *batchesTab();
     ::ProductionLogTab *productionLogTab();

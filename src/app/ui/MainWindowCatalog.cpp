@@ -24,7 +24,6 @@
 
 void MainWindow::connectCatalogTab()
 {
-    connect(m_catalogTab, &::CatalogTab::addToInventoryRequested, this, &MainWindow::addCatalogIngredientToInventory);
     connect(m_session, &AppSession::ingredientEdited, this,
             [this](int index, quint32 flags) { applyIngredientEditRefresh(flags, index); });
 }

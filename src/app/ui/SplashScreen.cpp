@@ -45,19 +45,23 @@ QString rgbaCss(const QColor &c)
 
 /**
  * The card's soft shadow as a picture `margin` pixels larger than the card on
- * every side: the rounded card shape in the shadow colour, blurred once.
+ * every side: the rounded card shape in the shadow colour, blurred once. The
+ * blur runs on a quarter-size picture that is scaled up: a shadow this soft
+ * looks the same, and blurring the full size was a visible share of start-up.
  */
 QPixmap renderCardShadow(const QSize &cardSize, const QColor &color, int margin, qreal dpr)
 {
+    constexpr qreal kBlurScale = 0.25;
     const QSize logical = cardSize + QSize(2 * margin, 2 * margin);
-    QPixmap shape(logical * dpr);
-    shape.setDevicePixelRatio(dpr);
+    const QSize small = (QSizeF(logical) * kBlurScale).toSize();
+    QPixmap shape(small);
     shape.fill(Qt::transparent);
     {
         QPainter p(&shape);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(color);
+        p.scale(kBlurScale, kBlurScale);
         p.drawRoundedRect(QRectF(margin, margin, cardSize.width() - 1, cardSize.height() - 1), kCardRadius,
                           kCardRadius);
     }
@@ -65,17 +69,19 @@ QPixmap renderCardShadow(const QSize &cardSize, const QColor &color, int margin,
     QGraphicsScene scene;
     auto *item = scene.addPixmap(shape);
     auto *blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(kShadowBlurRadius);
+    blur->setBlurRadius(kShadowBlurRadius * kBlurScale);
     blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
     item->setGraphicsEffect(blur);
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(logical)));
+    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(small)));
 
-    QPixmap shadow(logical * dpr);
+    QPixmap blurred(small);
+    blurred.fill(Qt::transparent);
+    {
+        QPainter p(&blurred);
+        scene.render(&p, QRectF(QPointF(0, 0), QSizeF(small)), scene.sceneRect());
+    }
+    QPixmap shadow = blurred.scaled(logical * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     shadow.setDevicePixelRatio(dpr);
-    shadow.fill(Qt::transparent);
-    QPainter p(&shadow);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    scene.render(&p, QRectF(QPointF(0, 0), QSizeF(logical)), scene.sceneRect());
     return shadow;
 }
 

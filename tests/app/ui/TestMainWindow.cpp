@@ -270,6 +270,8 @@ private slots:
     void pagesAreBuiltWhenFirstShown();
     void firstShowAnalysesTheShownRecipe();
     void windowStateRoundTrip();
+    void savedFrontPageIsBuiltAtFirstShow_data();
+    void savedFrontPageIsBuiltAtFirstShow();
     void savedTabOutsideTheRangeIsIgnored();
     void recipeEditsArePushedOnceAfterTheLast();
     void closeWritesWhatThisRunChanged_data();
@@ -440,8 +442,9 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
     QTabWidget *tabs = w->tabs();
-    for (int index : {int(MainWindow::InsightsTab), int(MainWindow::CompareTab), int(MainWindow::BatchesTab),
-                      int(MainWindow::ProductionLogTab), int(MainWindow::OverviewTab), int(MainWindow::AboutTab)}) {
+    for (int index : {int(MainWindow::CatalogTab), int(MainWindow::InsightsTab), int(MainWindow::CompareTab),
+                      int(MainWindow::BatchesTab), int(MainWindow::ProductionLogTab), int(MainWindow::OverviewTab),
+                      int(MainWindow::AboutTab)}) {
         // Until then the tab holds an empty stand-in.
         const QMetaObject *page = tabs->widget(index)->metaObject();
         QVERIFY2(page == &QWidget::staticMetaObject, page->className());
@@ -509,6 +512,33 @@ void TestMainWindow::windowStateRoundTrip()
     QCOMPARE(again->restoreUiState(), false);
     QCOMPARE(again->tabs()->currentIndex(), int(MainWindow::BatchesTab));
     QCOMPARE(again->size(), QSize(700, 520));
+}
+
+void TestMainWindow::savedFrontPageIsBuiltAtFirstShow_data()
+{
+    QTest::addColumn<int>("savedTab");
+    QTest::addColumn<QByteArray>("pageClass");
+    // The first tab is in front from the start: restoring it announces no switch.
+    QTest::newRow("catalog, the first tab") << int(MainWindow::CatalogTab) << QByteArray("CatalogTab");
+    QTest::newRow("batches") << int(MainWindow::BatchesTab) << QByteArray("BatchesTab");
+}
+
+void TestMainWindow::savedFrontPageIsBuiltAtFirstShow()
+{
+    QFETCH(int, savedTab);
+    QFETCH(QByteArray, pageClass);
+    auto session = loadedSession();
+    {
+        std::unique_ptr<MainWindow> w(window(*session));
+        w->tabs()->setCurrentIndex(savedTab);
+        w->saveUiState();
+        session->persistenceManager()->waitForPendingWrites();
+    }
+    std::unique_ptr<MainWindow> again(window(*session));
+    QCOMPARE(again->tabs()->widget(savedTab)->metaObject(), &QWidget::staticMetaObject);
+    again->finalShow();
+    QCOMPARE(again->tabs()->currentIndex(), savedTab);
+    QCOMPARE(QByteArray(again->tabs()->currentWidget()->metaObject()->className()), pageClass);
 }
 
 void TestMainWindow::savedTabOutsideTheRangeIsIgnored()
