@@ -577,13 +577,21 @@ void MainWindow::rebuildInventoryRows()
         // The rows carry the data the characters are classified from.
         m_recipesTab->notifyCharacterDataChanged();
     }
+    // Before the window is up the first show schedules it: built behind the splash it
+    // was start-up work the first window does not need.
+    if (isVisible())
+        schedulePickerSearchPrewarm();
+    if (!startupHydrationInProgress())
+        updateBatchesRecipes();
+}
+
+void MainWindow::schedulePickerSearchPrewarm()
+{
     // The picker's search texts are built after the rows are shown, not while they are rebuilt.
     QTimer::singleShot(kSearchPrewarmDelayMs, this, [this] {
         if (m_recipesTab && !startupHydrationInProgress())
             m_recipesTab->prewarmIngredientSearchCaches();
     });
-    if (!startupHydrationInProgress())
-        updateBatchesRecipes();
 }
 
 // ---------------------------------------------------------------------------
@@ -605,6 +613,7 @@ void MainWindow::finalShow()
         show();
     raise();
     activateWindow();
+    schedulePickerSearchPrewarm();
     // The quiet price check of all linked ingredients, once, after the window is up.
     if (m_priceDashboard)
         QTimer::singleShot(0, m_priceDashboard, &::PriceIntelligenceDashboardTab::startStartupPriceRefresh);
