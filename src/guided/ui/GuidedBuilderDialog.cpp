@@ -205,6 +205,8 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     row->setSpacing(m_metrics.spacing);
     // The left column scrolls rather than squeezing its form rows on a short screen.
     auto *leftScroll = new QScrollArea;
+    targetColumn = leftScroll;
+    targetRow = row;
     leftScroll->setWidgetResizable(true);
     leftScroll->setFrameShape(QFrame::NoFrame);
     leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -666,6 +668,11 @@ void GuidedBuilderDialog::setFreeExperimentMode()
     strategyGroup->setVisible(!free);
     availabilityBox->setVisible(!free);
     rightColumn->setVisible(!free);
+    // Alone on the page, the short form stands wider and in the middle instead of hugging the left edge.
+    targetColumn->setMinimumWidth(free ? 560 : 360);
+    targetColumn->setMaximumWidth(free ? 560 : 420);
+    targetRow->setAlignment(targetColumn, free ? Qt::AlignHCenter : Qt::Alignment());
+    introLabel->setAlignment(free ? Qt::AlignHCenter : Qt::AlignLeft);
     updateBoilieStyleRow();
     createFreeButton->setVisible(free);
     if (free) {

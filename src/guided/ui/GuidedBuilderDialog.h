@@ -149,6 +149,8 @@ private:
     QGroupBox *strategyGroup = nullptr;
     QGroupBox *availabilityBox = nullptr;
     QWidget *rightColumn = nullptr;
+    QWidget *targetColumn = nullptr;
+    class QHBoxLayout *targetRow = nullptr;
     QLineEdit *nameEdit = nullptr;
     QComboBox *typeCombo = nullptr;
     QComboBox *styleCombo = nullptr;
