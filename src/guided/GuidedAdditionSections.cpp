@@ -211,6 +211,22 @@ QList<GuidedAdditionSection> guidedAdditionSections(const GuidedAdditionRequest 
     for (const GuidedPoolEntry &entry : request.pool)
         poolIndices.append(entry.catalogIndex);
     add(GuidedAdditionSource::Other, {}, &poolIndices);
+    {
+        int visible[7] = {0, 0, 0, 0, 0, 0, 0};
+        bool rendered = false;
+        for (const GuidedAdditionSection &section : std::as_const(sections)) {
+            visible[int(section.source)] = int(section.visible.size());
+            rendered = rendered || !section.visible.isEmpty();
+        }
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_PAGE4_GROUP_COUNTS]" << "usage=" + QString::number(visible[0])
+                                    << "primary=" + QString::number(visible[1])
+                                    << "secondary=" + QString::number(visible[2])
+                                    << "budget=" + QString::number(visible[3])
+                                    << "baseCategory=" + QString::number(visible[4])
+                                    << "functionalLayer=" + QString::number(visible[5])
+                                    << "other=" + QString::number(visible[6])
+                                    << "sourceSectionsRendered=" + QString::number(int(rendered));
+    }
 
     // Default checks: each active section up to its cap, none while the reference is asked for as it is.
     const bool baseSuppress = request.substitutionsAvailable

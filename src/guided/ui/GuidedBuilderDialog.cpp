@@ -205,6 +205,8 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     row->setSpacing(m_metrics.spacing);
     // The left column scrolls rather than squeezing its form rows on a short screen.
     auto *leftScroll = new QScrollArea;
+    targetColumn = leftScroll;
+    targetRow = row;
     leftScroll->setWidgetResizable(true);
     leftScroll->setFrameShape(QFrame::NoFrame);
     leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -666,6 +668,11 @@ void GuidedBuilderDialog::setFreeExperimentMode()
     strategyGroup->setVisible(!free);
     availabilityBox->setVisible(!free);
     rightColumn->setVisible(!free);
+    // Alone on the page, the short form stands wider and in the middle instead of hugging the left edge.
+    targetColumn->setMinimumWidth(free ? 560 : 360);
+    targetColumn->setMaximumWidth(free ? 560 : 420);
+    targetRow->setAlignment(targetColumn, free ? Qt::AlignHCenter : Qt::Alignment());
+    introLabel->setAlignment(free ? Qt::AlignHCenter : Qt::AlignLeft);
     updateBoilieStyleRow();
     createFreeButton->setVisible(free);
     if (free) {
@@ -799,9 +806,18 @@ GuidedReferencePlan GuidedBuilderDialog::currentPlan() const
     const GuidedCatalog catalog = m_host.guidedCatalog();
     if (catalog.isEmpty())
         return {};
+    // One refresh asks for the plan several times; resolving it matches every alias against the catalog.
+    const quint64 revision = m_host.guidedCatalogRevision();
+    const QStringList key{QString::number(currentType()), currentStyleId(), purposeCombo->currentText(),
+                          QString::number(revision), QString::number(quintptr(catalog.texts.get())),
+                          QString::number(catalog.size())};
+    if (revision != 0 && key == m_planKey)
+        return m_plan;
     const GuidedReferenceStyle style =
         guidedSelectReferenceStyle(currentType(), currentStyleId(), purposeCombo->currentText());
-    return guidedResolveReferencePlan(style, catalog);
+    m_plan = guidedResolveReferencePlan(style, catalog);
+    m_planKey = key;
+    return m_plan;
 }
 
 void GuidedBuilderDialog::refreshPreview()
@@ -858,11 +874,18 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
     }
     if (const QString budgetNote = guidedBudgetNote(budgetCombo->currentText()); !budgetNote.isEmpty())
         notesHtml += QStringLiteral("<p><i>%1</i></p>").arg(budgetNote.toHtmlEscaped());
-    directionBrowser->setHtml(notesHtml
-                              + labGuidedSuggestionDirectionHtml(catalog.ingredients,
-                                                                 primaryStrategyCombo->currentText(),
-                                                                 secondaryStrategyCombo->currentText(),
-                                                                 budgetCombo->currentText(), currentType()));
+    // The direction matches the whole catalog against the strategy words: redo it only when they change.
+    const QStringList directionKey{primaryStrategyCombo->currentText(), secondaryStrategyCombo->currentText(),
+                                   budgetCombo->currentText(), QString::number(currentType()),
+                                   QString::number(m_host.guidedCatalogRevision()),
+                                   QString::number(quintptr(catalog.texts.get()))};
+    if (directionKey != m_directionKey || m_host.guidedCatalogRevision() == 0) {
+        m_directionHtml = labGuidedSuggestionDirectionHtml(catalog.ingredients, primaryStrategyCombo->currentText(),
+                                                           secondaryStrategyCombo->currentText(),
+                                                           budgetCombo->currentText(), currentType());
+        m_directionKey = directionKey;
+    }
+    directionBrowser->setHtml(notesHtml + m_directionHtml);
 
     replacementPlan = guidedApplyManualReplacements(currentPlan(), m_replacement.records(), catalog);
     const auto addHeader = [this](const QString &text) {
@@ -1001,7 +1024,8 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
                          .toHtmlEscaped()));
         addInfo(RecipesText::tr("No extra additions selected. This will create the reference recipe only."));
     } else {
-        const GuidedSuggestionPoolResult pool = guidedSuggestionPool(poolRequest);
+        const std::shared_ptr<const GuidedSuggestionPoolResult> poolHolder = suggestionPoolFor(poolRequest);
+        const GuidedSuggestionPoolResult &pool = *poolHolder;
         QSet<int> referenceIndices;
         for (const QList<GuidedReferencePlanLine> *lines : {&replacementPlan.dryLines, &replacementPlan.liquidLines})
             for (const GuidedReferencePlanLine &line : *lines)
@@ -1040,7 +1064,7 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
         groupRequest.referenceMode = replacementPlan.valid;
         groupRequest.referenceIndices = referenceIndices;
         groupRequest.alreadyShown = shownInSections;
-        const QList<GuidedSuggestionRow> rows = guidedSuggestionGroupRows(groupRequest, pool);
+        const QList<GuidedSuggestionRow> rows = suggestionGroupRowsFor(groupRequest, poolHolder);
         if (rows.isEmpty() && shownInSections.isEmpty())
             addInfo(RecipesText::tr("No suggested ingredients for this strategy yet."));
         for (const GuidedSuggestionRow &row : rows)
@@ -1055,8 +1079,135 @@ void GuidedBuilderDialog::refreshPreviewKeeping(bool keepUserChecks)
                 item->setCheckState(*found);
         }
     }
+    if (replacementPlan.valid)
+        logReferencePageCounts(selection.neutralReferenceOnly, guidedIsNeutralReferencePreview(poolRequest));
     refreshReplacementPanel();
     refreshReview();
+}
+
+void GuidedBuilderDialog::logReferencePageCounts(bool neutralStrategy, bool neutralPreview) const
+{
+    QSet<int> dryIndices;
+    QSet<int> liquidIndices;
+    for (const GuidedReferencePlanLine &line : replacementPlan.dryLines)
+        dryIndices.insert(line.catalogIndex);
+    for (const GuidedReferencePlanLine &line : replacementPlan.liquidLines)
+        liquidIndices.insert(line.catalogIndex);
+    int dryVisible = 0, liquidVisible = 0, extraVisible = 0;
+    int dryChecked = 0, liquidChecked = 0, extrasChecked = 0;
+    for (int row = 0; row < suggestionList->count(); ++row) {
+        const QListWidgetItem *item = suggestionList->item(row);
+        const int kind = item->data(KindRole).toInt();
+        // Base lines cannot be unchecked, so they count as checked rows of the recipe.
+        const bool baseLine = kind == ReferenceBaseRow;
+        if (kind == BudgetRow || (!baseLine && !(item->flags() & Qt::ItemIsUserCheckable)))
+            continue;
+        const int index = item->data(CatalogIndexRole).toInt();
+        const bool checked = baseLine || item->checkState() == Qt::Checked;
+        if (dryIndices.contains(index)) {
+            ++dryVisible;
+            dryChecked += int(checked);
+        } else if (liquidIndices.contains(index)) {
+            ++liquidVisible;
+            liquidChecked += int(checked);
+        } else if (index >= 0) {
+            ++extraVisible;
+            extrasChecked += int(checked);
+        }
+    }
+    const auto number = [](int value) { return QString::number(value); };
+    qCInfo(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_PAGE4_COUNTS]" << "referenceDryVisible=" + number(dryVisible)
+                               << "referenceLiquidVisible=" + number(liquidVisible)
+                               << "extraVisible=" + number(extraVisible) << "checkedReferenceDry=" + number(dryChecked)
+                               << "checkedReferenceLiquid=" + number(liquidChecked)
+                               << "checkedExtras=" + number(extrasChecked);
+    qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_CHECKBOX_SUMMARY]"
+                                << "referenceId=" + replacementPlan.referenceId
+                                << "neutral=" + number(int(neutralStrategy)) << "checkedReferenceDry=" + number(dryChecked)
+                                << "checkedReferenceLiquid=" + number(liquidChecked)
+                                << "checkedExtras=" + number(extrasChecked)
+                                << "totalChecked=" + number(dryChecked + liquidChecked + extrasChecked);
+    if (neutralPreview)
+        qCDebug(lcGuided).noquote() << "[LAB_GUIDED_NEUTRAL_REFERENCE_COUNTS]"
+                                    << "referenceDryVisible=" + number(dryVisible)
+                                    << "referenceLiquidVisible=" + number(liquidVisible)
+                                    << "checkedReferenceDry=" + number(dryChecked)
+                                    << "checkedReferenceLiquid=" + number(liquidChecked)
+                                    << "checkedExtras=" + number(extrasChecked);
+}
+
+std::shared_ptr<const GuidedSuggestionPoolResult> GuidedBuilderDialog::suggestionPoolFor(
+    const GuidedPoolRequest &request)
+{
+    // Everything the pool reads: a toggle back to a recent state serves the pool it had.
+    QStringList parts{QString::number(request.type), request.styleId, request.usagePurpose, request.primary,
+                      request.secondary, request.budget, request.baseCategories.join(QChar(0x1f)),
+                      request.functionalLayers.join(QChar(0x1f)), QString::number(int(request.guided)),
+                      QString::number(quintptr(request.candidates.get())),
+                      QString::number(quintptr(request.catalog.texts.get())),
+                      QString::number(request.catalog.size()), QString::number(m_host.guidedCatalogRevision()),
+                      QString::number(int(request.plan.valid)), request.plan.referenceId};
+    for (const QList<GuidedReferencePlanLine> *lines : {&request.plan.dryLines, &request.plan.liquidLines}) {
+        for (const GuidedReferencePlanLine &line : *lines)
+            parts.append(QString::number(line.catalogIndex));
+    }
+    const QString key = parts.join(QChar(0x1e));
+    // An unversioned catalog (revision 0) may change in place: never served from memory.
+    const bool versioned = m_host.guidedCatalogRevision() != 0;
+    if (versioned) {
+        for (qsizetype i = 0; i < m_poolMemory.size(); ++i) {
+            if (m_poolMemory.at(i).first == key) {
+                m_poolMemory.move(i, 0);
+                return m_poolMemory.first().second;
+            }
+        }
+    }
+    auto result = std::make_shared<const GuidedSuggestionPoolResult>(guidedSuggestionPool(request));
+    if (versioned) {
+        m_poolMemory.prepend({key, result});
+        while (m_poolMemory.size() > PoolMemorySize)
+            m_poolMemory.removeLast();
+    }
+    return result;
+}
+
+QList<GuidedSuggestionRow> GuidedBuilderDialog::suggestionGroupRowsFor(
+    const GuidedGroupRequest &request, const std::shared_ptr<const GuidedSuggestionPoolResult> &pool)
+{
+    const auto sortedText = [](const QSet<int> &indices) {
+        QList<int> list(indices.cbegin(), indices.cend());
+        std::sort(list.begin(), list.end());
+        QStringList texts;
+        texts.reserve(list.size());
+        for (const int index : std::as_const(list))
+            texts.append(QString::number(index));
+        return texts.join(QLatin1Char(','));
+    };
+    // The pool's identity stands for the catalog and the choices it was computed from.
+    const QString key = QStringList{QString::number(quintptr(pool.get())), QString::number(request.type),
+                                    request.styleId, request.usagePurpose, request.primary, request.secondary,
+                                    request.baseCategories.join(QChar(0x1f)),
+                                    request.functionalLayers.join(QChar(0x1f)),
+                                    QString::number(int(request.referenceMode)), sortedText(request.referenceIndices),
+                                    sortedText(request.alreadyShown)}
+                            .join(QChar(0x1e));
+    const bool versioned = m_host.guidedCatalogRevision() != 0;
+    if (versioned) {
+        for (qsizetype i = 0; i < m_groupMemory.size(); ++i) {
+            if (m_groupMemory.at(i).key == key && m_groupMemory.at(i).pool == pool) {
+                m_groupMemory.move(i, 0);
+                return m_groupMemory.first().rows;
+            }
+        }
+    }
+    QList<GuidedSuggestionRow> rows = guidedSuggestionGroupRows(request, *pool);
+    if (versioned) {
+        // The memory holds the pool, so its address cannot be reused by another pool while the key lives.
+        m_groupMemory.prepend({key, pool, rows});
+        while (m_groupMemory.size() > PoolMemorySize)
+            m_groupMemory.removeLast();
+    }
+    return rows;
 }
 
 GuidedBuilderContext GuidedBuilderDialog::currentContext(const GuidedCatalog &catalog, const QSet<QString> &stock,

@@ -4,6 +4,7 @@
 #include "guided/GuidedReplacementPanel.h"
 #include "guided/GuidedReplacementRoles.h"
 #include "guided/GuidedReviewPanels.h"
+#include "guided/GuidedSuggestionGroups.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,7 +15,8 @@ class GuidedBuilderHost;
 class GuidedCandidateRunner;
 struct GuidedCandidateResult;
 struct GuidedCatalog;
-struct GuidedSuggestionRow;
+struct GuidedPoolRequest;
+struct GuidedSuggestionPoolResult;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -122,6 +124,13 @@ private:
                                         const QDateTime &now) const;
     void refreshPreservationRows(const Recipe *preserved, int profile, double mlPerEgg);
     void addSuggestionRow(const GuidedSuggestionRow &row);
+    /** The suggestion pool of `request`, from the last few computed when one matches every input. */
+    std::shared_ptr<const GuidedSuggestionPoolResult> suggestionPoolFor(const GuidedPoolRequest &request);
+    /** The group rows of `request` over `pool`, from the last few built when one matches. */
+    QList<GuidedSuggestionRow> suggestionGroupRowsFor(const GuidedGroupRequest &request,
+                                                      const std::shared_ptr<const GuidedSuggestionPoolResult> &pool);
+    /** Logs how many reference, liquid and extra rows page 4 shows and how many start checked. */
+    void logReferencePageCounts(bool neutralStrategy, bool neutralPreview) const;
 
     int currentType() const;
     QString currentStyleId() const;
@@ -140,6 +149,8 @@ private:
     QGroupBox *strategyGroup = nullptr;
     QGroupBox *availabilityBox = nullptr;
     QWidget *rightColumn = nullptr;
+    QWidget *targetColumn = nullptr;
+    class QHBoxLayout *targetRow = nullptr;
     QLineEdit *nameEdit = nullptr;
     QComboBox *typeCombo = nullptr;
     QComboBox *styleCombo = nullptr;
@@ -183,4 +194,17 @@ private:
     GuidedReferencePlan replacementPlan;
     GuidedReplacementPanel m_replacement;
     GuidedReviewBalanceState balanceState;
+    static constexpr qsizetype PoolMemorySize = 6;
+    QList<std::pair<QString, std::shared_ptr<const GuidedSuggestionPoolResult>>> m_poolMemory;
+    QStringList m_directionKey;
+    struct GroupMemory
+    {
+        QString key;
+        std::shared_ptr<const GuidedSuggestionPoolResult> pool;
+        QList<GuidedSuggestionRow> rows;
+    };
+    QList<GroupMemory> m_groupMemory;
+    mutable QStringList m_planKey;
+    mutable GuidedReferencePlan m_plan;
+    QString m_directionHtml;
 };

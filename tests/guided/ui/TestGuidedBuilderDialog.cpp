@@ -23,11 +23,13 @@ class FakeHost : public GuidedBuilderHost
 {
 public:
     const IngredientCatalog *ingredients = nullptr;
+    /** 0: the catalog is not versioned, so nothing computed from it may be remembered. */
+    quint64 revision = 0;
     QList<GuidedCreationRequest> guidedCalls;
     QList<std::tuple<QString, int, QString>> freeCalls;
 
-    GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(ingredients, 0); }
-    quint64 guidedCatalogRevision() const override { return 0; }
+    GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(ingredients, revision); }
+    quint64 guidedCatalogRevision() const override { return revision; }
     QSet<QString> guidedInStockIds() const override { return {}; }
     double guidedEggLiquidMl() const override { return 55.0; }
     bool createGuidedLabRecipe(const GuidedCreationRequest &request) override
@@ -41,6 +43,57 @@ public:
         return true;
     }
 };
+
+QStringList g_logLines;
+
+void captureGuidedLines(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QLatin1String(context.category) == QLatin1String("qvn.guided.builder"))
+        g_logLines.append(message);
+}
+
+/** Kind, check state and text of every row of the dialog's suggestion list. */
+QStringList listRows(const GuidedBuilderDialog &dialog)
+{
+    QStringList rows;
+    const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("guidedSuggestionList"));
+    for (int row = 0; list && row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        rows.append(QStringLiteral("%1|%2|%3")
+                        .arg(item->data(GuidedBuilderDialog::KindRole).toInt())
+                        .arg(int(item->checkState()))
+                        .arg(item->text()));
+    }
+    return rows;
+}
+
+/** The dialog's "Protein base" box. */
+QCheckBox *proteinBaseBox(const GuidedBuilderDialog &dialog)
+{
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Protein base"))
+            return box;
+    }
+    return nullptr;
+}
+
+/** The `key=value` pairs of the last captured line starting with `tag`; empty when none was written. */
+QHash<QString, QString> lastLine(const QString &tag)
+{
+    QHash<QString, QString> values;
+    for (auto line = g_logLines.crbegin(); line != g_logLines.crend(); ++line) {
+        if (!line->startsWith(tag + QLatin1Char(' ')))
+            continue;
+        values.insert(QStringLiteral("tag"), tag);
+        for (const QString &pair : line->mid(tag.size() + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                values.insert(pair.left(equals), pair.mid(equals + 1));
+        }
+        break;
+    }
+    return values;
+}
 
 } // namespace
 
@@ -72,6 +125,9 @@ private slots:
     void replacementStatusSaysWhatHappens();
     void lateEngineResultKeepsTheUsersChecks();
     void pageFourShowsSectionsOffersAndSummary();
+    void pageFourLogsItsCounts_data();
+    void pageFourLogsItsCounts();
+    void rememberedStatesShowFreshRows();
 
 private:
     template<typename T>
@@ -470,6 +526,124 @@ void TestGuidedBuilderDialog::pageFourShowsSectionsOffersAndSummary()
     QVERIFY2(review.contains(QStringLiteral("Creation summary")), qPrintable(review));
     QVERIFY(review.contains(QStringLiteral("Selected: %1").arg(checkedOffers)));
     QVERIFY(review.contains(QStringLiteral("Eggs per kg: 7.0")));
+}
+
+void TestGuidedBuilderDialog::pageFourLogsItsCounts_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<bool>("neutral");
+    QTest::addRow("balanced reference as it is") << 1 << QStringLiteral("Balanced") << true;
+    QTest::addRow("marine for high attraction") << 0 << QStringLiteral("High attraction") << false;
+}
+
+void TestGuidedBuilderDialog::pageFourLogsItsCounts()
+{
+    QFETCH(int, style);
+    QFETCH(QString, primary);
+    QFETCH(bool, neutral);
+    child<QComboBox>("guidedStyleCombo")->setCurrentIndex(style);
+    child<QComboBox>("guidedPrimaryStrategyCombo")->setCurrentText(primary);
+    goToLastPage();
+    const QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    int baseRows = 0;
+    int liquidRows = 0;
+    int checkedSuggestions = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        const int kind = item->data(GuidedBuilderDialog::KindRole).toInt();
+        baseRows += int(kind == GuidedBuilderDialog::ReferenceBaseRow);
+        liquidRows += int(kind == GuidedBuilderDialog::ReferenceLiquidRow);
+        checkedSuggestions += int(kind == GuidedBuilderDialog::SuggestedRow && item->checkState() == Qt::Checked);
+    }
+    QVERIFY(baseRows > 0);
+
+    g_logLines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("qvn.guided.builder.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(captureGuidedLines);
+    m_dialog->refreshPreview();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    const QHash<QString, QString> counts = lastLine(QStringLiteral("[LAB_GUIDED_REFERENCE_PAGE4_COUNTS]"));
+    QVERIFY2(!counts.isEmpty(), qPrintable(g_logLines.join(u'\n')));
+    QCOMPARE(counts.value(QStringLiteral("referenceDryVisible")), QString::number(baseRows));
+    QCOMPARE(counts.value(QStringLiteral("checkedReferenceDry")), QString::number(baseRows));
+    QCOMPARE(counts.value(QStringLiteral("referenceLiquidVisible")), QString::number(liquidRows));
+    // Optional liquids start unchecked.
+    QCOMPARE(counts.value(QStringLiteral("checkedReferenceLiquid")), QStringLiteral("0"));
+    QCOMPARE(counts.value(QStringLiteral("checkedExtras")), QString::number(checkedSuggestions));
+    QCOMPARE(counts.value(QStringLiteral("extraVisible")) == QLatin1String("0"), neutral);
+    QCOMPARE(checkedSuggestions == 0, neutral);
+
+    const QHash<QString, QString> summary = lastLine(QStringLiteral("[LAB_GUIDED_REFERENCE_CHECKBOX_SUMMARY]"));
+    QCOMPARE(summary.value(QStringLiteral("neutral")), neutral ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(summary.value(QStringLiteral("totalChecked")), QString::number(baseRows + checkedSuggestions));
+    QVERIFY(!summary.value(QStringLiteral("referenceId")).isEmpty());
+    QCOMPARE(!lastLine(QStringLiteral("[LAB_GUIDED_NEUTRAL_REFERENCE_COUNTS]")).isEmpty(), neutral);
+    // The addition sections are built only outside the reference-as-it-is preview.
+    const QHash<QString, QString> sections = lastLine(QStringLiteral("[LAB_GUIDED_PAGE4_GROUP_COUNTS]"));
+    QCOMPARE(sections.isEmpty(), neutral);
+    if (!neutral) {
+        QVERIFY(sections.value(QStringLiteral("primary")).toInt() > 0);
+        QCOMPARE(sections.value(QStringLiteral("sourceSectionsRendered")), QStringLiteral("1"));
+    }
+}
+
+void TestGuidedBuilderDialog::rememberedStatesShowFreshRows()
+{
+    // A versioned catalog lets the dialog serve a state it has shown before from memory; an unversioned one
+    // computes every refresh. Both must list the same rows for the same choices.
+    FakeHost versionedHost;
+    versionedHost.ingredients = &m_catalog;
+    versionedHost.revision = 7;
+    FakeHost freshHost;
+    freshHost.ingredients = &m_catalog;
+    GuidedBuilderDialog remembering(versionedHost, GuidedBuilderDialog::Metrics{});
+    GuidedBuilderDialog fresh(freshHost, GuidedBuilderDialog::Metrics{});
+    for (GuidedBuilderDialog *dialog : {&remembering, &fresh}) {
+        QSignalSpy ready(dialog->candidateRunner(), &GuidedCandidateRunner::resultReady);
+        dialog->findChild<QComboBox *>(QStringLiteral("guidedBudgetCombo"))->setCurrentText(QStringLiteral("Economy"));
+        dialog->findChild<QComboBox *>(QStringLiteral("guidedPrimaryStrategyCombo"))
+            ->setCurrentText(QStringLiteral("High attraction"));
+        // The engine's result changes the groups: let it arrive before comparing.
+        if (dialog->candidateRunner()->isRunning())
+            QVERIFY(ready.wait(30000));
+        QVERIFY(!dialog->candidateRunner()->isRunning());
+    }
+    QCheckBox *rememberingBox = proteinBaseBox(remembering);
+    QCheckBox *freshBox = proteinBaseBox(fresh);
+    QVERIFY(rememberingBox && freshBox);
+    QCOMPARE(rememberingBox->isChecked(), freshBox->isChecked());
+    const QStringList before = listRows(remembering);
+    QCOMPARE(before, listRows(fresh));
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        rememberingBox->toggle();
+        freshBox->toggle();
+        QCOMPARE(listRows(remembering), listRows(fresh));
+    }
+    QVERIFY(listRows(remembering) != before);
+
+    // A new catalog revision is never served the old catalog's rows.
+    IngredientCatalog smaller = m_catalog;
+    QString dropped;
+    for (const QString &row : listRows(remembering)) {
+        if (row.startsWith(QStringLiteral("%1|").arg(int(GuidedBuilderDialog::SuggestedRow)))) {
+            dropped = row.section(QLatin1Char('|'), 2).trimmed().section(QStringLiteral(" — "), 0, 0);
+            break;
+        }
+    }
+    QVERIFY(!dropped.isEmpty());
+    smaller.removeIf([&dropped](const Ingredient &ingredient) { return ingredient.name.trimmed() == dropped; });
+    QVERIFY(smaller.size() < m_catalog.size());
+    versionedHost.ingredients = &smaller;
+    versionedHost.revision = 8;
+    rememberingBox->toggle();
+    rememberingBox->toggle();
+    for (const QString &row : listRows(remembering))
+        QVERIFY2(!row.contains(dropped), qPrintable(row));
+    versionedHost.ingredients = &m_catalog;
+    versionedHost.revision = 9;
 }
 
 QTEST_MAIN(TestGuidedBuilderDialog)
