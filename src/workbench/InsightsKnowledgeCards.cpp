@@ -108,6 +108,8 @@ InsightsTextCard limitingFactorsCard(const LimitingFactorInputs &inputs)
     options.showSource = true;
     options.showConfidence = false;
     options.maxRows = 5;
+    // The card's own title already asks the question.
+    options.showTitle = false;
     InsightsTextCard card;
     card.visible = true;
     card.body = LimitingFactorAnalysis::panelHtml(LimitingFactorAnalysis::aggregate(inputs), options);

@@ -18,6 +18,12 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(InsightsTab)
 };
 
+// The preview window's own texts keep the window's context.
+struct DialogText
+{
+    Q_DECLARE_TR_FUNCTIONS(OptimizationPreviewDialog)
+};
+
 QString oneDecimal(double value)
 {
     return QString::number(value, 'f', 1);
@@ -145,6 +151,57 @@ OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationRes
     return summary;
 }
 
+bool goalFoundImprovement(const OptimizationResult &result, int goal)
+{
+    if (goal == 5)
+        return result.hasCandidate
+               && !result.message.contains(Text::tr("Free water remains too high"), Qt::CaseInsensitive);
+    return result.hasCandidate || result.scoreDelta > 0.01;
+}
+
+OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab)
+{
+    OptimizationPreviewOffer offer;
+    const bool preservationAdditions =
+        std::any_of(result.suggestions.cbegin(), result.suggestions.cend(), isPreservationSuggestion);
+    // The goal column's "No improvement found." must not sit beside an offer to apply or to buy ingredients.
+    const bool nothingFound =
+        goal != -1 && !result.canApply && !goalFoundImprovement(result, goal) && !preservationAdditions;
+    const int missing = nothingFound ? 0 : int(result.missingIngredients.size());
+    if (result.hasInventoryIssues && !nothingFound) {
+        offer.showInventoryCard = true;
+        offer.inventoryText = DialogText::tr("Optimization found but cannot apply yet.");
+        if (missing > 0) {
+            offer.inventoryText += QStringLiteral("\n\n") + DialogText::tr("Missing ingredients:");
+            for (const QString &name : result.missingIngredients)
+                offer.inventoryText += QStringLiteral("\n• ") + name;
+            offer.inventoryText += QStringLiteral("\n\n") + DialogText::tr("Add to inventory to apply.");
+        }
+    } else if (!result.hasInventoryIssues && !result.canApply && !result.message.trimmed().isEmpty()) {
+        offer.messageText = result.message;
+    }
+    const bool offered = !nothingFound && (result.hasCandidate || !result.changes.isEmpty());
+    offer.applyVisible = offered;
+    offer.applyEnabled = offered && result.canApply && missing == 0 && !isLab;
+    if (offered) {
+        if (missing > 0)
+            offer.applyToolTip = DialogText::tr("Add missing ingredients before applying this optimization.");
+        else if (isLab)
+            offer.applyToolTip = DialogText::tr("Recipe Lab recipes are test-only. Save as My Recipe before applying "
+                                          "production changes.");
+        else if (!result.canApply)
+            offer.applyToolTip = DialogText::tr("This optimization cannot be applied yet.");
+    }
+    offer.showDisabledApplyNote = offered && !result.canApply && missing > 0;
+    offer.showAddMissing = missing > 0;
+    offer.reason = offer.applyEnabled                ? QStringLiteral("ready")
+                   : missing > 0                     ? QStringLiteral("missing_ingredients")
+                   : result.canApply && isLab        ? QStringLiteral("recipe_lab")
+                   : result.canApply                 ? QStringLiteral("disabled")
+                                                     : QStringLiteral("can_apply_false");
+    return offer;
+}
+
 QString noGoalPreviewText(const OptimizationResult &result, int preservation)
 {
     const OptimizationBaseline &baseline = result.baseline;
@@ -170,13 +227,8 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
         << "[OPT_CALL_CHAIN] entering buildOptimizationProfilePreviewSection canApply=" << result.canApply
         << " changes=" << result.changes.size() << " suggestions=" << result.suggestions.size();
     const bool shelf = goal == 5;
-    const bool freeWaterFailed =
-        shelf && result.message.contains(Text::tr("Free water remains too high"), Qt::CaseInsensitive);
-    bool showDetails = true;
-    bool improved = result.hasCandidate || result.scoreDelta > 0.01;
-    if (shelf) {
-        showDetails = improved = result.hasCandidate && !freeWaterFailed;
-    }
+    const bool improved = goalFoundImprovement(result, goal);
+    const bool showDetails = !shelf || improved;
     QString text;
     if (!result.canApply && !improved)
         text += Text::tr("No improvement found.\n\n");

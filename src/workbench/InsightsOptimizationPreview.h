@@ -32,6 +32,39 @@ OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationRes
                                                            const QString &shelfLifeBefore = QString(),
                                                            const QString &shelfLifeAfter = QString());
 
+/**
+ * Whether the goal column reports an improvement for `goal`: a candidate or a
+ * score gain above 0.01; under the shelf-stable goal (5) a candidate whose
+ * message does not say the free water stays too high.
+ */
+bool goalFoundImprovement(const OptimizationResult &result, int goal);
+
+/** What the optimization preview offers around its two columns. */
+struct OptimizationPreviewOffer
+{
+    /** The card above the columns: "Optimization found but cannot apply yet." and the missing names. */
+    bool showInventoryCard = false;
+    QString inventoryText;
+    /** The result's message, shown instead of the card when it cannot be applied for another reason. */
+    QString messageText;
+    bool applyVisible = false;
+    bool applyEnabled = false;
+    QString applyToolTip;
+    bool showAddMissing = false;
+    /** "Apply is disabled because required ingredients are missing." above the buttons. */
+    bool showDisabledApplyNote = false;
+    /** "ready", "missing_ingredients", "recipe_lab", "disabled" or "can_apply_false". */
+    QString reason;
+};
+
+/**
+ * The preview's card, Apply and Add Missing Ingredients for `result`. A result
+ * whose goal column says that no improvement was found offers nothing to
+ * apply or to buy ingredients for, unless it carries preservation additions:
+ * its changes are the optimizer's rejected attempt.
+ */
+OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab);
+
 /** The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab". */
 QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,
                                const QList<OptimizationSuggestion> &goalSuggestions,

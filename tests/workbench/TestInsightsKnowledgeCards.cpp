@@ -35,6 +35,7 @@ private slots:
     void contributionKeepsFiveLargest();
     void warningsJoinBothLists();
     void breakdownMissingSaysSo();
+    void limitingFactorsLeaveTheTitleToTheCard();
     void onlySuppressedRelationships();
     void functionalSystemsSecondPass();
     void explanationStatements();
@@ -123,6 +124,19 @@ void TestInsightsKnowledgeCards::breakdownMissingSaysSo()
     QCOMPARE(cards.performanceBreakdown.body,
              QStringLiteral("No Recipe Performance Breakdown is available for this recipe."));
     QVERIFY(!baseline.valid);
+}
+
+void TestInsightsKnowledgeCards::limitingFactorsLeaveTheTitleToTheCard()
+{
+    InsightsQualityBaseline baseline;
+    const InsightsKnowledgeCards cards = buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, RecipeCompositionInsight(),
+                                                                     nullptr, QStringLiteral("k"), baseline);
+    QVERIFY(cards.limitingFactors.visible);
+    // The card is titled "What limits this recipe?"; its body starts with the note, not the question again.
+    QVERIFY2(!cards.limitingFactors.body.contains(QStringLiteral("What limits this recipe?")),
+             qPrintable(cards.limitingFactors.body));
+    QVERIFY2(cards.limitingFactors.body.startsWith(QStringLiteral("<small>A limiting factor currently constrains")),
+             qPrintable(cards.limitingFactors.body));
 }
 
 void TestInsightsKnowledgeCards::onlySuppressedRelationships()

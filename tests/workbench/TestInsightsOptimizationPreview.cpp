@@ -55,6 +55,8 @@ private slots:
     void amounts();
     void polysorbateIsNoPreservation();
     void noPreservationSelected();
+    void previewOffer_data();
+    void previewOffer();
 };
 
 void TestInsightsOptimizationPreview::headline_data()
@@ -265,6 +267,104 @@ void TestInsightsOptimizationPreview::noPreservationSelected()
     const OptimizationResult result = boilieResult(1.0);
     QCOMPARE(preservationPreviewText(result, 2, 0, QString(), Recipe(), 55.0, buildOptimizationPreviewSummary(result, 2)),
              QStringLiteral("No preservation target selected."));
+}
+
+void TestInsightsOptimizationPreview::previewOffer_data()
+{
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<bool>("hasCandidate");
+    QTest::addColumn<double>("scoreDelta");
+    QTest::addColumn<bool>("canApply");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("preservation");
+    QTest::addColumn<bool>("isLab");
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<bool>("applyVisible");
+    QTest::addColumn<bool>("applyEnabled");
+    QTest::addColumn<bool>("addMissing");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("improved, ingredient missing")
+        << 2 << true << 1.0 << false << true << false << false << true << true << false << true
+        << QStringLiteral("missing_ingredients");
+    // The goal column says "No improvement found.": no card claiming a find, nothing to buy or apply.
+    QTest::newRow("no improvement, ingredient missing")
+        << 2 << false << 0.0 << false << true << false << false << false << false << false << false
+        << QStringLiteral("can_apply_false");
+    QTest::newRow("gain of 0.01 is no improvement")
+        << 0 << false << 0.01 << false << true << false << false << false << false << false << false
+        << QStringLiteral("can_apply_false");
+    QTest::newRow("no improvement, preservation addition missing")
+        << 2 << false << 0.0 << false << true << true << false << true << true << false << true
+        << QStringLiteral("missing_ingredients");
+    QTest::newRow("no goal, preservation ingredient missing")
+        << -1 << false << 0.0 << false << true << false << false << true << true << false << true
+        << QStringLiteral("missing_ingredients");
+    QTest::newRow("shelf goal without candidate, ingredient missing")
+        << 5 << false << 2.0 << false << true << false << false << false << false << false << false
+        << QStringLiteral("can_apply_false");
+    QTest::newRow("cannot apply, nothing missing")
+        << 2 << true << 1.0 << false << false << false << false << false << true << false << false
+        << QStringLiteral("can_apply_false");
+    QTest::newRow("lab recipe") << 2 << true << 1.0 << true << false << false << true << false << true << false
+                                << false << QStringLiteral("recipe_lab");
+    QTest::newRow("ready") << 2 << true << 1.0 << true << false << false << false << false << true << true << false
+                           << QStringLiteral("ready");
+}
+
+void TestInsightsOptimizationPreview::previewOffer()
+{
+    QFETCH(int, goal);
+    QFETCH(bool, hasCandidate);
+    QFETCH(double, scoreDelta);
+    QFETCH(bool, canApply);
+    QFETCH(bool, missing);
+    QFETCH(bool, preservation);
+    QFETCH(bool, isLab);
+    QFETCH(bool, card);
+    QFETCH(bool, applyVisible);
+    QFETCH(bool, applyEnabled);
+    QFETCH(bool, addMissing);
+    QFETCH(QString, reason);
+    OptimizationResult result = boilieResult(scoreDelta);
+    result.hasCandidate = hasCandidate;
+    result.canApply = canApply;
+    OptimizationChange change;
+    change.ingredient = QStringLiteral("Krill meal");
+    change.grams = 20.0;
+    result.changes = {change};
+    result.suggestions = {suggestion(QStringLiteral("add"), 20.0)};
+    if (preservation) {
+        OptimizationSuggestion sorbate = suggestion(QStringLiteral("add"), 3.0);
+        sorbate.ingredientName = QStringLiteral("Potassium Sorbate");
+        result.suggestions.append(sorbate);
+    }
+    if (missing) {
+        result.missingIngredients = {preservation ? QStringLiteral("Potassium Sorbate") : QStringLiteral("Krill meal")};
+        result.hasInventoryIssues = true;
+    }
+    if (!canApply && !missing)
+        result.message = QStringLiteral("Blocked by a rule.");
+
+    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, goal, isLab);
+    QCOMPARE(offer.showInventoryCard, card);
+    if (card) {
+        QVERIFY(offer.inventoryText.startsWith(QStringLiteral("Optimization found but cannot apply yet.")));
+        QVERIFY(offer.inventoryText.contains(QStringLiteral("\n• ") + result.missingIngredients.constFirst()));
+    }
+    QCOMPARE(offer.applyVisible, applyVisible);
+    QCOMPARE(offer.applyEnabled, applyEnabled);
+    QCOMPARE(offer.showAddMissing, addMissing);
+    QCOMPARE(offer.showDisabledApplyNote, addMissing && applyVisible && !canApply);
+    QCOMPARE(offer.reason, reason);
+    QCOMPARE(offer.messageText.isEmpty(), canApply || missing);
+    if (reason == QLatin1String("can_apply_false") && applyVisible)
+        QCOMPARE(offer.applyToolTip, QStringLiteral("This optimization cannot be applied yet."));
+    // The goal column and the offer tell one story.
+    if (goal != -1 && !card && !applyVisible) {
+        const QString column =
+            goalProfilePreviewText(result, goal, 0, result.suggestions, buildOptimizationPreviewSummary(result, goal));
+        QVERIFY2(column.startsWith(QStringLiteral("No improvement found.")), qPrintable(column));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInsightsOptimizationPreview)

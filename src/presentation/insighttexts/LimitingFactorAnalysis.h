@@ -15,6 +15,8 @@ struct LimitingFactorPanelOptions
     bool showSource = true;
     /** Findings shown; 0 or less means 5. */
     int maxRows = 5;
+    /** Lead with the bold "What limits this recipe?"; off where the host already shows it as its title. */
+    bool showTitle = true;
 };
 
 /** Display texts of one finding. */

@@ -127,7 +127,8 @@ QString panelHtml(const LimitingFactorResult &result, const LimitingFactorPanelO
 {
     const LimitingFactorHeadline head = headline(result, options);
     QStringList parts;
-    parts.append(QStringLiteral("<b>%1</b>").arg(LimitingFactor::tr("What limits this recipe?").toHtmlEscaped()));
+    if (options.showTitle)
+        parts.append(QStringLiteral("<b>%1</b>").arg(LimitingFactor::tr("What limits this recipe?").toHtmlEscaped()));
     // Set smaller, in the text colour: the palette's "mid" grey fell below a readable contrast on the cards.
     parts.append(QStringLiteral("<small>%1</small>").arg(panelNote().toHtmlEscaped()));
     parts.append(head.headline.toHtmlEscaped());

@@ -107,6 +107,8 @@ InsightsTab::InsightsTab(QWidget *parent)
     if (m_grid.characterDetailsWidget)
         connect(m_grid.characterDetailsWidget, &RecipeCharacterDetailsWidget::characterDetailsRequested, this,
                 &InsightsTab::showRecipeCharacterDetailsDialog);
+    // The details window copies the card's description: give it the card's first one.
+    refreshRecipeCharacterUi();
     if (m_grid.soakHoursSlider)
         connect(m_grid.soakHoursSlider, &QSlider::valueChanged, this, &InsightsTab::refreshPhysicsTimePreview);
     refreshPhysicsTimePreview();

@@ -3,8 +3,8 @@
 
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterDescription.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "workbench/InsightsRecipeCharacter.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitFeedContextSelector.h"
@@ -590,35 +590,13 @@ void InsightsTab::refreshRecipeCharacterUi()
     RecipeCharacterDetailsWidget *card = m_grid.characterDetailsWidget;
     if (!card)
         return;
-    RecipeCharacterDescriptionRequest request;
     const int index = currentRecipeIndex();
-    const IngredientCatalog *catalog = m_workbench->catalog();
     if (index < 0) {
-        m_recipeCharacterDescription = RecipeCharacter::describe(request);
-        card->setDescription(m_recipeCharacterDescription);
-        return;
+        m_recipeCharacterDescription = describeInsightsRecipeCharacter(nullptr, nullptr, characterStore());
+    } else {
+        const Recipe copy = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
+        m_recipeCharacterDescription = describeInsightsRecipeCharacter(&copy, m_workbench->catalog(), characterStore());
     }
-    Recipe copy = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
-    const QString key = copy.runtimeSessionId;
-    const RecipeCharacterProfileResult profile = RecipeCharacter::profileForRecipe(characterStore(), &copy, key, catalog);
-    auto names = std::make_shared<QHash<QString, QString>>();
-    if (catalog) {
-        for (const Ingredient &ingredient : *catalog) {
-            if (!ingredient.id.isEmpty())
-                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient));
-        }
-    }
-    request.ingredientNames = names;
-    request.hasRecipe = true;
-    request.includeDetails = true;
-    request.hasIngredients = !copy.items.isEmpty();
-    if (profile.state == CharacterProfileState::NoAmounts)
-        request.hasIngredients = false;
-    else if (profile.state == CharacterProfileState::ComputedWithoutCatalog)
-        request.metadataPending = true;
-    else if (profile.profile)
-        request.profile = &*profile.profile;
-    m_recipeCharacterDescription = RecipeCharacter::describe(request);
     card->setDescription(m_recipeCharacterDescription);
 }
 

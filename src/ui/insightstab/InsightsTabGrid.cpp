@@ -664,7 +664,8 @@ void InsightsTab::buildCompositionColumnCards(QWidget *host)
 
     m_grid.characterDetailsWidget = new RecipeCharacterDetailsWidget(host);
     m_grid.characterDetailsWidget->setObjectName(QStringLiteral("insightsRecipeCharacterDetailsHost"));
-    m_grid.characterDetailsWidget->setCompact(false);
+    // The grid shows the summary; the full character opens in its own window.
+    m_grid.characterDetailsWidget->setCompact(true);
 
     makeTextCard(host, tr("Attraction System"), QStringLiteral(":/icons/kpi_synergy.svg"),
                  &m_grid.attractionSystemCard, &m_grid.attractionSystemBody, &m_grid.attractionSystemDetailsButton,

@@ -108,25 +108,19 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    if (result.hasInventoryIssues) {
+    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, inputs.goal, inputs.isLab);
+    if (offer.showInventoryCard) {
         auto *card = new QFrame(this);
         card->setObjectName(QStringLiteral("insightCard"));
         card->setProperty("card", true);
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(12, 10, 12, 10);
-        QString text = tr("Optimization found but cannot apply yet.");
-        if (!result.missingIngredients.isEmpty()) {
-            text += QStringLiteral("\n\n") + tr("Missing ingredients:");
-            for (const QString &name : result.missingIngredients)
-                text += QStringLiteral("\n• ") + name;
-            text += QStringLiteral("\n\n") + tr("Add to inventory to apply.");
-        }
-        auto *label = new QLabel(text, card);
+        auto *label = new QLabel(offer.inventoryText, card);
         label->setWordWrap(true);
         cardLayout->addWidget(label);
         layout->addWidget(card);
-    } else if (!result.canApply && !result.message.trimmed().isEmpty()) {
-        auto *label = new QLabel(result.message, this);
+    } else if (!offer.messageText.isEmpty()) {
+        auto *label = new QLabel(offer.messageText, this);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
@@ -144,28 +138,19 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
                                                                  summary.hasCandidate, inputs.catalog);
     layout->addWidget(buildCharacterSection());
 
-    const bool offered = result.hasCandidate || !result.changes.isEmpty();
-    const int missing = int(result.missingIngredients.size());
-    const bool enabled = offered && result.canApply && missing == 0 && !inputs.isLab;
-    if (offered) {
+    if (offer.applyVisible) {
         m_apply = new QPushButton(tr("Apply"), this);
         m_apply->setProperty("role", QStringLiteral("primary"));
-        m_apply->setEnabled(enabled);
-        if (missing > 0)
-            m_apply->setToolTip(tr("Add missing ingredients before applying this optimization."));
-        else if (inputs.isLab)
-            m_apply->setToolTip(tr("Recipe Lab recipes are test-only. Save as My Recipe before applying production "
-                                   "changes."));
-        else if (!result.canApply)
-            m_apply->setToolTip(tr("This optimization cannot be applied yet."));
+        m_apply->setEnabled(offer.applyEnabled);
+        m_apply->setToolTip(offer.applyToolTip);
         connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
     }
-    if (m_apply && !result.canApply && missing > 0) {
+    if (offer.showDisabledApplyNote) {
         m_disabledApplyLabel = new QLabel(tr("Apply is disabled because required ingredients are missing."), this);
         m_disabledApplyLabel->setWordWrap(true);
         layout->addWidget(m_disabledApplyLabel);
     }
-    if (missing > 0) {
+    if (offer.showAddMissing) {
         m_addMissing = new QPushButton(tr("Add Missing Ingredients"), this);
         m_addMissing->setStyleSheet(QStringLiteral("font-weight: bold;"));
         connect(m_addMissing, &QPushButton::clicked, this, [this] { done(AddMissing); });
@@ -183,15 +168,12 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         fitToHeight(screen->availableGeometry().height() - kWindowFrame_px);
 
-    m_applyReason = enabled               ? QStringLiteral("ready")
-                    : missing > 0         ? QStringLiteral("missing_ingredients")
-                    : result.canApply && inputs.isLab ? QStringLiteral("recipe_lab")
-                    : result.canApply     ? QStringLiteral("disabled")
-                                          : QStringLiteral("can_apply_false");
+    m_applyReason = offer.reason;
     qCDebug(lcUi).noquote().nospace() << "[OPT_UI_APPLY_BUTTON] hasCandidate=" << result.hasCandidate
                                       << " changes=" << result.changes.size() << " canApply=" << result.canApply
-                                      << " missingCount=" << missing << " applyVisible=" << (m_apply != nullptr)
-                                      << " applyEnabled=" << enabled << " reason=" << m_applyReason;
+                                      << " missingCount=" << result.missingIngredients.size()
+                                      << " applyVisible=" << (m_apply != nullptr)
+                                      << " applyEnabled=" << offer.applyEnabled << " reason=" << m_applyReason;
 }
 
 OptimizationPreviewDialog::~OptimizationPreviewDialog() = default;

@@ -1,5 +1,7 @@
 #include "ui/insightstab/InsightsTab.h"
 
+#include "ui/character/RecipeCharacterDetailsWidget.h"
+
 #include "ui/common/InsightScoreBar.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
 #include "ui/insightstab/InsightsCardFactory.h"
@@ -99,6 +101,8 @@ private slots:
     void coachControlledAnalysis();
     void coachCardDismissAndRestore();
     void recipeQualityExplanationOpensDirectly();
+    void characterDetailsOpenFromTheCard_data();
+    void characterDetailsOpenFromTheCard();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -613,6 +617,70 @@ void TestInsightsTab::recipeQualityExplanationOpensDirectly()
     QCOMPARE(opened.size(), 1);
     QVERIFY2(opened.first().startsWith(QStringLiteral("MetricExplanationDialog|")), qPrintable(opened.first()));
     QVERIFY2(opened.first().contains(QStringLiteral("Recipe Quality")), qPrintable(opened.first()));
+}
+
+void TestInsightsTab::characterDetailsOpenFromTheCard_data()
+{
+    QTest::addColumn<bool>("withRecipe");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("nothing selected") << false << QStringLiteral("Select a recipe to view its character.");
+    // The tab has no catalog here: the character waits for ingredient data.
+    QTest::newRow("recipe without catalog")
+        << true << QStringLiteral("Recipe character will appear when ingredient metadata is ready.");
+}
+
+void TestInsightsTab::characterDetailsOpenFromTheCard()
+{
+    QFETCH(bool, withRecipe);
+    QFETCH(QString, headline);
+    TabFixture fixture;
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    if (withRecipe)
+        fixture.tab.setRecipes({makeRecipe(QStringLiteral("Base"))});
+    RecipeCharacterDetailsWidget *card = fixture.tab.grid().characterDetailsWidget;
+    QVERIFY(card);
+    // The grid keeps the short form: its button is the way to the full view.
+    QVERIFY(card->isCompact());
+    auto *viewDetails = card->findChild<QPushButton *>(QStringLiteral("insightsRecipeCharacterViewDetails"));
+    QVERIFY(viewDetails);
+    QVERIFY(viewDetails->isVisible());
+    QVERIFY(!card->findChild<QPushButton *>(QStringLiteral("recipeCharacterExpandAllFamilies"))->isVisible());
+
+    struct Opened
+    {
+        QString title;
+        bool compact = true;
+        QString texts;
+    };
+    QList<Opened> opened;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &fixture.tab, [&opened] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        Opened entry;
+        entry.title = modal->windowTitle();
+        if (auto *details = modal->findChild<RecipeCharacterDetailsWidget *>()) {
+            entry.compact = details->isCompact();
+            for (QLabel *label : details->findChildren<QLabel *>())
+                entry.texts += label->text() + QLatin1Char('|');
+        }
+        opened.append(entry);
+        modal->close();
+    });
+    closer.start(20);
+    viewDetails->click();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().title, QStringLiteral("Recipe Character details"));
+    QVERIFY(!opened.first().compact);
+    QVERIFY2(opened.first().texts.contains(headline), qPrintable(opened.first().texts));
+
+    // Another view asking for the character change reaches the same window.
+    fixture.tab.showRecipeCharacterDetails(withRecipe ? QStringLiteral("Base") : QString(), QString(), true);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.at(1).title, opened.first().title);
+    QCOMPARE(opened.at(1).texts, opened.first().texts);
 }
 
 QTEST_MAIN(TestInsightsTab)
