@@ -127,14 +127,14 @@ void BM_AnalyzeColdFreshThread(benchmark::State &state)
     CallgrindWindow window;
     for (auto _ : state) {
         double seconds = 0.0;
-        window.measure([&] {
-            std::thread worker([&] {
-                const auto start = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
-                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            });
-            worker.join();
+        // Callgrind collects per thread: the window is opened on the worker.
+        std::thread worker([&] {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         });
+        worker.join();
         state.SetIterationTime(seconds);
     }
 }
