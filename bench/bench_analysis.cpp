@@ -9,6 +9,7 @@
 // explainability report; the hook-bait runs add the release evidence chain a
 // wafter or pop-up gets on both roads.
 #include "BenchKnowledge.h"
+#include "CallgrindWindow.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
@@ -68,6 +69,8 @@ void BM_AnalyzeCold(benchmark::State &state)
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     const bool advice = state.range(2) != 0;
     const InsightConfig config = optionsFor(benchConfig(state.range(1)), advice);
+    // One warm-up call with the advice: each of its calls starts without the cached copies anyway.
+    CallgrindWindow window(advice ? 1 : 3);
     for (auto _ : state) {
         if (advice) {
             state.PauseTiming();
@@ -75,7 +78,8 @@ void BM_AnalyzeCold(benchmark::State &state)
             RecipeInsightsService::simulationInsightCache().clear();
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+        benchmark::DoNotOptimize(
+            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
     }
 }
 
@@ -104,11 +108,13 @@ void BM_AnalyzeAfterRowEdit(benchmark::State &state)
         ++edited;
     const double binding = catalog.at(edited).binding.valueOr(0.3);
     bool toggle = false;
+    CallgrindWindow window;
     for (auto _ : state) {
         toggle = !toggle;
         catalog[edited].binding.set(toggle ? binding + 0.01 : binding);
         ++config.catalogRevision;
-        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
+        benchmark::DoNotOptimize(
+            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, true); }));
     }
 }
 
@@ -118,11 +124,14 @@ void BM_AnalyzeColdFreshThread(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     const InsightConfig config = optionsFor(benchConfig(state.range(1)), false);
+    CallgrindWindow window;
     for (auto _ : state) {
         double seconds = 0.0;
+        // Callgrind collects per thread: the window is opened on the worker.
         std::thread worker([&] {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, false));
+            benchmark::DoNotOptimize(
+                window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         });
         worker.join();
@@ -135,8 +144,10 @@ void BM_AnalyzeCached(benchmark::State &state)
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     const InsightConfig config = optionsFor(benchConfig(state.range(1)), state.range(2) != 0);
     RecipeInsightsService::analyzeComposition(recipe, {}, config, true);
+    CallgrindWindow window;
     for (auto _ : state)
-        benchmark::DoNotOptimize(RecipeInsightsService::analyzeComposition(recipe, {}, config, true));
+        benchmark::DoNotOptimize(
+            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, true); }));
 }
 
 /** The showcase lines analysed as a wafter (1) or pop-up (2). */

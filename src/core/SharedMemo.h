@@ -39,11 +39,15 @@
  *   without a catalog row, its preservation rule (`classifyLine`);
  * - of a line under the pinned knowledge snapshot: the core's oil test
  *   (`CompositionCore.cpp`);
- * - of a line under a catalog preparation and knowledge snapshot
- *   (`ScopedSharedMemo`): the line identity (`identifyLine`), its role-group
- *   identity (`RoleGroups.cpp`), its dough entry
- *   (`collectDoughStructureEntries`), a row's amino profile
- *   (`resolveCatalogProfile`) and free-amino type (`FreeAminoSignal.cpp`);
+ * - of a line under a catalog preparation and knowledge snapshot, kept
+ *   across a row edit while the rows it read are unchanged (`CarriedRowMemo`,
+ *   in `analysis/catalogprep/CarriedRowMemo.h`): the line identity
+ *   (`identifyLine`), its dough entry (`collectDoughStructureEntries`), a
+ *   row's amino profile (`resolveCatalogProfile`) and free-amino type
+ *   (`FreeAminoSignal.cpp`); without a catalog the first two per knowledge
+ *   snapshot (`ScopedSharedMemo`);
+ * - of a line under the knowledge snapshot (`ScopedSharedMemo`): its
+ *   role-group identity (`RoleGroups.cpp`);
  * - of a line set under the synergy database: its synergy entries and notes
  *   (`writeSynergyRecords`);
  * - per catalog row of one preparation (`PreparedRowMemo`, in

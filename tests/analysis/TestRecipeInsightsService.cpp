@@ -1,4 +1,5 @@
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -9,6 +10,7 @@
 
 #include <QtTest>
 
+#include <memory>
 #include <thread>
 
 using TestSupport::catalogLine;
@@ -692,6 +694,85 @@ private slots:
         const QString after = fullResultText(call);
         QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
         QCOMPARE(after, fullResultTextOnNewThread(call));
+    }
+
+    // After an edit of one catalog row only the lines that read it are
+    // resolved again; what the others keep must be what an analysis that
+    // remembers nothing gives, also once the row is edited back.
+    void rowEditMatchesAnAnalysisThatRemembersNothing_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("copyOnWrite");
+        for (const bool copy : {false, true}) {
+            const char *how = copy ? "catalog copied on write" : "in place";
+            QTest::addRow("binding overlay, %s", how) << 0 << copy;
+            QTest::addRow("category to binder, %s", how) << 1 << copy;
+            QTest::addRow("hydrolysate tag, %s", how) << 2 << copy;
+            QTest::addRow("protein and amino kind, %s", how) << 3 << copy;
+            QTest::addRow("solubility of the other row, %s", how) << 4 << copy;
+        }
+    }
+    void rowEditMatchesAnAnalysisThatRemembersNothing()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, copyOnWrite);
+        Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
+        fishmeal.name = QStringLiteral("Fishmeal");
+        fishmeal.category = QStringLiteral("Protein");
+        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.protein.set(65.0);
+        Ingredient semolina = catalogRow(QStringLiteral("semolina"), 0.3);
+        semolina.name = QStringLiteral("Semolina");
+        semolina.category = QStringLiteral("Cereal");
+        semolina.tab = QStringLiteral("dry");
+        semolina.protein.set(12.0);
+        IngredientCatalog catalog{fishmeal, semolina};
+        AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = 300 + quint64(edit) * 10 + (copyOnWrite ? 5 : 0);
+        // An analysis on a preparation of its own shares nothing remembered.
+        const auto rememberingNothing = [&call] {
+            AnalysisCall fresh = call;
+            fresh.config.preparedCatalog
+                = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
+            return fullResultText(fresh);
+        };
+        const QString before = fullResultText(call);
+        QCOMPARE(rememberingNothing(), before);
+
+        [[maybe_unused]] const IngredientCatalog held = copyOnWrite ? catalog : IngredientCatalog();
+        const Ingredient *storage = catalog.constData();
+        const qsizetype row = edit == 2 || edit == 4 ? 0 : 1;
+        const Ingredient original = catalog.at(row);
+        switch (edit) {
+        case 0:
+            catalog[1].binding.set(0.95);
+            break;
+        case 1:
+            catalog[1].category = QStringLiteral("Binder");
+            break;
+        case 2:
+            catalog[0].functionalTags = QStringLiteral("hydrolysate");
+            break;
+        case 3:
+            catalog[1].protein.set(80.0);
+            catalog[1].aminoProfileKind = QStringLiteral("free_amino_compound");
+            break;
+        case 4:
+            catalog[0].solubility.set(0.95);
+            break;
+        }
+        QCOMPARE(catalog.constData() != storage, copyOnWrite);
+        ++call.config.catalogRevision;
+        const QString after = fullResultText(call);
+        QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
+        QCOMPARE(after, rememberingNothing());
+        QCOMPARE(fullResultTextOnNewThread(call), after);
+
+        catalog[row] = original;
+        ++call.config.catalogRevision;
+        QCOMPARE(fullResultText(call), before);
+        QCOMPARE(fullResultTextOnNewThread(call), before);
     }
 
     // The lines an analysis works on are remembered per thread for the lines

@@ -2,7 +2,7 @@
 // ingredient's, an ingredient-specific estimate or the class fallback, with the
 // source tier and a capped confidence.
 #include "analysis/amino/AminoLimitingModel.h"
-#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/CarriedRowMemo.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/SharedMemo.h"
 
@@ -202,9 +202,19 @@ ResolvedAminoProfile resolveCatalogProfile(const Ingredient &ingredient, const I
     const qsizetype row = trace ? -1 : preparedRowOf(config, ingredient);
     if (row < 0)
         return resolveProfile(ingredient, config.catalog, index, trace);
-    static ScopedSharedMemo<PreparedCatalog::Ptr, qsizetype, ResolvedAminoProfile> memo;
-    return memo.get(config.preparedCatalog, row,
-                    [&] { return resolveProfile(ingredient, config.catalog, index, false); });
+    // Kept after an edit of another row; a row that borrows a reference's
+    // profile reads that row too and is resolved again.
+    static CarriedRowMemo<qsizetype, ResolvedAminoProfile> memo;
+    return memo.get(
+        *config.preparedCatalog, *config.catalog, nullptr, row,
+        [&] { return resolveProfile(ingredient, config.catalog, index, false); },
+        [&](const ResolvedAminoProfile &) {
+            CatalogRowReads reads;
+            reads.rows.append(row);
+            reads.known = !ingredient.hasReferenceAssignment && !ingredient.hasIdentityMapping;
+            return reads;
+        },
+        [](ResolvedAminoProfile &, const Ingredient *, const Ingredient *) {});
 }
 
 QString ingredientLabel(const Ingredient &ingredient)

@@ -2,7 +2,7 @@
 // ingredient: free amino compounds, hydrolysates and soluble peptide sources.
 #include "analysis/amino/AminoLimitingModel.h"
 
-#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/CarriedRowMemo.h"
 #include "analysis/catalogprep/PreservationWords.h"
 #include "analysis/amino/AminoCatalogIndex.h"
 #include "analysis/amino/AminoModelInternals.h"
@@ -91,8 +91,15 @@ LineSource classifyLine(const RecipeLine &line, const QList<InventoryIngredientR
     // the catalog's preparation, for every thread.
     const qsizetype catalogRow = AminoInternal::preparedRowOf(config, ingredient);
     if (catalogRow >= 0) {
-        static ScopedSharedMemo<PreparedCatalog::Ptr, qsizetype, FreeAminoContributorType> memo;
-        source.type = memo.get(config.preparedCatalog, catalogRow, [&] { return contributorTypeOf(ingredient); });
+        static CarriedRowMemo<qsizetype, FreeAminoContributorType> memo;
+        source.type = memo.get(
+            *config.preparedCatalog, *catalog, nullptr, catalogRow, [&] { return contributorTypeOf(ingredient); },
+            [&](FreeAminoContributorType) {
+                CatalogRowReads reads;
+                reads.rows.append(catalogRow);
+                return reads;
+            },
+            [](FreeAminoContributorType &, const Ingredient *, const Ingredient *) {});
     } else {
         source.type = contributorTypeOf(ingredient);
     }

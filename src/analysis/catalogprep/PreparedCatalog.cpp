@@ -3,9 +3,20 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/LruCache.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
+
+quint64 nextSerial()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
+struct LineageToken
+{
+};
 
 /**
  * What a preparation describes: a catalog's storage, size and revision. The
@@ -49,6 +60,8 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
     : m_data(catalog.constData())
     , m_size(catalog.size())
     , m_revision(revision)
+    , m_serial(nextSerial())
+    , m_lineage(std::make_shared<const LineageToken>())
     , m_keyIndex(catalog)
 {
     m_ids.reserve(m_size);
@@ -79,6 +92,8 @@ PreparedCatalog::PreparedCatalog(const PreparedCatalog &identity, const Ingredie
     : m_data(catalog.constData())
     , m_size(catalog.size())
     , m_revision(revision)
+    , m_serial(nextSerial())
+    , m_lineage(identity.m_lineage)
     , m_ids(identity.m_ids)
     , m_names(identity.m_names)
     , m_categories(identity.m_categories)

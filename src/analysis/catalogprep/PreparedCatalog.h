@@ -60,6 +60,17 @@ public:
     quint64 revision() const { return m_revision; }
     qsizetype size() const { return m_size; }
 
+    /** Unique among all preparations of the process (unlike an address, never reused). */
+    quint64 serial() const { return m_serial; }
+
+    /**
+     * Shared by the preparations that take their tables from one another (the
+     * ids, names and categories stayed, row for row): every line resolves to
+     * the same row in each of them, so a value computed from a few rows stays
+     * good in a later one while those rows are unchanged (`CarriedRowMemo`).
+     */
+    const std::shared_ptr<const void> &lineage() const { return m_lineage; }
+
     /**
      * The position of `row` when it is one of the rows of the catalog this
      * preparation describes (same storage), else -1.
@@ -124,6 +135,8 @@ private:
     const void *m_data = nullptr;
     qsizetype m_size = 0;
     quint64 m_revision = 0;
+    quint64 m_serial = 0;
+    std::shared_ptr<const void> m_lineage;
     /** The rows' ids, names and categories as given (shared text), for `sameIdentity`. */
     QList<QString> m_ids;
     QList<QString> m_names;

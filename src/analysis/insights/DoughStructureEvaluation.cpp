@@ -1,5 +1,6 @@
 #include "analysis/insights/DoughStructureEvaluation.h"
 
+#include "analysis/catalogprep/CarriedRowMemo.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/water/HydrationModel.h"
@@ -277,10 +278,12 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                                                     const IngredientIntelligenceMap *intelligence,
                                                     const InsightConfig &config)
 {
-    // An entry depends on its key, the line's name and the shared data only:
-    // remembered per data scope like the line identities.
+    // An entry depends on its key, the line's name, the shared data and the
+    // one row its key finds: remembered like the line identities, and kept
+    // after an edit of another row.
     using EntryKey = std::pair<QString, QString>;
     static ScopedSharedMemo<AnalysisDataScope, EntryKey, DoughStructureEntry> memo;
+    static CarriedRowMemo<EntryKey, DoughStructureEntry> rowMemo;
     const std::optional<AnalysisDataScope> scope = analysisDataScope(config, intelligence);
 
     DoughStructureEntryMap entries;
@@ -297,6 +300,20 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
                 entry.key = key;
                 entry.name = name;
                 entry.mechanism = QStringLiteral("missing_ingredient_id_fail_closed");
+            } else if (scope && scope->catalog) {
+                const PreparedCatalog &prepared = *scope->catalog;
+                entry = rowMemo.get(
+                    prepared, *config.catalog, scope->knowledge, EntryKey{key, name},
+                    [&] { return resolveDoughEntry(key, name, intelligence, config); },
+                    [&](const DoughStructureEntry &) {
+                        CatalogRowReads reads;
+                        if (const Ingredient *row = findCatalogIngredientByKey(config, key)) {
+                            reads.rows.append(prepared.positionOf(row));
+                            reads.known = reads.rows.at(0) >= 0;
+                        }
+                        return reads;
+                    },
+                    [](DoughStructureEntry &, const Ingredient *, const Ingredient *) {});
             } else if (scope) {
                 entry = memo.get(*scope, EntryKey{key, name},
                                  [&] { return resolveDoughEntry(key, name, intelligence, config); });

@@ -1,6 +1,7 @@
 #include "analysis/insights/IngredientEvaluation.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/catalogprep/CarriedRowMemo.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -265,6 +266,22 @@ LineIdentity resolveLineIdentity(const CompositionCoreState &state, const Recipe
 
 using IdentityKey = std::pair<QString, QString>;
 
+/**
+ * The rows a line identity was computed from: its own row. A row with a
+ * reference or an identity mapping also reads the row it names, so its
+ * identity is not carried to another preparation.
+ */
+CatalogRowReads lineIdentityReads(const LineIdentity &identity, const PreparedCatalog &prepared)
+{
+    CatalogRowReads reads;
+    if (const Ingredient *row = identity.line.catalogRow) {
+        const qsizetype position = prepared.positionOf(row);
+        reads.rows.append(position);
+        reads.known = position >= 0 && !row->hasReferenceAssignment && !row->hasIdentityMapping;
+    }
+    return reads;
+}
+
 } // namespace
 
 CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
@@ -276,13 +293,30 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
     // for every thread (a background job's first analysis finds them too). The
     // resolution also writes diagnostic lines, which a remembered identity
     // would skip: with those on, every line is resolved.
+    // After an edit of one catalog row only the lines that read that row are
+    // resolved again.
     const bool quiet = !state.verbose && !lcAnalysis().isDebugEnabled();
     const std::optional<AnalysisDataScope> scope
         = quiet ? analysisDataScope(state.config, state.intelligence) : std::nullopt;
-    static ScopedSharedMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
-    const LineIdentity identity = scope ? memo.get(*scope, IdentityKey{recipeLine.ingredientId, recipeLine.name},
-                                                   [&] { return resolveLineIdentity(state, recipeLine); })
-                                        : resolveLineIdentity(state, recipeLine);
+    const IdentityKey key{recipeLine.ingredientId, recipeLine.name};
+    const auto resolve = [&] { return resolveLineIdentity(state, recipeLine); };
+    LineIdentity identity;
+    if (scope && scope->catalog) {
+        static CarriedRowMemo<IdentityKey, LineIdentity> memo;
+        const IngredientCatalog &catalog = *state.config.catalog;
+        identity = memo.get(
+            *scope->catalog, catalog, scope->knowledge, key, resolve,
+            [&](const LineIdentity &value) { return lineIdentityReads(value, *scope->catalog); },
+            [](LineIdentity &value, const Ingredient *from, const Ingredient *to) {
+                if (value.line.catalogRow)
+                    value.line.catalogRow = to + (value.line.catalogRow - from);
+            });
+    } else if (scope) {
+        static ScopedSharedMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
+        identity = memo.get(*scope, key, resolve);
+    } else {
+        identity = resolve();
+    }
     CoreLine line = identity.line;
     line.line = recipeLine;
     line.dryFraction = recipeLine.gramsPerKg / state.lineDryDivisor;
