@@ -145,10 +145,43 @@ public:
      */
     RecipeWarningList buildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                     const RecipeRefreshContext &context);
-    /** The last state built (the empty state before the first refresh). */
-    RecipeDisplayState displayState() const { return m_state; }
+    /**
+     * The last state built (the empty state before the first refresh). The
+     * reference lives until the next call that changes the state; keep a copy
+     * across such a call.
+     */
+    const RecipeDisplayState &displayState() const { return m_state; }
+    /**
+     * The analysis of the kept state while it is current: null without a
+     * recipe, and after `forgetDisplayState` or `clearDisplayState` until the
+     * next refresh. Valid as long as the kept state is.
+     */
+    const RecipeCompositionInsight *currentAnalysis() const;
+    /** The content key of `currentAnalysis`; empty while there is none. */
+    QString currentAnalysisKey() const;
+    /**
+     * The current analysis's value of the metric `suggestion` targets
+     * (matched by containment; structure scaled to 0..1, the scale of the
+     * others). `found` is false, and the value 0, without a current analysis
+     * or for another metric.
+     */
+    double metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
     /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
     void forgetDisplayState();
+    /**
+     * Makes the empty state the kept one without announcing it: another
+     * recipe or version is being loaded, and nothing of the leaving one
+     * (warnings, advice, quick report) may carry over to it.
+     */
+    void clearDisplayState();
+    /**
+     * Builds the warnings of `recipe` with `insight` (as `buildWarnings`) and
+     * makes them the kept state's. The state then no longer counts as holding
+     * its warning stages, so the next refresh that asks for them builds them
+     * again for its own recipe. Returns the new kept state.
+     */
+    RecipeDisplayState rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                       const RecipeRefreshContext &context);
 
     /**
      * Requests a refresh. Requests that need the analysis wait `kRefreshDelayMs`

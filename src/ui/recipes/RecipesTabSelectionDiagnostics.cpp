@@ -215,6 +215,6 @@ void RecipesTab::selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry
     end.insert(QStringLiteral("sourceClass"), sourceClass);
     insertActiveJobs(end);
     end.insert(QStringLiteral("revision"), double(recipeRevision));
-    end.insert(QStringLiteral("hasCanonicalInsight"), cachedInsightValid);
+    end.insert(QStringLiteral("hasCanonicalInsight"), currentAnalysis() != nullptr);
     GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD cycle selectAndDrain"), clock.elapsed(), end);
 }

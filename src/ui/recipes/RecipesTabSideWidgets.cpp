@@ -63,7 +63,9 @@ void RecipesTab::refreshHookbaitSetupUi()
     const Recipe *recipe = currentRecipe();
     const RecipeVersion *version = currentVersion();
     // Cards show only an analysis of the current revision; anything older would describe another recipe.
-    if (!recipe || !version || !cachedInsightValid || cachedInsightRevision != recipeRevision) {
+    const RecipeDisplayState state = shownState();
+    const RecipeCompositionInsight *analysis = currentAnalysis();
+    if (!recipe || !version || !analysis || state->revision != recipeRevision) {
         hookbaitSetupWidget->clear();
         if (hookbaitPerformanceSummary)
             hookbaitPerformanceSummary->clear();
@@ -77,7 +79,7 @@ void RecipesTab::refreshHookbaitSetupUi()
     context.selectedProfileId = version->referenceProfileSelection.profileId;
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
-    context.insight = &cachedInsight;
+    context.insight = analysis;
     const HookbaitSetupSnapshot snapshot =
         diagnoseHookbaitPhysics(*recipe, collectHookbaitCatalogIngredients(*recipe, ingredientIntelligence), context);
     hookbaitSetupWidget->setSnapshot(snapshot);
@@ -177,13 +179,15 @@ void RecipesTab::openDetailedDiagnostics()
     detailedDiagnosticsOpen = true;
     flushPendingRecipeRefresh();
     // The report is built only on request; one for the shown revision is reused.
-    if (quickDiagnosticsRevision != recipeRevision || quickDiagnosticsText.trimmed().isEmpty())
+    if (shownState()->quickReportRevision != recipeRevision || shownState()->quickReport.trimmed().isEmpty())
         runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
-    if (recipeWarnings.findings.isEmpty() && quickDiagnosticsText.trimmed().isEmpty()) {
+    // A handle of its own: the dialog shows this refresh's findings and report whatever happens meanwhile.
+    const RecipeDisplayState state = shownState();
+    if (state->warnings.findings.isEmpty() && state->quickReport.trimmed().isEmpty()) {
         detailedDiagnosticsOpen = false;
         return;
     }
-    RecipeWarningDialog dialog(recipeWarnings, this, quickDiagnosticsText);
+    RecipeWarningDialog dialog(state->warnings, this, state->quickReport);
     dialog.exec();
     detailedDiagnosticsOpen = false;
 }

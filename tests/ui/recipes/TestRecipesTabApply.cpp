@@ -153,7 +153,8 @@ void TestRecipesTabApply::markAnalysed()
 {
     const Recipe *recipe = m_tab->currentRecipe();
     QVERIFY(recipe);
-    m_tab->cachedInsightKey = m_tab->buildAnalysisCacheKey(*recipe);
+    m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("analysed"));
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
 }
 
 // ---------------------------------------------------------------------------
@@ -327,10 +328,9 @@ void TestRecipesTabApply::improvementRefusals()
     QFETCH(QString, donor);
     QFETCH(QString, expected);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
-    if (analysed)
-        markAnalysed();
-    else
-        m_tab->cachedInsightKey = QStringLiteral("an older recipe");
+    markAnalysed();
+    if (!analysed) // changed behind the analysis's back: the advice was built for the content before
+        families(RecipeWorkspace::MyRecipes)[0].versions[0].items[0].gramsPerKg -= 10.0;
     RecipeImprovementItem item = exchangeSuggestion();
     item.donorId = donor;
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
@@ -477,7 +477,7 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     f.type = RecipeType::Popup;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
-    QVERIFY(m_tab->cachedInsightValid);
+    QVERIFY(m_tab->workbench()->currentAnalysis());
     HookbaitSetupSnapshot stale;
     stale.isHookbait = stale.isPopup = stale.physicsApplicable = true;
     stale.effectiveType = QStringLiteral("popup");
