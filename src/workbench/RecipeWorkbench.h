@@ -105,6 +105,18 @@ public:
     QString interfaceLanguage() const;
 
     // ---------------------------------------------------------------------
+    // Edit state
+
+    /**
+     * The editor's revision of the recipe being edited: moved on by every
+     * edit and every change of recipe or version. A state, a report or a
+     * background result of another revision describes another recipe.
+     */
+    quint64 revision() const { return m_revision; }
+    /** Moves the revision on; returns the new one. */
+    quint64 bumpRevision() { return ++m_revision; }
+
+    // ---------------------------------------------------------------------
     // The analysis request
 
     /**
@@ -312,6 +324,7 @@ private:
     void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 
     AppSession *m_session = nullptr;
+    quint64 m_revision = 0;
     AppSettings m_settings;
     const QList<Ingredient> *m_catalog = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;

@@ -1424,7 +1424,6 @@ private:
     double baseBatchWeightKg = 1.0;
     double batchWeightKg = 1.0;
     double batchScaleFactor = 1.0;
-    quint64 recipeRevision = 0;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
     GuidedImprovementUndo guidedImprovementUndo;

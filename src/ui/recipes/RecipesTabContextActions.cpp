@@ -7,6 +7,7 @@
 #include "session/AppSession.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -134,7 +135,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     version->items = applied.items;
     version->eggsPerKg = applied.eggsPerKg;
     version->extraWaterMlPerKg = applied.extraWaterMlPerKg;
-    ++recipeRevision;
+    m_workbench->bumpRevision();
     ingredientKnowledgeContextValid = false;
     if (afterImpactApplied)
         afterImpactApplied();

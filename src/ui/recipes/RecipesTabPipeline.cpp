@@ -77,7 +77,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 {
     ++displayRefreshCount;
     lastDisplayRefreshReason = reason;
-    const quint64 revision = recipeRevision;
+    const quint64 revision = m_workbench->revision();
     QElapsedTimer clock;
     clock.start();
     RecipesRefreshTrace trace;
@@ -136,7 +136,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     analyzeScope.insert(QStringLiteral("analyzeMs"), double(analyzeMs));
     recordRefreshStageTiming(trace, QStringLiteral("analyzeComposition"), analyzeMs);
     trace.analyzeCount = m_workbench->analysisRunCount();
-    if (recipeRevision != revision)
+    if (m_workbench->revision() != revision)
         return;
     // The kept state handed out again: the panes already draw it.
     if (m_workbench->lastRefreshReused() && displayedRevision == revision) {
@@ -218,7 +218,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         refreshRecipeCharacterUi();
     }
 
-    if (recipeRevision == revision)
+    if (m_workbench->revision() == revision)
         displayedRevision = revision;
     finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
 }
@@ -226,7 +226,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 RecipeRefreshContext RecipesTab::refreshContext() const
 {
     RecipeRefreshContext context;
-    context.revision = recipeRevision;
+    context.revision = m_workbench->revision();
     context.hasVersion = currentVersion() != nullptr;
     context.editingBlocked = activeVersionEditingBlocked();
     context.startupHydrationInProgress = startupHydrationInProgress;

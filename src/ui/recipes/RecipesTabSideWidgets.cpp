@@ -11,6 +11,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -65,7 +66,7 @@ void RecipesTab::refreshHookbaitSetupUi()
     // Cards show only an analysis of the current revision; anything older would describe another recipe.
     const RecipeDisplayState state = shownState();
     const RecipeCompositionInsight *analysis = currentAnalysis();
-    if (!recipe || !version || !analysis || state->revision != recipeRevision) {
+    if (!recipe || !version || !analysis || state->revision != m_workbench->revision()) {
         hookbaitSetupWidget->clear();
         if (hookbaitPerformanceSummary)
             hookbaitPerformanceSummary->clear();
@@ -74,7 +75,7 @@ void RecipesTab::refreshHookbaitSetupUi()
     HookbaitSetupContext context;
     context.recipeLabel = recipe->name;
     context.versionLabel = QString::number(version->versionNumber);
-    context.sourceRevision = QString::number(recipeRevision);
+    context.sourceRevision = QString::number(m_workbench->revision());
     context.targetSelected = version->referenceProfileSelection.hasSelection();
     context.selectedProfileId = version->referenceProfileSelection.profileId;
     context.targetOverlayEnabled = true;
@@ -179,7 +180,7 @@ void RecipesTab::openDetailedDiagnostics()
     detailedDiagnosticsOpen = true;
     flushPendingRecipeRefresh();
     // The report is built only on request; one for the shown revision is reused.
-    if (shownState()->quickReportRevision != recipeRevision || shownState()->quickReport.trimmed().isEmpty())
+    if (shownState()->quickReportRevision != m_workbench->revision() || shownState()->quickReport.trimmed().isEmpty())
         runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
     // A handle of its own: the dialog shows this refresh's findings and report whatever happens meanwhile.
     const RecipeDisplayState state = shownState();

@@ -10,6 +10,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -487,7 +488,7 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     QVERIFY(m_tab->hookbaitPerformanceSummary->hasPresentation());
 
     // An edit bumps the revision: the analysis no longer describes the recipe.
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->refreshHookbaitSetupUi();
 
     QVERIFY(!m_tab->hookbaitPerformanceSummary->hasPresentation());

@@ -379,18 +379,18 @@ void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
     QVERIFY2(shown()->quickReport.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")),
              qPrintable(shown()->quickReport));
     QVERIFY(shown()->quickReport.contains(QStringLiteral("Dry Mix Nutrition")));
-    QCOMPARE(shown()->quickReportRevision, m_tab->recipeRevision);
+    QCOMPARE(shown()->quickReportRevision, m_tab->workbench()->revision());
 
     // An edit's scheduled refresh leaves the report at its older revision.
     const QString report = shown()->quickReport;
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("edit"));
     m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
     QCOMPARE(shown()->quickReport, report);
-    QCOMPARE(shown()->quickReportRevision, m_tab->recipeRevision - 1);
+    QCOMPARE(shown()->quickReportRevision, m_tab->workbench()->revision() - 1);
 
     m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
-    QCOMPARE(shown()->quickReportRevision, m_tab->recipeRevision);
+    QCOMPARE(shown()->quickReportRevision, m_tab->workbench()->revision());
 
     // Another recipe being loaded: nothing of the leaving one's report carries over.
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));

@@ -126,7 +126,7 @@ void TestRecipesTabRefresh::cleanup()
 void TestRecipesTabRefresh::edit(double grams, const QString &reason)
 {
     version().items[0].gramsPerKg = grams;
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->clearAnalysisCache(reason);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, reason);
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, reason);
@@ -197,7 +197,7 @@ void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
     QCOMPARE(m_tab->batchStageCount, 4); // the scheduled set includes the totals
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
-    QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
+    QCOMPARE(m_tab->displayedRevision, m_tab->workbench()->revision());
 }
 
 void TestRecipesTabRefresh::batchOnlyRequest_data()
@@ -235,13 +235,13 @@ void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
 void TestRecipesTabRefresh::loadDropsThePendingRefresh()
 {
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     const quint64 binding = m_tab->workbench()->bindingAdviceGeneration();
     const quint64 solHard = m_tab->workbench()->solHardAdviceGeneration();
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
-    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     // A job of the recipe that is leaving never merges.
     QCOMPARE(m_tab->workbench()->bindingAdviceGeneration(), binding + 1);
     QCOMPARE(m_tab->workbench()->solHardAdviceGeneration(), solHard + 1);
@@ -297,7 +297,7 @@ void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->warningsBuildCount(), 1);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
-    QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
+    QCOMPARE(m_tab->displayedRevision, m_tab->workbench()->revision());
     QCOMPARE(m_tab->residualMoistureKeyLabel->text(), QStringLiteral("Residual moisture (Air Dried est.)"));
     QVERIFY2(m_tab->residualMoistureValueLabel->text().endsWith(QLatin1Char('%')),
              qPrintable(m_tab->residualMoistureValueLabel->text()));
@@ -467,7 +467,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     QVERIFY2(workability.effectiveHydrationPct >= 51.5 && workability.effectiveHydrationPct <= 53.0,
              qPrintable(QString::number(workability.effectiveHydrationPct)));
 
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("test"));
     m_tab->updateRecipeDisplay();
     const Recipe recipe = *m_tab->currentRecipe();

@@ -18,6 +18,7 @@
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -293,13 +294,13 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
     }
     const int index = choose < 0 ? m_tab->labRecipeSelector->count() - 1 : choose;
 
-    const quint64 revisionBefore = m_tab->recipeRevision;
+    const quint64 revisionBefore = m_tab->workbench()->revision();
     m_tab->labRecipeSelector->setCurrentIndex(index);
     drainPosted();
 
     QCOMPARE(m_tab->recipeList->currentRow(), expectedRow);
     // Every load starts a new revision: a second load, through the list's own signal, would show here.
-    QCOMPARE(int(m_tab->recipeRevision - revisionBefore), expectedLoads);
+    QCOMPARE(int(m_tab->workbench()->revision() - revisionBefore), expectedLoads);
     const Recipe *shown = m_tab->currentRecipe();
     QVERIFY(shown);
     QCOMPARE(shown->name, list.at(expectedRow).familyName);
@@ -327,6 +328,7 @@ void TestRecipesTabWiring::improveNeedsAdviceItems()
     if (withRecipe)
         list.append(family(QStringLiteral("One")));
     show(RecipeWorkspace::MyRecipes, list, 0);
+    m_tab->updateRecipeDisplay();
     // The fixture recipe draws advice once start-up is over; the case rests on it.
     const RecipeImprovementAdvice &advice = m_tab->workbench()->displayState()->advice;
     QCOMPARE(advice.valid && !advice.items.isEmpty(), dialogs > 0);
@@ -357,7 +359,8 @@ void TestRecipesTabWiring::whyNeedsACachedAnalysis()
     if (withRecipe)
         list.append(family(QStringLiteral("One")));
     show(RecipeWorkspace::MyRecipes, list, 0);
-    // The loading refresh analysed the recipe; an edit's cache clear makes that analysis stale.
+    m_tab->updateRecipeDisplay();
+    // The refresh analysed the recipe; an edit's cache clear makes that analysis stale.
     if (!cached)
         m_tab->clearAnalysisCache(QStringLiteral("edit"));
     QCOMPARE(m_tab->workbench()->currentAnalysis() != nullptr, cached && withRecipe);
@@ -424,6 +427,7 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
     if (withReport)
         list.append(family(QStringLiteral("One")));
     show(RecipeWorkspace::MyRecipes, list, 0);
+    m_tab->updateRecipeDisplay();
     const QString report = m_tab->workbench()->displayState()->quickReport;
     QCOMPARE(report.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")), withReport);
     m_tab->viewDiagnosticsButton->setEnabled(buttonEnabled);
@@ -455,8 +459,9 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
 void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
-    // The loading refresh wrote the report of the shown revision.
-    QCOMPARE(m_tab->workbench()->displayState()->quickReportRevision, m_tab->recipeRevision);
+    m_tab->updateRecipeDisplay();
+    // The refresh wrote the report of the shown revision.
+    QCOMPARE(m_tab->workbench()->displayState()->quickReportRevision, m_tab->workbench()->revision());
     m_tab->viewDiagnosticsButton->setEnabled(true);
 
     int nested = 0;
@@ -515,6 +520,7 @@ void TestRecipesTabWiring::previewRefusals()
     if (!kinds.isEmpty())
         list.append(family(QStringLiteral("One"), kinds));
     show(RecipeWorkspace::MyRecipes, list, 0, inspect);
+    m_tab->updateRecipeDisplay();
     if (adviceKey == QLatin1String("older content")) {
         // Changed behind the analysis's back: the advice was built for the content before.
         families(RecipeWorkspace::MyRecipes)[0].versions.last().items[1].gramsPerKg -= 10.0;
@@ -546,6 +552,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     QFETCH(double, fishmealAfter);
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
+    m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
     RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
 
