@@ -342,6 +342,21 @@ void RecipeWorkbench::forgetDisplayState()
     m_stateValid = false;
 }
 
+bool RecipeWorkbench::dropStaleImprovement(const Recipe *current)
+{
+    if (!m_improvementUndo.active)
+        return false;
+    return m_improvementUndo.dropIfStale(current ? analysisCacheKey(*current) : QString());
+}
+
+GuidedImprovementUndoCheck RecipeWorkbench::checkImprovementUndo(const RecipeVersion *activeVersion,
+                                                                 bool inspectingHistorical,
+                                                                 const Recipe *current) const
+{
+    return m_improvementUndo.checkUndo(activeVersion, inspectingHistorical,
+                                       current ? analysisCacheKey(*current) : QString());
+}
+
 void RecipeWorkbench::clearDisplayState()
 {
     m_state = RecipeDisplayState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advisor/BackgroundAdviceServices.h"
+#include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
@@ -115,6 +116,20 @@ public:
     quint64 revision() const { return m_revision; }
     /** Moves the revision on; returns the new one. */
     quint64 bumpRevision() { return ++m_revision; }
+    /** The one applied improvement that can still be undone; inactive when none. */
+    const GuidedImprovementUndo &improvementUndo() const { return m_improvementUndo; }
+    /** Keeps `record` as the improvement that can be undone; an inactive record drops it. */
+    void recordImprovement(const GuidedImprovementUndo &record) { m_improvementUndo = record; }
+    /** Drops the undo record. */
+    void clearImprovementUndo() { m_improvementUndo.reset(); }
+    /**
+     * Keeps the undo record only while `current` (null: no recipe) is exactly
+     * the improved recipe, by its content key; returns whether it stays.
+     */
+    bool dropStaleImprovement(const Recipe *current);
+    /** What Undo may do now for the active version and `current` (see `GuidedImprovementUndo::checkUndo`). */
+    GuidedImprovementUndoCheck checkImprovementUndo(const RecipeVersion *activeVersion, bool inspectingHistorical,
+                                                    const Recipe *current) const;
 
     // ---------------------------------------------------------------------
     // The analysis request
@@ -325,6 +340,7 @@ private:
 
     AppSession *m_session = nullptr;
     quint64 m_revision = 0;
+    GuidedImprovementUndo m_improvementUndo;
     AppSettings m_settings;
     const QList<Ingredient> *m_catalog = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;

@@ -144,6 +144,8 @@ private slots:
     void metricValueForSuggestion_data();
     void metricValueForSuggestion();
     void rebuiltWarningsAreBuiltAgainByTheNextRefresh();
+    void improvementUndoFollowsTheRecipe_data();
+    void improvementUndoFollowsTheRecipe();
 
     void oneBaitKindInEveryView_data();
     void oneBaitKindInEveryView();
@@ -519,6 +521,46 @@ void TestRecipeWorkbench::rebuiltWarningsAreBuiltAgainByTheNextRefresh()
     const RecipeDisplayState again = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("again"), context);
     QVERIFY(!m_workbench->lastRefreshReused());
     QCOMPARE(again->warnings.summary, shown->warnings.summary);
+}
+
+void TestRecipeWorkbench::improvementUndoFollowsTheRecipe_data()
+{
+    QTest::addColumn<int>("change"); // 0 none, 1 an amount, 2 no recipe, 3 locked, 4 historical version shown
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("check");
+
+    QTest::addRow("the improved recipe") << 0 << true << int(GuidedImprovementUndoCheck::Restore);
+    QTest::addRow("an amount changed since") << 1 << false << int(GuidedImprovementUndoCheck::Stale);
+    QTest::addRow("no recipe") << 2 << false << int(GuidedImprovementUndoCheck::Stale);
+    QTest::addRow("locked since") << 3 << true << int(GuidedImprovementUndoCheck::NotEditable);
+    QTest::addRow("another version inspected") << 4 << true << int(GuidedImprovementUndoCheck::NotEditable);
+}
+
+void TestRecipeWorkbench::improvementUndoFollowsTheRecipe()
+{
+    QFETCH(int, change);
+    QFETCH(bool, kept);
+    QFETCH(int, check);
+
+    Recipe improved = showcaseRecipe();
+    GuidedImprovementUndo record;
+    record.active = true;
+    record.recipeBefore = improved;
+    record.keyAfter = m_workbench->analysisCacheKey(improved);
+    m_workbench->recordImprovement(record);
+    RecipeVersion active;
+    active.isActive = true;
+    active.isLocked = change == 3;
+    if (change == 1)
+        improved.items[0].gramsPerKg += 1.0;
+    const Recipe *current = change == 2 ? nullptr : &improved;
+
+    QCOMPARE(int(m_workbench->checkImprovementUndo(&active, change == 4, current)), check);
+    QCOMPARE(m_workbench->dropStaleImprovement(current), kept);
+    QCOMPARE(m_workbench->improvementUndo().active, kept);
+    m_workbench->clearImprovementUndo();
+    QVERIFY(!m_workbench->improvementUndo().active);
+    QVERIFY(!m_workbench->dropStaleImprovement(&improved));
 }
 
 void TestRecipeWorkbench::oneBaitKindInEveryView_data()

@@ -1426,7 +1426,6 @@ private:
     double batchScaleFactor = 1.0;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
-    GuidedImprovementUndo guidedImprovementUndo;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
     /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */

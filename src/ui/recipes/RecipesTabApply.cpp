@@ -245,7 +245,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
 
     const Recipe *after = currentRecipe();
     const QString keyAfter = after ? buildAnalysisCacheKey(*after) : QString();
-    guidedImprovementUndo = GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter);
+    m_workbench->recordImprovement(GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter));
     updateGuidedImprovementBar();
 }
 
@@ -267,9 +267,9 @@ void RecipesTab::connectGuidedImprovementBar()
 
 void RecipesTab::clearGuidedImprovementState(const QString &reason)
 {
-    if (guidedImprovementUndo.active)
+    if (m_workbench->improvementUndo().active)
         qCDebug(lcUi).noquote() << "[GUIDED_IMPROVEMENT_CLEAR]" << "reason=" + reason;
-    guidedImprovementUndo.reset();
+    m_workbench->clearImprovementUndo();
     updateGuidedImprovementBar();
 }
 
@@ -277,13 +277,14 @@ void RecipesTab::updateGuidedImprovementBar()
 {
     if (!guidedImprovementBar)
         return;
-    if (guidedImprovementUndo.active) {
-        const Recipe *recipe = currentRecipe();
-        guidedImprovementUndo.dropIfStale(recipe ? buildAnalysisCacheKey(*recipe) : QString());
+    if (m_workbench->improvementUndo().active) {
+        syncWorkbenchInputs();
+        m_workbench->dropStaleImprovement(currentRecipe());
     }
-    guidedImprovementBar->setVisible(guidedImprovementUndo.active);
-    if (guidedImprovementUndo.active && guidedImprovementStatusLabel)
-        guidedImprovementStatusLabel->setText(guidedImprovementUndo.bannerText());
+    const GuidedImprovementUndo &undo = m_workbench->improvementUndo();
+    guidedImprovementBar->setVisible(undo.active);
+    if (undo.active && guidedImprovementStatusLabel)
+        guidedImprovementStatusLabel->setText(undo.bannerText());
 }
 
 void RecipesTab::keepGuidedImprovement()
@@ -293,12 +294,12 @@ void RecipesTab::keepGuidedImprovement()
 
 void RecipesTab::undoGuidedImprovement()
 {
-    if (!guidedImprovementUndo.active)
+    if (!m_workbench->improvementUndo().active)
         return;
     RecipeVersion *active = activeVersion();
-    const Recipe *recipe = currentRecipe();
-    const GuidedImprovementUndoCheck check = guidedImprovementUndo.checkUndo(
-        active, isViewingHistoricalVersion(), recipe ? buildAnalysisCacheKey(*recipe) : QString());
+    syncWorkbenchInputs();
+    const GuidedImprovementUndoCheck check =
+        m_workbench->checkImprovementUndo(active, isViewingHistoricalVersion(), currentRecipe());
     const QString reason = GuidedImprovementUndo::clearReason(check);
     if (check == GuidedImprovementUndoCheck::NotEditable) {
         clearGuidedImprovementState(reason);
@@ -312,7 +313,7 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    guidedImprovementUndo.restoreInto(*active);
+    m_workbench->improvementUndo().restoreInto(*active);
     clearGuidedImprovementState(reason);
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();

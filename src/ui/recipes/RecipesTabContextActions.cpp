@@ -131,7 +131,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
         return false;
     }
 
-    guidedImprovementUndo = GuidedImprovementUndo();
+    m_workbench->clearImprovementUndo();
     version->items = applied.items;
     version->eggsPerKg = applied.eggsPerKg;
     version->extraWaterMlPerKg = applied.extraWaterMlPerKg;

@@ -213,7 +213,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     editorLoading = true;
     invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
     // A change applied to the recipe left behind cannot be undone from another one.
-    guidedImprovementUndo = GuidedImprovementUndo();
+    m_workbench->clearImprovementUndo();
     if (guidedImprovementBar)
         guidedImprovementBar->hide();
 

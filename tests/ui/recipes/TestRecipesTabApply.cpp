@@ -344,7 +344,7 @@ void TestRecipesTabApply::improvementRefusals()
     QCOMPARE(gramsOf(families(RecipeWorkspace::MyRecipes).first().versions.first(), QStringLiteral("wheat_gluten")),
              -1.0);
     QCOMPARE(own.count(), 0);
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
 }
 
 void TestRecipesTabApply::improvementBannerAndUndo_data()
@@ -368,7 +368,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
     RecipeVersion &version = families(mode).first().versions.first();
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    QVERIFY(m_tab->guidedImprovementUndo.active);
+    QVERIFY(m_tab->workbench()->improvementUndo().active);
     QVERIFY(!m_tab->guidedImprovementBar->isHidden());
     QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
              qPrintable(QString::number(gramsOf(version, QStringLiteral("wheat_gluten")))));
@@ -379,7 +379,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
         version.items[0].gramsPerKg += 1.0;
         m_tab->updateRecipeDisplay();
         QVERIFY(m_tab->guidedImprovementBar->isHidden());
-        QVERIFY(!m_tab->guidedImprovementUndo.active);
+        QVERIFY(!m_tab->workbench()->improvementUndo().active);
         const double gluten = gramsOf(version, QStringLiteral("wheat_gluten"));
         m_tab->undoGuidedImprovement();
         QCOMPARE(gramsOf(version, QStringLiteral("wheat_gluten")), gluten);
@@ -389,8 +389,10 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     // The improvement changed lines only; the undo still has to bring back the eggs of before.
     version.eggsPerKg = 4.0;
     version.mlPerEgg = 55.0;
-    m_tab->guidedImprovementUndo.recipeBefore.eggsPerKg = 6.0;
-    m_tab->guidedImprovementUndo.recipeBefore.extraWaterMlPerKg = 30.0;
+    GuidedImprovementUndo record = m_tab->workbench()->improvementUndo();
+    record.recipeBefore.eggsPerKg = 6.0;
+    record.recipeBefore.extraWaterMlPerKg = 30.0;
+    m_tab->workbench()->recordImprovement(record);
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
 
@@ -401,7 +403,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     QCOMPARE(gramsOf(after, QStringLiteral("fishmeal")), 600.0);
     QCOMPARE(after.eggsPerKg, 6.0);
     QCOMPARE(after.extraWaterMlPerKg, 30.0);
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
     QVERIFY(m_tab->guidedImprovementBar->isHidden());
     const bool inLab = mode == RecipeWorkspace::RecipeLab;
     QCOMPARE(lab.count() > 0, inLab);
@@ -413,14 +415,14 @@ void TestRecipesTabApply::undoOnLockedVersionClearsSilently()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
     markAnalysed();
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
-    QVERIFY(m_tab->guidedImprovementUndo.active);
+    QVERIFY(m_tab->workbench()->improvementUndo().active);
     RecipeVersion &version = families(RecipeWorkspace::MyRecipes).first().versions.first();
     version.isLocked = true;
 
     m_tab->undoGuidedImprovement();
 
     QVERIFY(m_messages.isEmpty());
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
     QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6, "the locked version was changed");
 }
 

@@ -578,7 +578,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     }
     QVN_COMPARE_NEAR(fishmeal, fishmealAfter, 1e-9);
     QCOMPARE(hasGluten, confirm);
-    QCOMPARE(m_tab->guidedImprovementUndo.active, confirm);
+    QCOMPARE(m_tab->workbench()->improvementUndo().active, confirm);
 }
 
 // ---------------------------------------------------------------------------
@@ -605,12 +605,14 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
     // Not isVisibleTo: a narrow tab may hide the whole navigation pane.
     QVERIFY(!m_tab->backToCurrentButton->isHidden());
 
-    m_tab->guidedImprovementUndo.active = true;
+    GuidedImprovementUndo record;
+    record.active = true;
+    m_tab->workbench()->recordImprovement(record);
     m_tab->backToCurrentButton->click();
     QCOMPARE(m_tab->selectedVersionIndex, 1);
     QVERIFY(!m_tab->isViewingHistoricalVersion());
     QCOMPARE(m_tab->versionCombo->currentIndex(), 1);
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
 }
 
 void TestRecipesTabWiring::pickerDoubleClickAddsALine()
