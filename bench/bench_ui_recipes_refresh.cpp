@@ -55,7 +55,7 @@ public:
 
     RecipeVersion &version() { return session.myRecipeFamiliesForEditing()[0].versions[0]; }
     void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
-    void bumpRevision() { ++tab->recipeRevision; }
+    void bumpRevision() { tab->workbench()->bumpRevision(); }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
     int analyses() const { return tab->workbench()->analysisRunCount(); }
     void rebuildTable() { tab->refreshRecipeTable(false); }

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -339,6 +340,76 @@ RecipeWarningList RecipeWorkbench::buildWarnings(const Recipe &recipe, const Rec
 void RecipeWorkbench::forgetDisplayState()
 {
     m_stateValid = false;
+}
+
+bool RecipeWorkbench::dropStaleImprovement(const Recipe *current)
+{
+    if (!m_improvementUndo.active)
+        return false;
+    return m_improvementUndo.dropIfStale(current ? analysisCacheKey(*current) : QString());
+}
+
+GuidedImprovementUndoCheck RecipeWorkbench::checkImprovementUndo(const RecipeVersion *activeVersion,
+                                                                 bool inspectingHistorical,
+                                                                 const Recipe *current) const
+{
+    return m_improvementUndo.checkUndo(activeVersion, inspectingHistorical,
+                                       current ? analysisCacheKey(*current) : QString());
+}
+
+void RecipeWorkbench::clearDisplayState()
+{
+    m_state = RecipeDisplayState();
+    m_stateValid = false;
+}
+
+const RecipeCompositionInsight *RecipeWorkbench::currentAnalysis() const
+{
+    return m_stateValid && m_state->hasRecipe ? &m_state->insight : nullptr;
+}
+
+QString RecipeWorkbench::currentAnalysisKey() const
+{
+    return currentAnalysis() ? m_state->analysisKey : QString();
+}
+
+double RecipeWorkbench::metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const
+{
+    if (found)
+        *found = false;
+    const RecipeCompositionInsight *insight = currentAnalysis();
+    if (!insight)
+        return 0.0;
+    const QString metric = suggestion.targetMetric.trimmed().toLower();
+    std::optional<double> value;
+    if (metric.contains(QLatin1String("binding")))
+        value = insight->bindingScore;
+    else if (metric.contains(QLatin1String("hardness")))
+        value = insight->hardnessScore;
+    else if (metric.contains(QLatin1String("solubility")))
+        value = insight->solubilityScore;
+    else if (metric.contains(QLatin1String("leakage")))
+        value = insight->leakageScore;
+    else if (metric.contains(QLatin1String("structure")))
+        // Structure runs 0..100; the suggestion's predicted change is on the 0..1 scale of the others.
+        value = insight->structureScore / 100.0;
+    if (!value)
+        return 0.0;
+    if (found)
+        *found = true;
+    return *value;
+}
+
+RecipeDisplayState RecipeWorkbench::rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                                    const RecipeRefreshContext &context)
+{
+    RecipeWarningList warnings = buildWarnings(recipe, insight, context);
+    replaceKeptState([&warnings](RecipeDisplayData &d) {
+        d.warnings = std::move(warnings);
+        // They may be another recipe's: a refresh asking for them must not take this state as it is.
+        d.flags &= ~RecipesRefreshFlags(RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings);
+    });
+    return m_state;
 }
 
 void RecipeWorkbench::scheduleRefresh(RecipesRefreshFlags flags, const QString &reason)

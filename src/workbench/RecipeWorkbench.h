@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advisor/BackgroundAdviceServices.h"
+#include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
@@ -105,6 +106,32 @@ public:
     QString interfaceLanguage() const;
 
     // ---------------------------------------------------------------------
+    // Edit state
+
+    /**
+     * The editor's revision of the recipe being edited: moved on by every
+     * edit and every change of recipe or version. A state, a report or a
+     * background result of another revision describes another recipe.
+     */
+    quint64 revision() const { return m_revision; }
+    /** Moves the revision on; returns the new one. */
+    quint64 bumpRevision() { return ++m_revision; }
+    /** The one applied improvement that can still be undone; inactive when none. */
+    const GuidedImprovementUndo &improvementUndo() const { return m_improvementUndo; }
+    /** Keeps `record` as the improvement that can be undone; an inactive record drops it. */
+    void recordImprovement(const GuidedImprovementUndo &record) { m_improvementUndo = record; }
+    /** Drops the undo record. */
+    void clearImprovementUndo() { m_improvementUndo.reset(); }
+    /**
+     * Keeps the undo record only while `current` (null: no recipe) is exactly
+     * the improved recipe, by its content key; returns whether it stays.
+     */
+    bool dropStaleImprovement(const Recipe *current);
+    /** What Undo may do now for the active version and `current` (see `GuidedImprovementUndo::checkUndo`). */
+    GuidedImprovementUndoCheck checkImprovementUndo(const RecipeVersion *activeVersion, bool inspectingHistorical,
+                                                    const Recipe *current) const;
+
+    // ---------------------------------------------------------------------
     // The analysis request
 
     /**
@@ -145,10 +172,43 @@ public:
      */
     RecipeWarningList buildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                     const RecipeRefreshContext &context);
-    /** The last state built (the empty state before the first refresh). */
-    RecipeDisplayState displayState() const { return m_state; }
+    /**
+     * The last state built (the empty state before the first refresh). The
+     * reference lives until the next call that changes the state; keep a copy
+     * across such a call.
+     */
+    const RecipeDisplayState &displayState() const { return m_state; }
+    /**
+     * The analysis of the kept state while it is current: null without a
+     * recipe, and after `forgetDisplayState` or `clearDisplayState` until the
+     * next refresh. Valid as long as the kept state is.
+     */
+    const RecipeCompositionInsight *currentAnalysis() const;
+    /** The content key of `currentAnalysis`; empty while there is none. */
+    QString currentAnalysisKey() const;
+    /**
+     * The current analysis's value of the metric `suggestion` targets
+     * (matched by containment; structure scaled to 0..1, the scale of the
+     * others). `found` is false, and the value 0, without a current analysis
+     * or for another metric.
+     */
+    double metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
     /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
     void forgetDisplayState();
+    /**
+     * Makes the empty state the kept one without announcing it: another
+     * recipe or version is being loaded, and nothing of the leaving one
+     * (warnings, advice, quick report) may carry over to it.
+     */
+    void clearDisplayState();
+    /**
+     * Builds the warnings of `recipe` with `insight` (as `buildWarnings`) and
+     * makes them the kept state's. The state then no longer counts as holding
+     * its warning stages, so the next refresh that asks for them builds them
+     * again for its own recipe. Returns the new kept state.
+     */
+    RecipeDisplayState rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                       const RecipeRefreshContext &context);
 
     /**
      * Requests a refresh. Requests that need the analysis wait `kRefreshDelayMs`
@@ -279,6 +339,8 @@ private:
     void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 
     AppSession *m_session = nullptr;
+    quint64 m_revision = 0;
+    GuidedImprovementUndo m_improvementUndo;
     AppSettings m_settings;
     const QList<Ingredient> *m_catalog = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;

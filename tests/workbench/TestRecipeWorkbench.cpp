@@ -139,6 +139,13 @@ private slots:
     void noRecipeGivesTheEmptyState();
     void stagesNotAskedForCarryOver();
     void startupBuildsNoAdvice();
+    void currentAnalysisFollowsTheKeptState_data();
+    void currentAnalysisFollowsTheKeptState();
+    void metricValueForSuggestion_data();
+    void metricValueForSuggestion();
+    void rebuiltWarningsAreBuiltAgainByTheNextRefresh();
+    void improvementUndoFollowsTheRecipe_data();
+    void improvementUndoFollowsTheRecipe();
 
     void oneBaitKindInEveryView_data();
     void oneBaitKindInEveryView();
@@ -399,6 +406,161 @@ void TestRecipeWorkbench::startupBuildsNoAdvice()
     QVERIFY(!advice.omitAdvice && !advice.skipPostScore && advice.deferBinding && advice.deferSolHard);
     QVERIFY(m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("after"), context)->advice.valid);
     QCOMPARE(m_workbench->adviceBuildCount(), 1);
+}
+
+void TestRecipeWorkbench::currentAnalysisFollowsTheKeptState_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("keepsRecipe");
+
+    QTest::addRow("refreshed") << 0 << true << true;
+    QTest::addRow("forgotten: an input changed") << 1 << false << true;
+    QTest::addRow("cleared: another recipe loads") << 2 << false << false;
+    QTest::addRow("no recipe") << 3 << false << false;
+    QTest::addRow("forgotten, then refreshed") << 4 << true << true;
+}
+
+void TestRecipeWorkbench::currentAnalysisFollowsTheKeptState()
+{
+    QFETCH(int, event);
+    QFETCH(bool, current);
+    QFETCH(bool, keepsRecipe);
+
+    QVERIFY(!m_workbench->currentAnalysis());
+    QVERIFY(m_workbench->currentAnalysisKey().isEmpty());
+    const Recipe recipe = showcaseRecipe();
+    (void)m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("shown"), contextAt(1));
+    switch (event) {
+    case 1: m_workbench->forgetDisplayState(); break;
+    case 2: m_workbench->clearDisplayState(); break;
+    case 3: (void)m_workbench->refresh(nullptr, RefreshFull, QStringLiteral("none"), contextAt(2)); break;
+    case 4:
+        m_workbench->forgetDisplayState();
+        (void)m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("again"), contextAt(1));
+        break;
+    default: break;
+    }
+    const RecipeDisplayState state = m_workbench->displayState();
+    QCOMPARE(state->hasRecipe, keepsRecipe);
+    QCOMPARE(m_workbench->currentAnalysis() != nullptr, current);
+    if (current) {
+        QCOMPARE(m_workbench->currentAnalysis(), &m_workbench->displayState()->insight);
+        QCOMPARE(m_workbench->currentAnalysisKey(), m_workbench->analysisCacheKey(recipe));
+    } else {
+        QVERIFY(m_workbench->currentAnalysisKey().isEmpty());
+    }
+    if (event == 2) {
+        // Nothing of the cleared recipe carries over into the next one's state, not even the report.
+        const Recipe next = showcaseRecipe(QStringLiteral("boilie"), QStringLiteral("Next"));
+        const RecipeDisplayState after =
+            m_workbench->refresh(&next, RefreshAnalysis | RefreshScore, QStringLiteral("next"), contextAt(2));
+        QVERIFY(after->quickReport.isEmpty());
+        QCOMPARE(after->quickReportRevision, quint64(0));
+        QVERIFY(!after->warnings.valid);
+    }
+}
+
+void TestRecipeWorkbench::metricValueForSuggestion_data()
+{
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<int>("field"); // 0 binding, 1 hardness, 2 solubility, 3 leakage, 4 structure / 100, -1 none
+    QTest::addColumn<bool>("analysed");
+
+    QTest::addRow("binding") << "binding" << 0 << true;
+    QTest::addRow("trimmed, any case") << " Hardness " << 1 << true;
+    QTest::addRow("named inside a longer key") << "solubility_release" << 2 << true;
+    QTest::addRow("leakage") << "leakage" << 3 << true;
+    QTest::addRow("structure on the 0..1 scale") << "structure" << 4 << true;
+    QTest::addRow("a metric the analysis does not hold") << "oil" << -1 << true;
+    QTest::addRow("no current analysis") << "binding" << -1 << false;
+}
+
+void TestRecipeWorkbench::metricValueForSuggestion()
+{
+    QFETCH(QString, metric);
+    QFETCH(int, field);
+    QFETCH(bool, analysed);
+
+    const Recipe recipe = showcaseRecipe();
+    (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("shown"), contextAt(1));
+    if (!analysed)
+        m_workbench->forgetDisplayState();
+    const RecipeCompositionInsight &insight = m_workbench->displayState()->insight;
+    // Five different values, so a metric read from the wrong field shows.
+    const QList<double> fields{insight.bindingScore, insight.hardnessScore, insight.solubilityScore,
+                               insight.leakageScore, insight.structureScore / 100.0};
+    QCOMPARE(QSet<double>(fields.cbegin(), fields.cend()).size(), fields.size());
+
+    RecipeImprovementItem item;
+    item.targetMetric = metric;
+    bool found = field < 0;
+    const double value = m_workbench->metricValueForSuggestion(item, &found);
+    QCOMPARE(found, field >= 0);
+    QCOMPARE(value, field >= 0 ? fields.at(field) : 0.0);
+}
+
+void TestRecipeWorkbench::rebuiltWarningsAreBuiltAgainByTheNextRefresh()
+{
+    const Recipe recipe = showcaseRecipe();
+    const RecipeRefreshContext context = contextAt(1);
+    const RecipeDisplayState shown = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("shown"), context);
+    QVERIFY(shown->warnings.valid);
+
+    // Warnings asked for another recipe without its analysis become the kept state's.
+    Recipe other = recipe;
+    other.items.clear();
+    const int builds = m_workbench->warningsBuildCount();
+    const RecipeDisplayState rebuilt = m_workbench->rebuildWarnings(other, RecipeCompositionInsight(), context);
+    QCOMPARE(m_workbench->warningsBuildCount(), builds + 1);
+    QVERIFY(rebuilt.isSameAs(m_workbench->displayState()));
+    QVERIFY(rebuilt->warnings.summary != shown->warnings.summary);
+    QCOMPARE(rebuilt->insight.recipeQualityScore, shown->insight.recipeQualityScore);
+
+    // The same refresh again must not hand out those warnings as the recipe's own.
+    const RecipeDisplayState again = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("again"), context);
+    QVERIFY(!m_workbench->lastRefreshReused());
+    QCOMPARE(again->warnings.summary, shown->warnings.summary);
+}
+
+void TestRecipeWorkbench::improvementUndoFollowsTheRecipe_data()
+{
+    QTest::addColumn<int>("change"); // 0 none, 1 an amount, 2 no recipe, 3 locked, 4 historical version shown
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("check");
+
+    QTest::addRow("the improved recipe") << 0 << true << int(GuidedImprovementUndoCheck::Restore);
+    QTest::addRow("an amount changed since") << 1 << false << int(GuidedImprovementUndoCheck::Stale);
+    QTest::addRow("no recipe") << 2 << false << int(GuidedImprovementUndoCheck::Stale);
+    QTest::addRow("locked since") << 3 << true << int(GuidedImprovementUndoCheck::NotEditable);
+    QTest::addRow("another version inspected") << 4 << true << int(GuidedImprovementUndoCheck::NotEditable);
+}
+
+void TestRecipeWorkbench::improvementUndoFollowsTheRecipe()
+{
+    QFETCH(int, change);
+    QFETCH(bool, kept);
+    QFETCH(int, check);
+
+    Recipe improved = showcaseRecipe();
+    GuidedImprovementUndo record;
+    record.active = true;
+    record.recipeBefore = improved;
+    record.keyAfter = m_workbench->analysisCacheKey(improved);
+    m_workbench->recordImprovement(record);
+    RecipeVersion active;
+    active.isActive = true;
+    active.isLocked = change == 3;
+    if (change == 1)
+        improved.items[0].gramsPerKg += 1.0;
+    const Recipe *current = change == 2 ? nullptr : &improved;
+
+    QCOMPARE(int(m_workbench->checkImprovementUndo(&active, change == 4, current)), check);
+    QCOMPARE(m_workbench->dropStaleImprovement(current), kept);
+    QCOMPARE(m_workbench->improvementUndo().active, kept);
+    m_workbench->clearImprovementUndo();
+    QVERIFY(!m_workbench->improvementUndo().active);
+    QVERIFY(!m_workbench->dropStaleImprovement(&improved));
 }
 
 void TestRecipeWorkbench::oneBaitKindInEveryView_data()

@@ -43,8 +43,6 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::adviceMerged, this, &RecipesTab::showMergedAdvice);
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
-        // The improve dialog reads the advice without the rules the ended jobs would have evaluated.
-        shownState = m_workbench->displayState();
     });
     m_workbench->listenForSnapshotPublishes();
 

@@ -911,11 +911,7 @@ private:
     /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
     void announceInsightsChange(RecipeWorkspace workspace);
     void connectGuidedImprovementBar();
-    /**
-     * The cached analysis value of the metric the suggestion targets (matched
-     * by containment; structure scaled to 0..1). `found` is false, and the
-     * value 0, without a cached analysis or for another metric.
-     */
+    /** The workbench's current analysis value of the metric the suggestion targets (`RecipeWorkbench::metricValueForSuggestion`). */
     double currentMetricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
 
 public:
@@ -1128,6 +1124,10 @@ private:
     void showScoreAndConfidence(const RecipeDisplayState &state);
     void showImprovementAdvice(const RecipeDisplayState &state);
     void showRecipeWarningsStatus();
+    /** The workbench's state, which the panes draw. */
+    const RecipeDisplayState &shownState() const;
+    /** The analysis of the current revision; null while an edit, a load or a catalog change made it stale. */
+    const RecipeCompositionInsight *currentAnalysis() const;
     /** Shows a state the workbench merged a background advice result into. */
     void showMergedAdvice(const RecipeDisplayState &state);
     void setImproveAvailabilityAfterJob();
@@ -1424,15 +1424,8 @@ private:
     double baseBatchWeightKg = 1.0;
     double batchWeightKg = 1.0;
     double batchScaleFactor = 1.0;
-    quint64 recipeRevision = 0;
+    /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
-    quint64 cachedInsightRevision = 0;
-    quint64 quickDiagnosticsRevision = 0;
-    bool cachedInsightValid = false;
-    RecipeCompositionInsight cachedInsight;
-    QString cachedInsightKey;
-    RecipeWarningList recipeWarnings;
-    GuidedImprovementUndo guidedImprovementUndo;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
     /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */
@@ -1455,8 +1448,6 @@ private:
     double popupJarSoakedBuoyancy = 0.0;
     double popupJarDecayRate = 0.0;
     qint64 popupJarLastDebugLogMs = 0;
-    /** The diagnostic report text of the last refresh; a non-blank text counts as diagnostic detail. */
-    QString quickDiagnosticsText;
     /** The knowledge view of the current recipe that the knowledge panel reads. */
     RecipeIngredientKnowledgeView ingredientKnowledgeContext;
     bool ingredientKnowledgeContextValid = false;
@@ -1468,12 +1459,9 @@ private:
     /** Set while the detailed diagnostics view is open: a second request is ignored. */
     bool detailedDiagnosticsOpen = false;
 
-    // Display refresh state: the workbench computes, the tab shows its last state.
+    // The workbench computes and keeps the display state (analysis, warnings,
+    // advice, quick report); the panes draw it and keep no copy of it.
     RecipeWorkbench *m_workbench = nullptr;
-    RecipeDisplayState shownState;
-    /** The ledgers of the shown analysis, kept beside `cachedInsight`. */
-    AnalysisLedgers analysisAttributions;
-    quint64 analysisAttributionsRevision = 0;
     /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;
     /** The kept objects `currentRecipe` returns (one per overload). */

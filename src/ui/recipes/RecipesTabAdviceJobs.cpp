@@ -34,15 +34,15 @@ void RecipesTab::onSharedAnalysisInvalidated(quint64 generation)
 
 void RecipesTab::showMergedAdvice(const RecipeDisplayState &state)
 {
-    shownState = state;
-    recipeWarnings = state->warnings;
+    Q_UNUSED(state); // the workbench's kept state, which the panes read
     applyRecipeFindingsPresentation();
     setImproveAvailabilityAfterJob();
 }
 
 void RecipesTab::setImproveAvailabilityAfterJob()
 {
-    const RecipeImprovementAdvice &advice = shownState->advice;
+    const RecipeDisplayState state = shownState();
+    const RecipeImprovementAdvice &advice = state->advice;
     setActionAvailability(improveButton, advice.valid && !advice.items.isEmpty(),
                           tr("Review suggested recipe adjustments before applying any change."),
                           tr("No improvement preview is available for the current data."));

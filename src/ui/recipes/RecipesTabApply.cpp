@@ -6,6 +6,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -171,28 +172,7 @@ void RecipesTab::runRecipeOptimizer()
 
 double RecipesTab::currentMetricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const
 {
-    if (found)
-        *found = false;
-    if (!cachedInsightValid)
-        return 0.0;
-    const QString metric = suggestion.targetMetric.trimmed().toLower();
-    std::optional<double> value;
-    if (metric.contains(QLatin1String("binding")))
-        value = cachedInsight.bindingScore;
-    else if (metric.contains(QLatin1String("hardness")))
-        value = cachedInsight.hardnessScore;
-    else if (metric.contains(QLatin1String("solubility")))
-        value = cachedInsight.solubilityScore;
-    else if (metric.contains(QLatin1String("leakage")))
-        value = cachedInsight.leakageScore;
-    else if (metric.contains(QLatin1String("structure")))
-        // Structure runs 0..100; the suggestion's predicted change is on the 0..1 scale of the others.
-        value = cachedInsight.structureScore / 100.0;
-    if (!value)
-        return 0.0;
-    if (found)
-        *found = true;
-    return *value;
+    return m_workbench->metricValueForSuggestion(suggestion, found);
 }
 
 void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &suggestion)
@@ -212,7 +192,7 @@ void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &sugge
     const double baseline = currentMetricValueForSuggestion(suggestion, &found);
     // As when applying: the advice belongs to the analysed content.
     const RecommendationMutationPlan plan =
-        planRecommendationMutation(suggestion, recipe, cachedInsightKey, key, baseline, found);
+        planRecommendationMutation(suggestion, recipe, m_workbench->currentAnalysisKey(), key, baseline, found);
     if (!plan.ready) {
         prompts.message(0, tr("Preview"),
                         plan.planStatus == MutationApplyStatus::StaleRecommendation ? staleSuggestionText()
@@ -245,7 +225,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
     const QString key = buildAnalysisCacheKey(before);
     // The advice belongs to the analysed content; a recipe edited since then makes the suggestion stale.
     const RecommendationMutationApplyResult result =
-        applyRecommendationMutation(suggestion, before, cachedInsightKey, key, true);
+        applyRecommendationMutation(suggestion, before, m_workbench->currentAnalysisKey(), key, true);
     if (!result.applied) {
         prompts.message(1, tr("Apply Improvement"),
                         result.status == MutationApplyStatus::StaleRecommendation ? staleSuggestionText()
@@ -265,7 +245,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
 
     const Recipe *after = currentRecipe();
     const QString keyAfter = after ? buildAnalysisCacheKey(*after) : QString();
-    guidedImprovementUndo = GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter);
+    m_workbench->recordImprovement(GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter));
     updateGuidedImprovementBar();
 }
 
@@ -287,9 +267,9 @@ void RecipesTab::connectGuidedImprovementBar()
 
 void RecipesTab::clearGuidedImprovementState(const QString &reason)
 {
-    if (guidedImprovementUndo.active)
+    if (m_workbench->improvementUndo().active)
         qCDebug(lcUi).noquote() << "[GUIDED_IMPROVEMENT_CLEAR]" << "reason=" + reason;
-    guidedImprovementUndo.reset();
+    m_workbench->clearImprovementUndo();
     updateGuidedImprovementBar();
 }
 
@@ -297,13 +277,14 @@ void RecipesTab::updateGuidedImprovementBar()
 {
     if (!guidedImprovementBar)
         return;
-    if (guidedImprovementUndo.active) {
-        const Recipe *recipe = currentRecipe();
-        guidedImprovementUndo.dropIfStale(recipe ? buildAnalysisCacheKey(*recipe) : QString());
+    if (m_workbench->improvementUndo().active) {
+        syncWorkbenchInputs();
+        m_workbench->dropStaleImprovement(currentRecipe());
     }
-    guidedImprovementBar->setVisible(guidedImprovementUndo.active);
-    if (guidedImprovementUndo.active && guidedImprovementStatusLabel)
-        guidedImprovementStatusLabel->setText(guidedImprovementUndo.bannerText());
+    const GuidedImprovementUndo &undo = m_workbench->improvementUndo();
+    guidedImprovementBar->setVisible(undo.active);
+    if (undo.active && guidedImprovementStatusLabel)
+        guidedImprovementStatusLabel->setText(undo.bannerText());
 }
 
 void RecipesTab::keepGuidedImprovement()
@@ -313,12 +294,12 @@ void RecipesTab::keepGuidedImprovement()
 
 void RecipesTab::undoGuidedImprovement()
 {
-    if (!guidedImprovementUndo.active)
+    if (!m_workbench->improvementUndo().active)
         return;
     RecipeVersion *active = activeVersion();
-    const Recipe *recipe = currentRecipe();
-    const GuidedImprovementUndoCheck check = guidedImprovementUndo.checkUndo(
-        active, isViewingHistoricalVersion(), recipe ? buildAnalysisCacheKey(*recipe) : QString());
+    syncWorkbenchInputs();
+    const GuidedImprovementUndoCheck check =
+        m_workbench->checkImprovementUndo(active, isViewingHistoricalVersion(), currentRecipe());
     const QString reason = GuidedImprovementUndo::clearReason(check);
     if (check == GuidedImprovementUndoCheck::NotEditable) {
         clearGuidedImprovementState(reason);
@@ -332,7 +313,7 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    guidedImprovementUndo.restoreInto(*active);
+    m_workbench->improvementUndo().restoreInto(*active);
     clearGuidedImprovementState(reason);
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();

@@ -6,6 +6,7 @@
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <memory>
 #include <optional>
@@ -81,14 +82,14 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
     if (!current)
         return RecipeCharacter::describe(request);
 
-    const quint64 revision = recipeRevision;
+    const quint64 revision = m_workbench->revision();
     const QString recipeId = currentRecipeId();
     Recipe copy = *current;
     copy.baitType = resolveBaitType(copy);
     copy.runtimeSessionId = recipeId;
     const RecipeCharacterProfileResult profile =
         RecipeCharacter::profileForRecipe(characterCache(), &copy, recipeId, catalogIngredients);
-    if (recipeRevision != revision)
+    if (m_workbench->revision() != revision)
         return std::nullopt;
 
     request.ingredientNames = characterIngredientNames();
@@ -127,7 +128,7 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
             }
         }
     }
-    if (recipeRevision != revision)
+    if (m_workbench->revision() != revision)
         return std::nullopt;
     return RecipeCharacter::describe(request);
 }

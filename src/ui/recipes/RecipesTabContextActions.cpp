@@ -7,6 +7,7 @@
 #include "session/AppSession.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -130,11 +131,11 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
         return false;
     }
 
-    guidedImprovementUndo = GuidedImprovementUndo();
+    m_workbench->clearImprovementUndo();
     version->items = applied.items;
     version->eggsPerKg = applied.eggsPerKg;
     version->extraWaterMlPerKg = applied.extraWaterMlPerKg;
-    ++recipeRevision;
+    m_workbench->bumpRevision();
     ingredientKnowledgeContextValid = false;
     if (afterImpactApplied)
         afterImpactApplied();

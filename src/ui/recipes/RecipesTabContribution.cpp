@@ -67,20 +67,18 @@ void RecipesTab::onContributionMetricChanged(int index)
 
 void RecipesTab::rebuildContributionPresentation()
 {
-    if (!cachedInsightValid) {
+    const RecipeDisplayState state = shownState();
+    if (!currentAnalysis()) {
         contributionMap.clear();
         contributionMapRevision = 0;
     } else if (const Recipe *recipe = currentRecipe(); !recipe) {
         contributionMap.clear();
     } else {
-        // Attributions of another analysis would colour this one's lines wrongly.
-        const AnalysisLedgers attributions =
-            analysisAttributions.valid && analysisAttributionsRevision == cachedInsightRevision ? analysisAttributions
-                                                                                                : AnalysisLedgers();
-        contributionMap = MetricExplanation::explainIngredients(DiagnosisMetric(contributionMetric), cachedInsight,
-                                                                attributions, *recipe, inventoryIngredients,
+        // The state's ledgers were taken from its own analysis, so they never colour another one's lines.
+        contributionMap = MetricExplanation::explainIngredients(DiagnosisMetric(contributionMetric), state->insight,
+                                                                state->attributions, *recipe, inventoryIngredients,
                                                                 catalogIngredients);
-        contributionMapRevision = cachedInsightRevision;
+        contributionMapRevision = state->revision;
     }
     contributionMapMetric = contributionMetric;
 }

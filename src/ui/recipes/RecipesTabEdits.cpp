@@ -83,7 +83,7 @@ RecipeVersion *RecipesTab::versionOpenForEdit(bool refuseWhileLoading)
 void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immediateReason,
                                     const std::function<void()> &afterCacheClear)
 {
-    ++recipeRevision;
+    m_workbench->bumpRevision();
     clearAnalysisCache(reason);
     if (afterCacheClear)
         afterCacheClear();

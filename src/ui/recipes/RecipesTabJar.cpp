@@ -40,9 +40,10 @@ void RecipesTab::openLiquidJarDialog()
     // The display refresh puts the jar in the recipe's state and starts a pop-up's simulation;
     // an unchanged recipe keeps its shown state, so the jar that just opened is drawn from it.
     updateRecipeDisplay();
-    if (m_workbench->lastRefreshReused() && shownState->hasRecipe)
-        updateLiquidJarVisual(shownState->baitWord, shownState->liquidLoad_pct, shownState->hasLiftBooster,
-                              shownState->hasWeightingLine);
+    const RecipeDisplayState state = shownState();
+    if (m_workbench->lastRefreshReused() && state->hasRecipe)
+        updateLiquidJarVisual(state->baitWord, state->liquidLoad_pct, state->hasLiftBooster,
+                              state->hasWeightingLine);
 }
 
 void RecipesTab::ensureLiquidJarDialog()

@@ -11,6 +11,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QJsonObject>
@@ -212,7 +213,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     editorLoading = true;
     invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
     // A change applied to the recipe left behind cannot be undone from another one.
-    guidedImprovementUndo = GuidedImprovementUndo();
+    m_workbench->clearImprovementUndo();
     if (guidedImprovementBar)
         guidedImprovementBar->hide();
 
@@ -288,13 +289,13 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 
         if (deferAnalysis) {
             const Recipe *recipe = currentRecipe();
-            const quint64 revision = recipeRevision;
+            const quint64 revision = m_workbench->revision();
             const QString sessionId = recipe ? recipe->runtimeSessionId : QString();
             const QString name = recipe ? recipe->name : QString();
             const QString reason = QStringLiteral("load_recipe");
             QTimer::singleShot(0, this, [this, revision, sessionId, name, reason] {
                 const Recipe *now = currentRecipe();
-                if (revision != recipeRevision || !now)
+                if (revision != m_workbench->revision() || !now)
                     return;
                 // Another recipe became current before this turn: its own load refreshes it.
                 if (!sessionId.isEmpty() && sessionId != now->runtimeSessionId)

@@ -77,7 +77,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 {
     ++displayRefreshCount;
     lastDisplayRefreshReason = reason;
-    const quint64 revision = recipeRevision;
+    const quint64 revision = m_workbench->revision();
     QElapsedTimer clock;
     clock.start();
     RecipesRefreshTrace trace;
@@ -90,7 +90,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     updateGuidedImprovementBar();
     const Recipe *current = currentRecipe();
     if (!current) {
-        shownState = m_workbench->refresh(nullptr, flags, reason, refreshContext());
+        m_workbench->refresh(nullptr, flags, reason, refreshContext());
         showEmptyRecipeDisplay();
         finishRefreshTrace(trace, clock, RefreshTraceEnd::Empty);
         return;
@@ -136,22 +136,15 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     analyzeScope.insert(QStringLiteral("analyzeMs"), double(analyzeMs));
     recordRefreshStageTiming(trace, QStringLiteral("analyzeComposition"), analyzeMs);
     trace.analyzeCount = m_workbench->analysisRunCount();
-    if (recipeRevision != revision)
+    if (m_workbench->revision() != revision)
         return;
-    // The same state as shown: nothing the panes show has changed.
-    if (state.isSameAs(shownState) && displayedRevision == revision) {
+    // The kept state handed out again: the panes already draw it.
+    if (m_workbench->lastRefreshReused() && displayedRevision == revision) {
         finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
         return;
     }
-    shownState = state;
     const RecipeDisplayData &shown = *state;
 
-    cachedInsight = shown.insight;
-    cachedInsightValid = true;
-    cachedInsightRevision = revision;
-    cachedInsightKey = shown.analysisKey;
-    analysisAttributions = shown.attributions;
-    analysisAttributionsRevision = revision;
     {
         const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));
         rebuildContributionPresentation();
@@ -185,23 +178,18 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     }
 
     updateLiquidJarAvailability();
-    if (flags & RefreshQuickDiagnostics) {
-        quickDiagnosticsText = shown.quickReport;
-        quickDiagnosticsRevision = revision;
-    }
     showScoreAndConfidence(state);
 
     if ((flags & RefreshFindings) && diagnosisPanel)
         diagnosisPanel->applyMetricRows(shown.diagnosisRows);
 
     if (viewDiagnosticsButton || diagnosisPanel)
-        syncDiagnosticsSummary(!shown.warnings.findings.isEmpty() || !quickDiagnosticsText.trimmed().isEmpty(),
+        syncDiagnosticsSummary(!shown.warnings.findings.isEmpty() || !shown.quickReport.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
     updateNutritionDisplay();
     // Also writes the warnings status line over the summary.
     if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings)) {
-        recipeWarnings = shown.warnings;
         showRecipeWarningsStatus();
         trace.warnCount = m_workbench->warningsBuildCount();
     }
@@ -213,12 +201,12 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     if ((flags & RefreshFindings) && findingsHost) {
         if (auto *critical = findingsHost->criticalPointsPanel())
-            applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(recipeWarnings));
+            applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(shown.warnings));
         if (auto *suggested = findingsHost->suggestedImprovementsPanel())
             applySuggestedImprovementsPresentation(
                 suggested,
                 buildSuggestedImprovementsPresentation(shown.advice, !activeVersionEditingBlocked(),
-                                                       cachedInsightKey));
+                                                       shown.analysisKey));
         findingsHost->updateLayoutForWidth(findingsHost->width());
     }
     updateLiquidJarVisual(shown.baitWord, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
@@ -230,7 +218,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         refreshRecipeCharacterUi();
     }
 
-    if (recipeRevision == revision)
+    if (m_workbench->revision() == revision)
         displayedRevision = revision;
     finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
 }
@@ -238,7 +226,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 RecipeRefreshContext RecipesTab::refreshContext() const
 {
     RecipeRefreshContext context;
-    context.revision = recipeRevision;
+    context.revision = m_workbench->revision();
     context.hasVersion = currentVersion() != nullptr;
     context.editingBlocked = activeVersionEditingBlocked();
     context.startupHydrationInProgress = startupHydrationInProgress;
@@ -389,11 +377,12 @@ void RecipesTab::applyRecipeFindingsPresentation()
     if (!findingsHost)
         return;
     const bool editable = currentVersion() && !activeVersionEditingBlocked();
+    const RecipeDisplayState state = shownState();
     if (auto *critical = findingsHost->criticalPointsPanel())
-        applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(recipeWarnings));
+        applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(state->warnings));
     if (auto *suggested = findingsHost->suggestedImprovementsPanel())
         applySuggestedImprovementsPresentation(
-            suggested, buildSuggestedImprovementsPresentation(shownState->advice, editable, QString()));
+            suggested, buildSuggestedImprovementsPresentation(state->advice, editable, QString()));
 }
 
 void RecipesTab::showEmptyRecipeDisplay()
@@ -449,11 +438,9 @@ void RecipesTab::showEmptyRecipeDisplay()
         diagnosticsSummaryLabel->setText(tr("No recipe selected"));
         diagnosticsSummaryLabel->setVisible(true);
     }
-    quickDiagnosticsText.clear();
     syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
     setActionAvailability(improveButton, false, tr("Review suggested recipe adjustments before applying any change."),
                           tr("Select a recipe to review improvements."));
-    recipeWarnings = RecipeWarningList();
     if (findingsHost) {
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
         showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
@@ -461,6 +448,16 @@ void RecipesTab::showEmptyRecipeDisplay()
     if (diagnosisPanel)
         diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
     refreshRecipeCharacterUi();
+}
+
+const RecipeDisplayState &RecipesTab::shownState() const
+{
+    return m_workbench->displayState();
+}
+
+const RecipeCompositionInsight *RecipesTab::currentAnalysis() const
+{
+    return m_workbench->currentAnalysis();
 }
 
 quint64 RecipesTab::catalogRevisionForAnalysis() const

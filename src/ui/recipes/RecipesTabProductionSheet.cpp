@@ -212,7 +212,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     HookbaitSetupContext context;
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
-    context.insight = cachedInsightValid ? &cachedInsight : nullptr;
+    context.insight = currentAnalysis();
     const HookbaitSetupSnapshot diagnosis = diagnoseHookbaitPhysics(
         resolved, collectHookbaitCatalogIngredients(resolved, ingredientIntelligence), context);
     if (diagnosis.isHookbait) {

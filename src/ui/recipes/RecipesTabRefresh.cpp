@@ -19,11 +19,10 @@ void RecipesTab::flushPendingRecipeRefresh()
 void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
 {
     Q_UNUSED(reason);
-    ++recipeRevision;
-    cachedInsightValid = false;
-    cachedInsightKey.clear();
+    m_workbench->bumpRevision();
     m_workbench->dropPendingRefresh();
-    m_workbench->forgetDisplayState();
+    // Nothing of the leaving recipe's state (warnings, advice, report) may carry over.
+    m_workbench->clearDisplayState();
 
     m_workbench->invalidateAdviceJobs();
 
@@ -31,8 +30,6 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
     contributionMap = IngredientEffectMap();
     contributionMapRevision = 0;
 
-    recipeWarnings = RecipeWarningList();
-    shownState = RecipeDisplayState();
     if (findingsHost) {
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
         showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
@@ -52,12 +49,9 @@ QString RecipesTab::buildAnalysisCacheKey(const Recipe &recipe) const
 void RecipesTab::clearAnalysisCache(const QString &reason)
 {
     Q_UNUSED(reason);
-    cachedInsightValid = false;
-    cachedInsight = RecipeCompositionInsight();
-    cachedInsightKey.clear();
-    analysisAttributions = AnalysisLedgers();
-    analysisAttributionsRevision = 0;
     m_workbench->forgetDisplayState();
+    // The panes now show a stale analysis: the next refresh draws, even a state another caller built meanwhile.
+    displayedRevision = 0;
 }
 
 void RecipesTab::clearAllAnalysisCaches(const QString &reason)

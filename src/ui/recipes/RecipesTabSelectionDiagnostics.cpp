@@ -3,6 +3,7 @@
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -214,7 +215,7 @@ void RecipesTab::selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry
     end.insert(QStringLiteral("isBuiltInShowcase"), entry.isBuiltInShowcase);
     end.insert(QStringLiteral("sourceClass"), sourceClass);
     insertActiveJobs(end);
-    end.insert(QStringLiteral("revision"), double(recipeRevision));
-    end.insert(QStringLiteral("hasCanonicalInsight"), cachedInsightValid);
+    end.insert(QStringLiteral("revision"), double(m_workbench->revision()));
+    end.insert(QStringLiteral("hasCanonicalInsight"), currentAnalysis() != nullptr);
     GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD cycle selectAndDrain"), clock.elapsed(), end);
 }

@@ -11,6 +11,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -63,7 +64,9 @@ void RecipesTab::refreshHookbaitSetupUi()
     const Recipe *recipe = currentRecipe();
     const RecipeVersion *version = currentVersion();
     // Cards show only an analysis of the current revision; anything older would describe another recipe.
-    if (!recipe || !version || !cachedInsightValid || cachedInsightRevision != recipeRevision) {
+    const RecipeDisplayState state = shownState();
+    const RecipeCompositionInsight *analysis = currentAnalysis();
+    if (!recipe || !version || !analysis || state->revision != m_workbench->revision()) {
         hookbaitSetupWidget->clear();
         if (hookbaitPerformanceSummary)
             hookbaitPerformanceSummary->clear();
@@ -72,12 +75,12 @@ void RecipesTab::refreshHookbaitSetupUi()
     HookbaitSetupContext context;
     context.recipeLabel = recipe->name;
     context.versionLabel = QString::number(version->versionNumber);
-    context.sourceRevision = QString::number(recipeRevision);
+    context.sourceRevision = QString::number(m_workbench->revision());
     context.targetSelected = version->referenceProfileSelection.hasSelection();
     context.selectedProfileId = version->referenceProfileSelection.profileId;
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
-    context.insight = &cachedInsight;
+    context.insight = analysis;
     const HookbaitSetupSnapshot snapshot =
         diagnoseHookbaitPhysics(*recipe, collectHookbaitCatalogIngredients(*recipe, ingredientIntelligence), context);
     hookbaitSetupWidget->setSnapshot(snapshot);
@@ -177,13 +180,15 @@ void RecipesTab::openDetailedDiagnostics()
     detailedDiagnosticsOpen = true;
     flushPendingRecipeRefresh();
     // The report is built only on request; one for the shown revision is reused.
-    if (quickDiagnosticsRevision != recipeRevision || quickDiagnosticsText.trimmed().isEmpty())
+    if (shownState()->quickReportRevision != m_workbench->revision() || shownState()->quickReport.trimmed().isEmpty())
         runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
-    if (recipeWarnings.findings.isEmpty() && quickDiagnosticsText.trimmed().isEmpty()) {
+    // A handle of its own: the dialog shows this refresh's findings and report whatever happens meanwhile.
+    const RecipeDisplayState state = shownState();
+    if (state->warnings.findings.isEmpty() && state->quickReport.trimmed().isEmpty()) {
         detailedDiagnosticsOpen = false;
         return;
     }
-    RecipeWarningDialog dialog(recipeWarnings, this, quickDiagnosticsText);
+    RecipeWarningDialog dialog(state->warnings, this, state->quickReport);
     dialog.exec();
     detailedDiagnosticsOpen = false;
 }

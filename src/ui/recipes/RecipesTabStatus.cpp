@@ -81,32 +81,34 @@ void RecipesTab::updateRecipeWarnings(const Recipe &recipe, const RecipeComposit
     RecipeRefreshContext context = refreshContext();
     // The facts of the recipe asked about, which need not be the one shown.
     context.inventoryStale = inventoryChangesOf(recipe, &context.inventoryStaleReason, &context.hasMissingIngredients);
-    recipeWarnings = m_workbench->buildWarnings(recipe, insight, context);
+    m_workbench->rebuildWarnings(recipe, insight, context);
     showRecipeWarningsStatus();
 }
 
 void RecipesTab::showRecipeWarningsStatus()
 {
-    const bool urgent = recipeWarnings.criticalCount > 0 || recipeWarnings.warningCount > 0;
+    const RecipeDisplayState state = shownState();
+    const RecipeWarningList &warnings = state->warnings;
+    const bool urgent = warnings.criticalCount > 0 || warnings.warningCount > 0;
     QString status;
     if (urgent)
-        status = QStringLiteral("⚠ %1").arg(recipeWarnings.summary);
-    else if (recipeWarnings.noteCount <= 0)
+        status = QStringLiteral("⚠ %1").arg(warnings.summary);
+    else if (warnings.noteCount <= 0)
         status = tr("✓ No urgent issues");
     else
-        status = QStringLiteral("ⓘ %1").arg(recipeWarnings.summary);
+        status = QStringLiteral("ⓘ %1").arg(warnings.summary);
 
     int statusClass = 3;
-    if (recipeWarnings.criticalCount > 0)
+    if (warnings.criticalCount > 0)
         statusClass = 0;
-    else if (recipeWarnings.warningCount > 0)
+    else if (warnings.warningCount > 0)
         statusClass = 1;
-    else if (recipeWarnings.noteCount > 0)
+    else if (warnings.noteCount > 0)
         statusClass = 2;
-    const MetricStatus severity = MetricStatus::evaluateWarningSeverity(statusClass, recipeWarnings.summary);
+    const MetricStatus severity = MetricStatus::evaluateWarningSeverity(statusClass, warnings.summary);
     const QColor colour = StyleManager::severityColor(severity.band);
 
-    const bool hasDetail = !recipeWarnings.findings.isEmpty() || !quickDiagnosticsText.trimmed().isEmpty();
+    const bool hasDetail = !warnings.findings.isEmpty() || !state->quickReport.trimmed().isEmpty();
     QString reason = tr("Select a recipe with diagnostic detail to open the report.");
     if (!currentVersion())
         reason = tr("Select a recipe to open detailed diagnostics.");

@@ -3,6 +3,7 @@
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAudit.h"
 #include "ui/UiLog.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDebug>
 #include <QTableWidget>
@@ -31,7 +32,7 @@ QJsonObject RecipesTab::refreshScopeFields(const QString &reason) const
     QJsonObject fields;
     fields.insert(QStringLiteral("reason"), reason);
     fields.insert(QStringLiteral("recipe"), current ? current->name : QString());
-    fields.insert(QStringLiteral("generation"), double(recipeRevision));
+    fields.insert(QStringLiteral("generation"), double(m_workbench->revision()));
     fields.insert(QStringLiteral("tabVisible"), isVisible());
     return fields;
 }
@@ -41,7 +42,7 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
     trace.totalMs = clock.elapsed();
     lastRefreshTrace = trace;
     // A refresh overtaken by an edit reports nothing: its figures describe a recipe no longer shown.
-    if (end != RefreshTraceEnd::Empty && recipeRevision != trace.revision)
+    if (end != RefreshTraceEnd::Empty && m_workbench->revision() != trace.revision)
         return;
 
     if (lcUiEditTrace().isDebugEnabled()) {
@@ -85,7 +86,7 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
     fields.insert(QStringLiteral("recipe"), current ? current->name : QString());
     fields.insert(QStringLiteral("isBuiltInShowcase"), builtIn);
     fields.insert(QStringLiteral("sourceClass"), sourceClass);
-    fields.insert(QStringLiteral("revision"), double(recipeRevision));
+    fields.insert(QStringLiteral("revision"), double(m_workbench->revision()));
     fields.insert(QStringLiteral("stages"), stages);
     fields.insert(QStringLiteral("solHardActive"), int(counters.solHardActive.loadRelaxed()));
     fields.insert(QStringLiteral("bindingActive"), int(counters.bindingActive.loadRelaxed()));

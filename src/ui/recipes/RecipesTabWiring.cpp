@@ -186,7 +186,7 @@ void RecipesTab::onImproveClicked()
 {
     // The button may still be enabled from an earlier recipe; the advice decides.
     // A handle of its own: a merged advice result may replace the shown state while the dialog runs.
-    const RecipeDisplayState state = shownState;
+    const RecipeDisplayState state = shownState();
     const RecipeImprovementAdvice &advice = state->advice;
     if (!advice.valid || advice.items.isEmpty())
         return;
@@ -200,14 +200,15 @@ void RecipesTab::onImproveClicked()
 
 void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresentation &presentation)
 {
-    if (!cachedInsightValid)
+    if (!currentAnalysis())
         return;
     const Recipe *current = currentRecipe();
     if (!current)
         return;
     // The explanation reads through pointers: keep the recipe and analysis alive for the call.
     const Recipe recipe = *current;
-    const RecipeCompositionInsight insight = cachedInsight;
+    const RecipeDisplayState state = shownState();
+    const RecipeCompositionInsight insight = state->insight;
     DecisionExplanationContext context;
     context.recipe = &recipe;
     context.insight = &insight;
@@ -216,7 +217,7 @@ void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresen
     context.catalog = catalogIngredients;
     context.options.eggLiquidMl = context.settings.effectiveEggLiquidMl();
     context.options.catalog = catalogIngredients;
-    context.generation = qint64(cachedInsightRevision);
+    context.generation = qint64(state->revision);
     const OptimizerDecisionExplanationReport report =
         OptimizerDecisionExplanation::explainRecipeImprovement(presentation.item, context);
 

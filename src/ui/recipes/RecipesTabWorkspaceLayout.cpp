@@ -462,7 +462,7 @@ void RecipesTab::restoreAnalysisPanel()
     lastShownViewKey = analysisViewStateKey();
 
     // The refresh skipped the analysis views while they were hidden; show them current.
-    if (m_workbench->pendingFlags() || displayedRevision != recipeRevision) {
+    if (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision()) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("analysis_restored"));
         flushPendingRecipeRefresh();
     }
@@ -627,7 +627,7 @@ void RecipesTab::showEvent(QShowEvent *event)
         firstShowDone = true;
         scheduleRecipeCardScrollReset(true);
     }
-    if (panelShown(analysisPanel) && (m_workbench->pendingFlags() || displayedRevision != recipeRevision)) {
+    if (panelShown(analysisPanel) && (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision())) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("recipes_tab_shown_sync"));
         flushPendingRecipeRefresh();
     }

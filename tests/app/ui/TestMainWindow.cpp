@@ -490,9 +490,9 @@ void TestMainWindow::firstShowAnalysesTheShownRecipe()
     std::unique_ptr<MainWindow> w(window(*session));
     RecipesTab *tab = w->recipesTab();
     QVERIFY(tab->currentVersion());
-    QVERIFY(!tab->cachedInsightValid);
+    QVERIFY(!tab->workbench()->currentAnalysis());
     w->finalShow();
-    QTRY_VERIFY(tab->cachedInsightValid);
+    QTRY_VERIFY(tab->workbench()->currentAnalysis());
     QVERIFY(tab->workbench()->analysisRunCount() >= 1);
 }
 

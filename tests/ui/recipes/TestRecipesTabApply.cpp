@@ -10,6 +10,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -153,7 +154,8 @@ void TestRecipesTabApply::markAnalysed()
 {
     const Recipe *recipe = m_tab->currentRecipe();
     QVERIFY(recipe);
-    m_tab->cachedInsightKey = m_tab->buildAnalysisCacheKey(*recipe);
+    m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("analysed"));
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
 }
 
 // ---------------------------------------------------------------------------
@@ -327,10 +329,9 @@ void TestRecipesTabApply::improvementRefusals()
     QFETCH(QString, donor);
     QFETCH(QString, expected);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
-    if (analysed)
-        markAnalysed();
-    else
-        m_tab->cachedInsightKey = QStringLiteral("an older recipe");
+    markAnalysed();
+    if (!analysed) // changed behind the analysis's back: the advice was built for the content before
+        families(RecipeWorkspace::MyRecipes)[0].versions[0].items[0].gramsPerKg -= 10.0;
     RecipeImprovementItem item = exchangeSuggestion();
     item.donorId = donor;
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
@@ -343,7 +344,7 @@ void TestRecipesTabApply::improvementRefusals()
     QCOMPARE(gramsOf(families(RecipeWorkspace::MyRecipes).first().versions.first(), QStringLiteral("wheat_gluten")),
              -1.0);
     QCOMPARE(own.count(), 0);
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
 }
 
 void TestRecipesTabApply::improvementBannerAndUndo_data()
@@ -367,7 +368,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
     RecipeVersion &version = families(mode).first().versions.first();
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    QVERIFY(m_tab->guidedImprovementUndo.active);
+    QVERIFY(m_tab->workbench()->improvementUndo().active);
     QVERIFY(!m_tab->guidedImprovementBar->isHidden());
     QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
              qPrintable(QString::number(gramsOf(version, QStringLiteral("wheat_gluten")))));
@@ -378,7 +379,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
         version.items[0].gramsPerKg += 1.0;
         m_tab->updateRecipeDisplay();
         QVERIFY(m_tab->guidedImprovementBar->isHidden());
-        QVERIFY(!m_tab->guidedImprovementUndo.active);
+        QVERIFY(!m_tab->workbench()->improvementUndo().active);
         const double gluten = gramsOf(version, QStringLiteral("wheat_gluten"));
         m_tab->undoGuidedImprovement();
         QCOMPARE(gramsOf(version, QStringLiteral("wheat_gluten")), gluten);
@@ -388,8 +389,10 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     // The improvement changed lines only; the undo still has to bring back the eggs of before.
     version.eggsPerKg = 4.0;
     version.mlPerEgg = 55.0;
-    m_tab->guidedImprovementUndo.recipeBefore.eggsPerKg = 6.0;
-    m_tab->guidedImprovementUndo.recipeBefore.extraWaterMlPerKg = 30.0;
+    GuidedImprovementUndo record = m_tab->workbench()->improvementUndo();
+    record.recipeBefore.eggsPerKg = 6.0;
+    record.recipeBefore.extraWaterMlPerKg = 30.0;
+    m_tab->workbench()->recordImprovement(record);
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
 
@@ -400,7 +403,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     QCOMPARE(gramsOf(after, QStringLiteral("fishmeal")), 600.0);
     QCOMPARE(after.eggsPerKg, 6.0);
     QCOMPARE(after.extraWaterMlPerKg, 30.0);
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
     QVERIFY(m_tab->guidedImprovementBar->isHidden());
     const bool inLab = mode == RecipeWorkspace::RecipeLab;
     QCOMPARE(lab.count() > 0, inLab);
@@ -412,14 +415,14 @@ void TestRecipesTabApply::undoOnLockedVersionClearsSilently()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
     markAnalysed();
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
-    QVERIFY(m_tab->guidedImprovementUndo.active);
+    QVERIFY(m_tab->workbench()->improvementUndo().active);
     RecipeVersion &version = families(RecipeWorkspace::MyRecipes).first().versions.first();
     version.isLocked = true;
 
     m_tab->undoGuidedImprovement();
 
     QVERIFY(m_messages.isEmpty());
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
     QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6, "the locked version was changed");
 }
 
@@ -477,7 +480,7 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     f.type = RecipeType::Popup;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
-    QVERIFY(m_tab->cachedInsightValid);
+    QVERIFY(m_tab->workbench()->currentAnalysis());
     HookbaitSetupSnapshot stale;
     stale.isHookbait = stale.isPopup = stale.physicsApplicable = true;
     stale.effectiveType = QStringLiteral("popup");
@@ -487,7 +490,7 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     QVERIFY(m_tab->hookbaitPerformanceSummary->hasPresentation());
 
     // An edit bumps the revision: the analysis no longer describes the recipe.
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->refreshHookbaitSetupUi();
 
     QVERIFY(!m_tab->hookbaitPerformanceSummary->hasPresentation());

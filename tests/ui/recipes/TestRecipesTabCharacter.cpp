@@ -8,6 +8,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -241,7 +242,7 @@ void TestRecipesTabCharacter::displayRefreshUpdatesTheCard()
 
     for (RecipeLine &l : ownFamilies().first().versions.first().items)
         l.gramsPerKg = 0.0;
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::NoIngredients));
 

@@ -89,7 +89,6 @@ private slots:
     void darkTableKeepsTheColoursReadable();
     void analysisColoursTheColumn();
     void metricChangeRecoloursWithoutAnalysis();
-    void attributionsOfAnotherRevisionAreNotUsed();
     void withoutAnalysisEveryCellIsGrey();
     void tableRebuildKeepsTheColouring();
     void loadingAnotherRecipeReleasesTheMap();
@@ -269,9 +268,9 @@ void TestRecipesTabContribution::analysisColoursTheColumn()
 {
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
-    QVERIFY(m_tab->cachedInsightValid);
-    QVERIFY(m_tab->analysisAttributions.valid);
-    QCOMPARE(m_tab->contributionMapRevision, m_tab->cachedInsightRevision);
+    QVERIFY(m_tab->workbench()->currentAnalysis());
+    QVERIFY(m_tab->workbench()->displayState()->attributions.valid);
+    QCOMPARE(m_tab->contributionMapRevision, m_tab->workbench()->displayState()->revision);
     QVERIFY(!m_tab->contributionMap.isEmpty());
     QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
     // Casein and fishmeal are known structural and protein ingredients: the overall column names effects.
@@ -308,21 +307,6 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     QVERIFY(effectTexts() != digestibility);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
     QCOMPARE(m_tab->contributionMapRevision, revision);
-}
-
-void TestRecipesTabContribution::attributionsOfAnotherRevisionAreNotUsed()
-{
-    show(RecipeType::Boilie, catalogLines());
-    m_tab->updateRecipeDisplay();
-    chooseMetric(DiagnosisMetric::Digestibility);
-    QVERIFY(effectTexts().count(kNoEffect) < effectTexts().size());
-
-    // Attributions kept from an earlier revision: the map is built as if there were none.
-    m_tab->analysisAttributionsRevision = m_tab->cachedInsightRevision + 1;
-    m_tab->rebuildContributionPresentation();
-    m_tab->applyContributionPresentationToTable();
-    QCOMPARE(effectTexts(), QStringList(3, kNoEffect));
-    QCOMPARE(m_tab->contributionMapRevision, m_tab->cachedInsightRevision);
 }
 
 void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
@@ -391,26 +375,33 @@ void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
 {
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
-    QVERIFY2(m_tab->quickDiagnosticsText.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")),
-             qPrintable(m_tab->quickDiagnosticsText));
-    QVERIFY(m_tab->quickDiagnosticsText.contains(QStringLiteral("Dry Mix Nutrition")));
-    QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision);
+    const auto shown = [this] { return m_tab->workbench()->displayState(); };
+    QVERIFY2(shown()->quickReport.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")),
+             qPrintable(shown()->quickReport));
+    QVERIFY(shown()->quickReport.contains(QStringLiteral("Dry Mix Nutrition")));
+    QCOMPARE(shown()->quickReportRevision, m_tab->workbench()->revision());
 
     // An edit's scheduled refresh leaves the report at its older revision.
-    const QString report = m_tab->quickDiagnosticsText;
-    ++m_tab->recipeRevision;
+    const QString report = shown()->quickReport;
+    m_tab->workbench()->bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("edit"));
     m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
-    QCOMPARE(m_tab->quickDiagnosticsText, report);
-    QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision - 1);
+    QCOMPARE(shown()->quickReport, report);
+    QCOMPARE(shown()->quickReportRevision, m_tab->workbench()->revision() - 1);
 
     m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
-    QCOMPARE(m_tab->quickDiagnosticsRevision, m_tab->recipeRevision);
+    QCOMPARE(shown()->quickReportRevision, m_tab->workbench()->revision());
+
+    // Another recipe being loaded: nothing of the leaving one's report carries over.
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
+    m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("load"));
+    QVERIFY(shown()->hasRecipe);
+    QVERIFY(shown()->quickReport.isEmpty());
 
     // No recipe: the report is gone.
     m_tab->recipeList->setRowCount(0);
     m_tab->updateRecipeDisplay();
-    QVERIFY(m_tab->quickDiagnosticsText.isEmpty());
+    QVERIFY(shown()->quickReport.isEmpty());
 }
 
 void TestRecipesTabContribution::buoyancySectionOnlyForHookbaits_data()
@@ -428,7 +419,7 @@ void TestRecipesTabContribution::buoyancySectionOnlyForHookbaits()
     QFETCH(QString, heading);
     show(RecipeType(type), catalogLines());
     m_tab->updateRecipeDisplay();
-    const QString report = m_tab->quickDiagnosticsText;
+    const QString report = m_tab->workbench()->displayState()->quickReport;
     QCOMPARE(report.contains(QStringLiteral("\n\nBUOYANCY\n----------------\n")), !heading.isEmpty());
     if (!heading.isEmpty()) {
         // 1000 g dry, no liquid lines, 6 eggs of 55 ml: a liquid load of 33 %.

@@ -290,12 +290,12 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
 
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
     const QString before = m_tab->recipeTable->item(1, 1)->text();
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     type(1, column, typed);
     QCOMPARE(version().items.at(1).gramsPerKg, 40.0);
-    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(m_tab->workbench()->revision(), revision);
     QCOMPARE(changed.count(), 0);
     if (redrawn) {
         QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), before);
@@ -335,7 +335,7 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     QFETCH(int, expectedSource);
 
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0, "dry", ingredientId)}), workspace);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     const int batches = m_tab->batchStageCount;
     QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
@@ -343,7 +343,7 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
 
     type(1, 1, typed);
     // At once: a new revision and the batch totals; the analysis waits for the timer.
-    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     QCOMPARE(m_tab->batchStageCount, batches + 1);
     QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("ingredient_amount_immediate"));
     QVERIFY(m_tab->workbench()->refreshTimerActive());
@@ -446,7 +446,7 @@ void TestRecipesTabEdits::gate()
     m_tab->eggSourceWidget->setEditingLocked(false);
 
     const RecipeVersion before = *m_tab->currentVersion();
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     makeEdit(kind);
@@ -458,7 +458,7 @@ void TestRecipesTabEdits::gate()
     QCOMPARE(!same, applied);
     QCOMPARE(changed.count() > 0, applied);
     if (!applied) {
-        QCOMPARE(m_tab->recipeRevision, revision);
+        QCOMPARE(m_tab->workbench()->revision(), revision);
         QVERIFY(m_toasts.isEmpty());
     }
 }
@@ -502,7 +502,7 @@ void TestRecipesTabEdits::eggsPerKg()
         stored.eggSourceModeSet = true;
     }
     show(family);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     m_tab->eggSourceWidget->setEggsPerKgValue(eggs);
@@ -512,7 +512,7 @@ void TestRecipesTabEdits::eggsPerKg()
     QCOMPARE(version().eggSourceExplicitlySelected, explicitMode);
     QCOMPARE(version().eggSourceModeSet, explicitMode);
     QCOMPARE(version().eggSourceReviewRequired, review);
-    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("egg_settings"));
     QCOMPARE(changed.count(), 1);
 }
@@ -538,7 +538,7 @@ void TestRecipesTabEdits::eggMode()
     RecipeFamily family = familyOf({recipeLine("Semolina", 900.0)});
     family.versions.first().eggsPerKg = 5.0;
     show(family);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     if (fromChangeRequest)
@@ -549,7 +549,7 @@ void TestRecipesTabEdits::eggMode()
     QVERIFY(version().eggSourceExplicitlySelected);
     QVERIFY(version().eggSourceModeSet);
     QCOMPARE(int(version().massAccountingMode), massMode);
-    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("egg_mode"));
     QCOMPARE(changed.count(), 1);
 }
@@ -576,12 +576,12 @@ void TestRecipesTabEdits::extraWater()
     family.versions.first().extraWaterMlPerKg = 450.0;
     show(family);
     QCOMPARE(m_tab->hydrationSlider->value(), 45);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
 
     emit m_tab->eggSourceWidget->extraWaterEdited(ml);
     QCOMPARE(version().extraWaterMlPerKg, stored);
     const bool accepted = stored == ml;
-    QCOMPARE(m_tab->recipeRevision, accepted ? revision + 1 : revision);
+    QCOMPARE(m_tab->workbench()->revision(), accepted ? revision + 1 : revision);
     // The slider follows the new hydration at once.
     QCOMPARE(m_tab->hydrationSlider->value(), RecipesTab::hydrationSliderPosition(m_tab->currentHydrationPercent()));
 }
@@ -620,7 +620,7 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroKeepTheRevision()
                                     recipeLine("Whole Egg Powder", 100.0, "dry", "whole_egg_powder")});
     family.versions.first().eggsPerKg = 4.0;
     show(family);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     emit m_tab->eggSourceWidget->confirmMixedRequested();
@@ -635,7 +635,7 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroKeepTheRevision()
     QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
     QCOMPARE(m_tab->eggSourceWidget->eggsPerKg(), 0.0);
 
-    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(m_tab->workbench()->revision(), revision);
     QCOMPARE(changed.count(), 2);
     // Both ran the display at once, without the timer.
     QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("updateRecipeDisplay"));
@@ -647,13 +647,13 @@ void TestRecipesTabEdits::focusEggIngredientsSearchesThePicker()
     m_tab->filterInventory(QString());
     const int all = m_tab->pickerTable->rowCount();
     QVERIFY(all > 0);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
 
     emit m_tab->eggSourceWidget->focusEggIngredientsRequested();
     QCOMPARE(m_tab->pickerFilterBar->searchText(), QStringLiteral("egg"));
     const int eggRows = m_tab->pickerTable->rowCount();
     QVERIFY2(eggRows > 0 && eggRows < all, qPrintable(QStringLiteral("%1 of %2").arg(eggRows).arg(all)));
-    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(m_tab->workbench()->revision(), revision);
 }
 
 // ---------------------------------------------------------------------------
@@ -682,12 +682,12 @@ void TestRecipesTabEdits::targetHydration()
     family.versions.first().eggsPerKg = eggs;
     family.versions.first().extraWaterMlPerKg = 5.0;
     show(family);
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
 
     m_tab->applyTargetHydration(target);
     QVERIFY2(std::abs(version().extraWaterMlPerKg - extra) < 1e-6,
              qPrintable(near(version().extraWaterMlPerKg, extra)));
-    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("hydration_target"));
     if (extra > 0.0)
         QVERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
@@ -762,7 +762,7 @@ void TestRecipesTabEdits::removeSelectedLine()
     QCOMPARE(version().items.size(), 3);
     QVERIFY(m_toasts.isEmpty());
 
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     m_tab->recipeTable->setCurrentCell(1, 0);
     m_tab->removeIngredientButton->click();
     QCOMPARE(version().items.size(), 2);
@@ -774,13 +774,13 @@ void TestRecipesTabEdits::removeSelectedLine()
     QCOMPARE(m_toasts.first().type, int(ToastWidget::Info));
     QCOMPARE(changed.count(), 1);
     // The editor was loaded again: a new revision, the analysis deferred.
-    QVERIFY(m_tab->recipeRevision > revision);
+    QVERIFY(m_tab->workbench()->revision() > revision);
 }
 
 void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
 {
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Salmon oil", 40.0, "liquid")}));
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     const int batches = m_tab->batchStageCount;
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
@@ -792,7 +792,7 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
     QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), QStringLiteral("100.0 ml"));
     QCOMPARE(m_tab->batchStageCount, batches + 1);
     QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("batch_weight"));
-    QCOMPARE(m_tab->recipeRevision, revision);
+    QCOMPARE(m_tab->workbench()->revision(), revision);
     QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
     QCOMPARE(changed.count(), 1);
     QVERIFY(!m_tab->workbench()->refreshTimerActive());

@@ -161,7 +161,7 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     // Typing the original amount back asks the analysis once more (its cache answers) and shows the first cards.
     type(row, QString::number(original, 'f', 3));
     QVERIFY(m_tab->workbench()->refreshTimerActive());
-    QTRY_VERIFY(!m_tab->workbench()->refreshTimerActive() && m_tab->displayedRevision == m_tab->recipeRevision);
+    QTRY_VERIFY(!m_tab->workbench()->refreshTimerActive() && m_tab->displayedRevision == m_tab->workbench()->revision());
     QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 2);
     QCOMPARE(diagnosisValues(m_tab->diagnosisPanel), cardsBefore);
 }

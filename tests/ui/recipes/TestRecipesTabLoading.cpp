@@ -6,6 +6,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -466,7 +467,7 @@ void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown()
     if (between == 1)
         selectRow(1);
     if (between == 2)
-        ++m_tab->recipeRevision;
+        m_tab->workbench()->bumpRevision();
     QCoreApplication::processEvents();
     QCOMPARE(m_tab->displayRefreshCount - before, expectedRefreshes);
     if (expectedRefreshes > 0)

@@ -126,7 +126,7 @@ void TestRecipesTabRefresh::cleanup()
 void TestRecipesTabRefresh::edit(double grams, const QString &reason)
 {
     version().items[0].gramsPerKg = grams;
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->clearAnalysisCache(reason);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, reason);
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, reason);
@@ -197,7 +197,7 @@ void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
     QCOMPARE(m_tab->batchStageCount, 4); // the scheduled set includes the totals
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
-    QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
+    QCOMPARE(m_tab->displayedRevision, m_tab->workbench()->revision());
 }
 
 void TestRecipesTabRefresh::batchOnlyRequest_data()
@@ -235,13 +235,13 @@ void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
 void TestRecipesTabRefresh::loadDropsThePendingRefresh()
 {
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
-    const quint64 revision = m_tab->recipeRevision;
+    const quint64 revision = m_tab->workbench()->revision();
     const quint64 binding = m_tab->workbench()->bindingAdviceGeneration();
     const quint64 solHard = m_tab->workbench()->solHardAdviceGeneration();
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
-    QCOMPARE(m_tab->recipeRevision, revision + 1);
+    QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     // A job of the recipe that is leaving never merges.
     QCOMPARE(m_tab->workbench()->bindingAdviceGeneration(), binding + 1);
     QCOMPARE(m_tab->workbench()->solHardAdviceGeneration(), solHard + 1);
@@ -270,7 +270,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     case 2: m_tab->invalidateCatalogDependentCaches(); break;
     default: m_tab->onSharedAnalysisInvalidated(m_tab->workbench()->snapshotGeneration()); break;
     }
-    QVERIFY(!m_tab->cachedInsightValid);
+    QVERIFY(!m_tab->workbench()->currentAnalysis());
     m_tab->updateRecipeDisplay();
     QVERIFY(!m_tab->workbench()->lastRefreshReused());
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 2);
@@ -297,7 +297,7 @@ void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->warningsBuildCount(), 1);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
-    QCOMPARE(m_tab->displayedRevision, m_tab->recipeRevision);
+    QCOMPARE(m_tab->displayedRevision, m_tab->workbench()->revision());
     QCOMPARE(m_tab->residualMoistureKeyLabel->text(), QStringLiteral("Residual moisture (Air Dried est.)"));
     QVERIFY2(m_tab->residualMoistureValueLabel->text().endsWith(QLatin1Char('%')),
              qPrintable(m_tab->residualMoistureValueLabel->text()));
@@ -305,29 +305,29 @@ void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
                             QStringLiteral("Workable"), QStringLiteral("Soft"), QStringLiteral("Wet / sticky")};
     QVERIFY2(bands.contains(m_tab->interpretedValueLabel->text()), qPrintable(m_tab->interpretedValueLabel->text()));
     QVERIFY(!m_tab->interpretedValueLabel->isHidden());
-    QVERIFY(m_tab->recipeWarnings.valid);
+    QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
 }
 
 void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
 {
+    // The state of a recipe shown before.
+    m_tab->updateRecipeDisplay();
+    QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
     m_tab->recipeList->setCurrentCell(-1, -1);
     QVERIFY(!m_tab->currentRecipe());
-    m_tab->recipeWarnings.valid = true;
-    auto shown = std::make_shared<RecipeDisplayData>();
-    shown->hasRecipe = true;
-    shown->advice.valid = true;
-    m_tab->shownState = RecipeDisplayState(shown);
+    const int runs = m_tab->workbench()->analysisRunCount();
+    const int batches = m_tab->batchStageCount;
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
-    QCOMPARE(m_tab->batchStageCount, 0);
+    QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(m_tab->batchStageCount, batches);
     QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), QStringLiteral("Select a recipe to open detailed diagnostics."));
     QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
     QCOMPARE(m_tab->totalCostKeyLabel->text(), QStringLiteral("Cost"));
     QCOMPARE(m_tab->totalCostValue->text(), QStringLiteral("—"));
     QCOMPARE(m_tab->qualityScoreValueLabel->text(), QStringLiteral("Not applicable — add ingredients to calculate."));
     QVERIFY(!m_tab->improveButton->isEnabled());
-    QVERIFY(!m_tab->recipeWarnings.valid);
-    QVERIFY(!m_tab->shownState->advice.valid);
+    QVERIFY(!m_tab->workbench()->displayState()->warnings.valid);
+    QVERIFY(!m_tab->workbench()->displayState()->advice.valid);
 }
 
 void TestRecipesTabRefresh::costLabel_data()
@@ -374,7 +374,7 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
-    QVERIFY(!m_tab->shownState->advice.valid);
+    QVERIFY(!m_tab->workbench()->displayState()->advice.valid);
     QVERIFY(!m_tab->improveButton->isEnabled());
     QCOMPARE(asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
                  + asyncAdviceAuditCounters().solHardStarted.loadRelaxed(),
@@ -385,7 +385,7 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
-    QVERIFY(m_tab->shownState->advice.valid);
+    QVERIFY(m_tab->workbench()->displayState()->advice.valid);
 }
 
 void TestRecipesTabRefresh::mergedAdviceIsShown()
@@ -394,13 +394,14 @@ void TestRecipesTabRefresh::mergedAdviceIsShown()
         [](BindingAdviceRequest request) { return echoBinding(request, QStringLiteral("from the job")); });
     m_tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
     m_tab->updateRecipeDisplay();
-    m_tab->launchBindingAdviceAsync(m_tab->shownState->recipe, m_tab->shownState->insight,
+    const RecipeDisplayState shown = m_tab->workbench()->displayState();
+    m_tab->launchBindingAdviceAsync(shown->recipe, shown->insight,
                                     m_tab->workbench()->buildAdviceRequest(m_tab->refreshContext()));
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     // The tab shows the state the workbench merged the job into.
-    QVERIFY(m_tab->shownState.isSameAs(m_tab->workbench()->displayState()));
-    QVERIFY(adviceHasTitle(m_tab->shownState->advice, QStringLiteral("from the job")));
+    QVERIFY(!shown.isSameAs(m_tab->workbench()->displayState()));
+    QVERIFY(adviceHasTitle(m_tab->workbench()->displayState()->advice, QStringLiteral("from the job")));
     QVERIFY(m_tab->improveButton->isEnabled());
 }
 
@@ -466,16 +467,17 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     QVERIFY2(workability.effectiveHydrationPct >= 51.5 && workability.effectiveHydrationPct <= 53.0,
              qPrintable(QString::number(workability.effectiveHydrationPct)));
 
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("test"));
     m_tab->updateRecipeDisplay();
     const Recipe recipe = *m_tab->currentRecipe();
     QCOMPARE(detectBaitType(recipe), expected);
 
     // The analysis: the pop-up and wafter scorers label their insight, the boilie scorer does not.
-    QVERIFY(m_tab->cachedInsightValid);
+    const RecipeDisplayState state = m_tab->workbench()->displayState();
+    QVERIFY(m_tab->workbench()->currentAnalysis());
     const QString scorer = expected == BaitType::Boilie ? QString() : baitTypeLabel(expected);
-    QCOMPARE(m_tab->cachedInsight.baitTypeLabel, scorer);
+    QCOMPARE(state->insight.baitTypeLabel, scorer);
 
     // The hydration band.
     QCOMPARE(m_tab->interpretedValueLabel->text(),
@@ -483,15 +485,15 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
                                              workability.humectantPresent));
 
     // The quick report's buoyancy section.
-    QCOMPARE(m_tab->quickDiagnosticsText.contains(QStringLiteral("Popup Lift:")), expected == BaitType::Popup);
-    QCOMPARE(m_tab->quickDiagnosticsText.contains(QStringLiteral("Wafter Balance:")), expected == BaitType::Wafter);
+    QCOMPARE(state->quickReport.contains(QStringLiteral("Popup Lift:")), expected == BaitType::Popup);
+    QCOMPARE(state->quickReport.contains(QStringLiteral("Wafter Balance:")), expected == BaitType::Wafter);
 
     // The diagnosis cards show the rows of this kind, and those differ from the rows of the other road.
     RecipeDiagnosisInput input;
     input.enabled = true;
     input.hasComposition = true;
-    input.insight = &m_tab->cachedInsight;
-    input.analysisDetails = &m_tab->shownState->analysisDetails;
+    input.insight = &state->insight;
+    input.analysisDetails = &state->analysisDetails;
     input.recipe = &recipe;
     input.catalog = m_tab->catalogIngredients;
     input.catalogRevision = m_tab->catalogRevisionForAnalysis();

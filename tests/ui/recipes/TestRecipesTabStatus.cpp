@@ -168,8 +168,9 @@ void TestRecipesTabStatus::warningsStatusLine()
     show(family);
     // Installing recalculates the calculation state; the case decides it here.
     m_tab->currentVersion()->costComplete = costComplete;
-    // The findings alone decide here: the report the loading refresh built is detail of its own (checked below).
-    m_tab->quickDiagnosticsText.clear();
+    // The findings alone decide here: the report the loading refresh built is detail of its own (checked below),
+    // so the state goes back to one without a report, as when another recipe is being loaded.
+    m_tab->workbench()->clearDisplayState();
     const Recipe recipe = *m_tab->currentRecipe();
     const int builds = m_tab->workbench()->warningsBuildCount();
     m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
@@ -183,8 +184,9 @@ void TestRecipesTabStatus::warningsStatusLine()
     if (!reportAvailable) {
         QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
                  QStringLiteral("No diagnostic detail is available for the current recipe."));
-        // A report text of the refresh is detail of its own.
-        m_tab->quickDiagnosticsText = QStringLiteral("Buoyancy\n---");
+        // A report of the refresh is detail of its own.
+        m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
+        QVERIFY(!m_tab->workbench()->displayState()->quickReport.trimmed().isEmpty());
         m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
         QVERIFY(m_tab->viewDiagnosticsButton->isEnabled());
     }

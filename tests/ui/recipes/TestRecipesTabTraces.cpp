@@ -5,6 +5,7 @@
 #include "support/ScopedSwitch.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,7 +155,7 @@ void TestRecipesTabTraces::switchedLinesOnlyWithTheirSwitch()
         m_tab->runRecipeDisplayRefresh(refresh, QStringLiteral("off"));
         QVERIFY2(log.linesContaining(marker).isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
     }
-    ++m_tab->recipeRevision;
+    m_tab->workbench()->bumpRevision();
     {
         const ScopedSwitch on(name.constData(), value);
         LogCapture log;

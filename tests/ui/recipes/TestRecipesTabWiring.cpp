@@ -18,6 +18,7 @@
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -145,8 +146,6 @@ private slots:
     void previewRefusals();
     void previewAppliesOnlyWhenConfirmed_data();
     void previewAppliesOnlyWhenConfirmed();
-    void suggestionMetricFromTheCachedAnalysis_data();
-    void suggestionMetricFromTheCachedAnalysis();
 
     void listSelectionLoadsTheRecipe();
     void versionSelectorAndBackToCurrent();
@@ -295,13 +294,13 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
     }
     const int index = choose < 0 ? m_tab->labRecipeSelector->count() - 1 : choose;
 
-    const quint64 revisionBefore = m_tab->recipeRevision;
+    const quint64 revisionBefore = m_tab->workbench()->revision();
     m_tab->labRecipeSelector->setCurrentIndex(index);
     drainPosted();
 
     QCOMPARE(m_tab->recipeList->currentRow(), expectedRow);
     // Every load starts a new revision: a second load, through the list's own signal, would show here.
-    QCOMPARE(int(m_tab->recipeRevision - revisionBefore), expectedLoads);
+    QCOMPARE(int(m_tab->workbench()->revision() - revisionBefore), expectedLoads);
     const Recipe *shown = m_tab->currentRecipe();
     QVERIFY(shown);
     QCOMPARE(shown->name, list.at(expectedRow).familyName);
@@ -309,29 +308,30 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
 
 void TestRecipesTabWiring::improveNeedsAdviceItems_data()
 {
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("startup");
+    QTest::addColumn<bool>("withRecipe");
     QTest::addColumn<int>("dialogs");
 
-    QTest::addRow("no advice") << false << 0 << 0;
-    QTest::addRow("valid advice without items") << true << 0 << 0;
-    QTest::addRow("items of an invalid pass") << false << 1 << 0;
-    QTest::addRow("valid advice with an item") << true << 1 << 1;
+    QTest::addRow("no recipe") << false << false << 0;
+    QTest::addRow("start-up builds no advice") << true << true << 0;
+    QTest::addRow("advice with items") << false << true << 1;
 }
 
 void TestRecipesTabWiring::improveNeedsAdviceItems()
 {
-    QFETCH(bool, valid);
-    QFETCH(int, items);
+    QFETCH(bool, startup);
+    QFETCH(bool, withRecipe);
     QFETCH(int, dialogs);
 
-    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
-    auto shown = std::make_shared<RecipeDisplayData>(*m_tab->shownState);
-    shown->advice = RecipeImprovementAdvice();
-    shown->advice.valid = valid;
-    for (int i = 0; i < items; ++i)
-        shown->advice.items.append(exchangeSuggestion());
-    m_tab->shownState = RecipeDisplayState(shown);
+    m_tab->setStartupHydrationInProgress(startup);
+    QList<RecipeFamily> list;
+    if (withRecipe)
+        list.append(family(QStringLiteral("One")));
+    show(RecipeWorkspace::MyRecipes, list, 0);
+    m_tab->updateRecipeDisplay();
+    // The fixture recipe draws advice once start-up is over; the case rests on it.
+    const RecipeImprovementAdvice &advice = m_tab->workbench()->displayState()->advice;
+    QCOMPARE(advice.valid && !advice.items.isEmpty(), dialogs > 0);
     // Left enabled by an earlier recipe: the advice alone decides.
     m_tab->improveButton->setEnabled(true);
 
@@ -359,7 +359,11 @@ void TestRecipesTabWiring::whyNeedsACachedAnalysis()
     if (withRecipe)
         list.append(family(QStringLiteral("One")));
     show(RecipeWorkspace::MyRecipes, list, 0);
-    m_tab->cachedInsightValid = cached;
+    m_tab->updateRecipeDisplay();
+    // The refresh analysed the recipe; an edit's cache clear makes that analysis stale.
+    if (!cached)
+        m_tab->clearAnalysisCache(QStringLiteral("edit"));
+    QCOMPARE(m_tab->workbench()->currentAnalysis() != nullptr, cached && withRecipe);
     RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
     QVERIFY(panel);
 
@@ -418,12 +422,14 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
     QFETCH(bool, withReport);
     QFETCH(int, dialogs);
 
-    // No recipe: the refresh before opening finds no warnings.
-    show(RecipeWorkspace::MyRecipes, {}, 0);
-    if (withReport) {
-        m_tab->quickDiagnosticsText = QStringLiteral("Dough hardness estimate: firm");
-        m_tab->quickDiagnosticsRevision = m_tab->recipeRevision;
-    }
+    // No recipe: the refresh before opening finds no warnings and writes no report.
+    QList<RecipeFamily> list;
+    if (withReport)
+        list.append(family(QStringLiteral("One")));
+    show(RecipeWorkspace::MyRecipes, list, 0);
+    m_tab->updateRecipeDisplay();
+    const QString report = m_tab->workbench()->displayState()->quickReport;
+    QCOMPARE(report.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")), withReport);
     m_tab->viewDiagnosticsButton->setEnabled(buttonEnabled);
     const int refreshesBefore = m_tab->displayRefreshCount;
 
@@ -443,7 +449,7 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
         });
     QCOMPARE(opened, dialogs);
     if (dialogs > 0) {
-        QVERIFY2(shownReport.contains(QStringLiteral("Dough hardness estimate: firm")), qPrintable(shownReport));
+        QVERIFY2(shownReport.contains(report.section(QLatin1Char('\n'), 0, 0)), qPrintable(shownReport));
         // The report of the shown revision is reused, not rebuilt.
         QCOMPARE(m_tab->displayRefreshCount, refreshesBefore);
     }
@@ -453,8 +459,9 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
 void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
-    m_tab->quickDiagnosticsText = QStringLiteral("Report");
-    m_tab->quickDiagnosticsRevision = m_tab->recipeRevision;
+    m_tab->updateRecipeDisplay();
+    // The refresh wrote the report of the shown revision.
+    QCOMPARE(m_tab->workbench()->displayState()->quickReportRevision, m_tab->workbench()->revision());
     m_tab->viewDiagnosticsButton->setEnabled(true);
 
     int nested = 0;
@@ -486,7 +493,7 @@ void TestRecipesTabWiring::previewRefusals_data()
 {
     QTest::addColumn<QString>("kinds"); // empty: no recipe
     QTest::addColumn<int>("inspect");
-    QTest::addColumn<QString>("adviceKey"); // "current": the key of the shown recipe
+    QTest::addColumn<QString>("adviceKey"); // "current": the shown recipe analysed; "": an edit made it stale
     QTest::addColumn<QString>("donor");
     QTest::addColumn<QString>("message");
 
@@ -513,9 +520,13 @@ void TestRecipesTabWiring::previewRefusals()
     if (!kinds.isEmpty())
         list.append(family(QStringLiteral("One"), kinds));
     show(RecipeWorkspace::MyRecipes, list, 0, inspect);
-    const Recipe *shown = m_tab->currentRecipe();
-    m_tab->cachedInsightKey =
-        adviceKey == QLatin1String("current") && shown ? m_tab->buildAnalysisCacheKey(*shown) : adviceKey;
+    m_tab->updateRecipeDisplay();
+    if (adviceKey == QLatin1String("older content")) {
+        // Changed behind the analysis's back: the advice was built for the content before.
+        families(RecipeWorkspace::MyRecipes)[0].versions.last().items[1].gramsPerKg -= 10.0;
+    } else if (adviceKey.isEmpty()) {
+        m_tab->clearAnalysisCache(QStringLiteral("edit"));
+    }
     const QJsonArray before = stored(families(RecipeWorkspace::MyRecipes));
     RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
 
@@ -541,7 +552,8 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     QFETCH(double, fishmealAfter);
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
-    m_tab->cachedInsightKey = m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe());
+    m_tab->updateRecipeDisplay();
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
     RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
 
     QString body;
@@ -566,44 +578,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     }
     QVN_COMPARE_NEAR(fishmeal, fishmealAfter, 1e-9);
     QCOMPARE(hasGluten, confirm);
-    QCOMPARE(m_tab->guidedImprovementUndo.active, confirm);
-}
-
-void TestRecipesTabWiring::suggestionMetricFromTheCachedAnalysis_data()
-{
-    QTest::addColumn<QString>("metric");
-    QTest::addColumn<bool>("cached");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("found");
-
-    QTest::addRow("binding") << "binding" << true << 0.41 << true;
-    QTest::addRow("trimmed, any case") << " Hardness " << true << 0.62 << true;
-    QTest::addRow("named inside a longer key") << "solubility_release" << true << 0.33 << true;
-    QTest::addRow("leakage") << "leakage" << true << 0.27 << true;
-    QTest::addRow("structure on the 0..1 scale") << "structure" << true << 0.58 << true;
-    QTest::addRow("a metric the analysis does not hold") << "oil" << true << 0.0 << false;
-    QTest::addRow("no cached analysis") << "binding" << false << 0.0 << false;
-}
-
-void TestRecipesTabWiring::suggestionMetricFromTheCachedAnalysis()
-{
-    QFETCH(QString, metric);
-    QFETCH(bool, cached);
-    QFETCH(double, value);
-    QFETCH(bool, found);
-
-    m_tab->cachedInsightValid = cached;
-    m_tab->cachedInsight.bindingScore = 0.41;
-    m_tab->cachedInsight.hardnessScore = 0.62;
-    m_tab->cachedInsight.solubilityScore = 0.33;
-    m_tab->cachedInsight.leakageScore = 0.27;
-    m_tab->cachedInsight.structureScore = 58.0;
-    RecipeImprovementItem item = exchangeSuggestion();
-    item.targetMetric = metric;
-
-    bool isFound = !found;
-    QVN_COMPARE_NEAR(m_tab->currentMetricValueForSuggestion(item, &isFound), value, 1e-12);
-    QCOMPARE(isFound, found);
+    QCOMPARE(m_tab->workbench()->improvementUndo().active, confirm);
 }
 
 // ---------------------------------------------------------------------------
@@ -630,12 +605,14 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
     // Not isVisibleTo: a narrow tab may hide the whole navigation pane.
     QVERIFY(!m_tab->backToCurrentButton->isHidden());
 
-    m_tab->guidedImprovementUndo.active = true;
+    GuidedImprovementUndo record;
+    record.active = true;
+    m_tab->workbench()->recordImprovement(record);
     m_tab->backToCurrentButton->click();
     QCOMPARE(m_tab->selectedVersionIndex, 1);
     QVERIFY(!m_tab->isViewingHistoricalVersion());
     QCOMPARE(m_tab->versionCombo->currentIndex(), 1);
-    QVERIFY(!m_tab->guidedImprovementUndo.active);
+    QVERIFY(!m_tab->workbench()->improvementUndo().active);
 }
 
 void TestRecipesTabWiring::pickerDoubleClickAddsALine()

@@ -7,6 +7,7 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QAbstractSpinBox>
 #include <QFile>
@@ -537,7 +538,7 @@ void TestRecipesTabWorkspaceLayout::reopenAnalysis()
         m_tab->hideWorkspacePanel(m_tab->analysisPanel, m_tab->analysisToggleButton, true);
     QVERIFY(m_tab->analysisPanel->isHidden());
     if (edited)
-        ++m_tab->recipeRevision;
+        m_tab->workbench()->bumpRevision();
     const int refreshesBefore = m_tab->displayRefreshCount;
     const Split before = sizes();
 
