@@ -165,7 +165,7 @@ void RecipeCompareTab::buildUi()
     column->addLayout(mainRow, 1);
 
     auto *ingredients = new QWidget(content);
-    ingredients->setMinimumWidth(280);
+    // No fixed minimum here: the column follows the table's, which fitTableWidth() keeps wide enough.
     ingredients->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *ingredientsLayout = new QVBoxLayout(ingredients);
     ingredientsLayout->setContentsMargins(8, 0, 8, 8);
@@ -184,7 +184,7 @@ void RecipeCompareTab::buildUi()
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 5; ++c)
         m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    m_table->setMinimumHeight(360);
+    m_table->setMinimumSize(264, 360);
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ingredientsLayout->addWidget(m_table, 1);
     mainRow->addWidget(ingredients, 8);
@@ -204,7 +204,7 @@ void RecipeCompareTab::buildUi()
     diff->setContentsMargins(8, 0, 8, 8);
     diff->setSpacing(6);
     scroll->setWidget(differences);
-    mainRow->addWidget(scroll, 7);
+    mainRow->addWidget(scroll, 9);
 
     auto *explanationColumn = new QWidget(content);
     explanationColumn->setMinimumWidth(220);
@@ -237,7 +237,7 @@ void RecipeCompareTab::buildUi()
     m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(false));
     frameLayout->addWidget(m_explanation, 1);
     explanationLayout->addWidget(explanationFrame, 1);
-    mainRow->addWidget(explanationColumn, 5);
+    mainRow->addWidget(explanationColumn, 3);
 
     // Differences column
     diff->addWidget(roleLabel(tr("Differences"), "panel-title", differences));
