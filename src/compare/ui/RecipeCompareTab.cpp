@@ -204,7 +204,7 @@ void RecipeCompareTab::buildUi()
     diff->setContentsMargins(8, 0, 8, 8);
     diff->setSpacing(6);
     scroll->setWidget(differences);
-    mainRow->addWidget(scroll, 9);
+    mainRow->addWidget(scroll, 8);
 
     auto *explanationColumn = new QWidget(content);
     explanationColumn->setMinimumWidth(220);
@@ -237,7 +237,7 @@ void RecipeCompareTab::buildUi()
     m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(false));
     frameLayout->addWidget(m_explanation, 1);
     explanationLayout->addWidget(explanationFrame, 1);
-    mainRow->addWidget(explanationColumn, 3);
+    mainRow->addWidget(explanationColumn, 4);
 
     // Differences column
     diff->addWidget(roleLabel(tr("Differences"), "panel-title", differences));
