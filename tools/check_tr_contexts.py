@@ -9,6 +9,10 @@ Faults:
 - a file-local `QString tr(const char *)` wrapper: lupdate sees its calls as tr() without
   context, or files them under whatever namespace they stand in. Declare
   `struct Text { Q_DECLARE_TR_FUNCTIONS(Context) };` and call `Text::tr("…")`;
+- a helper function or lambda that passes its `const char *` parameter to
+  QCoreApplication::translate and is called with a plain string literal: lupdate sees
+  neither the literal nor its context. Call `Text::tr("…")` instead. Helpers fed only from
+  QT_TRANSLATE_NOOP tables are fine: lupdate reads the marks;
 - lupdate reports "tr() cannot be called without context";
 - lupdate reports a class without a name ("Class '' lacks Q_OBJECT macro"): a
   `using Alias = Type;` before `Alias::tr(` hides the context from lupdate; call `Type::tr(`;
@@ -42,6 +46,111 @@ def find_lupdate(explicit=None):
     return None
 
 
+HELPER = re.compile(r"(?:\b(?P<function>[A-Za-z_]\w*)|\b(?P<lambda>[A-Za-z_]\w*)[ \t]*=[ \t]*\[[^\]]*\])[ \t]*"
+                    r"\((?P<params>[^()]*)\)\s*(?:const\s*)?(?:->\s*\w+\s*)?\{")
+CHAR_PARAM = re.compile(r"\bconst[ \t]+char[ \t]*\*[ \t]*(?:const[ \t]+)?(\w+)")
+MARK = re.compile(r"\bQT_TR(?:ANSLATE)?(?:_N)?_NOOP3?[ \t]*\(")
+# `tr` itself is the wrapper fault above.
+NOT_HELPERS = {"if", "for", "while", "switch", "return", "catch", "tr"}
+
+
+def masked(text):
+    """`text` with comments blanked and string/char literal contents replaced by spaces
+    (quotes kept, newlines kept), so braces, parentheses and line numbers stay honest."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            end = text.find("\n", i)
+            end = n if end < 0 else end
+            out.append(" " * (end - i))
+            i = end
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
+            i = end
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def balanced(text, start, open_char, close_char):
+    """Index just past the bracket closing the one at `start`, or len(text)."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == open_char:
+            depth += 1
+        elif text[index] == close_char:
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(text)
+
+
+def top_level_arguments(arguments):
+    """The comma-separated arguments of a call (text between its parentheses)."""
+    parts, depth, start = [], 0, 0
+    for index, char in enumerate(arguments):
+        if char in "([{":
+            depth += 1
+        elif char in ")]}":
+            depth -= 1
+        elif char == "," and depth == 0:
+            parts.append(arguments[start:index])
+            start = index + 1
+    parts.append(arguments[start:])
+    return parts
+
+
+def without_marks(arguments):
+    """`arguments` with every QT_TRANSLATE_NOOP(...)-style mark removed."""
+    while True:
+        match = MARK.search(arguments)
+        if not match:
+            return arguments
+        end = balanced(arguments, match.end() - 1, "(", ")")
+        arguments = arguments[:match.start()] + arguments[end:]
+
+
+def helper_faults(path, text, src_dir):
+    code = masked(text)
+    faults = []
+    for match in HELPER.finditer(code):
+        name = match.group("function") or match.group("lambda")
+        if name in NOT_HELPERS:
+            continue
+        body_end = balanced(code, match.end() - 1, "{", "}")
+        body = code[match.end():body_end]
+        params = match.group("params").split(",")
+        passed = [index for index, param in enumerate(params)
+                  for name_match in [CHAR_PARAM.search(param)] if name_match
+                  and re.search(r"\bQCoreApplication::translate[ \t]*\([^,()]*(?:\([^()]*\))?[^,()]*,[ \t]*"
+                                + re.escape(name_match.group(1)) + r"[ \t]*[,)]", body)]
+        if not passed:
+            continue
+        for call in re.finditer(r"\b" + re.escape(name) + r"[ \t]*\(", code):
+            if match.start() <= call.start() < body_end:
+                continue
+            arguments = top_level_arguments(code[call.end():balanced(code, call.end() - 1, "(", ")") - 1])
+            if any(index < len(arguments) and '"' in without_marks(arguments[index]) for index in passed):
+                line = code.count("\n", 0, match.start()) + 1
+                faults.append(f"{os.path.relpath(path, src_dir)}:{line}: helper {name}() passes its parameter to "
+                              "QCoreApplication::translate and is called with a plain literal (line "
+                              f"{code.count(chr(10), 0, call.start()) + 1}); lupdate cannot see that text: declare "
+                              "Q_DECLARE_TR_FUNCTIONS(Context) and call Text::tr")
+                break
+    return faults
+
+
 def wrapper_faults(src_dir):
     faults = []
     for root, _dirs, files in os.walk(src_dir):
@@ -55,6 +164,7 @@ def wrapper_faults(src_dir):
                 line = text.count("\n", 0, match.start()) + 1
                 faults.append(f"{os.path.relpath(path, src_dir)}:{line}: file-local tr() wrapper; lupdate cannot "
                               "see its context: declare Q_DECLARE_TR_FUNCTIONS(Context) and call Text::tr")
+            faults.extend(helper_faults(path, text, src_dir))
     return faults
 
 

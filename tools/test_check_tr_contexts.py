@@ -14,6 +14,8 @@ SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
 PLANTED = "production/LotCertificate.cpp"
 HEAD = "#include <QCoreApplication>\n#include <QString>\n\n"
 TEXT_STRUCT = "namespace {\nstruct Text\n{\n    Q_DECLARE_TR_FUNCTIONS(Planted)\n};\n} // namespace\n\n"
+HELPER = ("namespace {\nQString planted(const char *text)\n{\n"
+          "    return QCoreApplication::translate(\"Planted\", text);\n}\n} // namespace\n\n")
 WRAPPER = ("namespace {\nQString tr(const char *text)\n{\n    return QCoreApplication::translate(\"Planted\", text);\n}\n"
            "} // namespace\n\n")
 
@@ -54,6 +56,19 @@ class CheckTrContextsTest(unittest.TestCase):
              TEXT_STRUCT + "QString planted(bool a)\n{\n"
              '    return a ? QCoreApplication::translate("Other", "First") : Text::tr("Second");\n}\n',
              ['"Second" lands in context "QCoreApplication::Text"']),
+            # lupdate sees neither the literal nor the context the helper adds.
+            ("helper fed a literal", HELPER + 'QString use() { return planted("Planted text"); }\n',
+             ["helper planted() passes its parameter"]),
+            ("helper fed a literal among marks",
+             HELPER + 'QString use(bool a)\n{\n    return a ? planted(QT_TRANSLATE_NOOP("Planted", "one"))\n'
+             '             : planted(a ? "two" : "three");\n}\n',
+             ["helper planted() passes its parameter to QCoreApplication::translate and is called with a plain "
+              "literal (line 14)"]),
+            ("lambda fed a literal",
+             "QString use()\n{\n    const auto text = [](const char *source) {\n"
+             '        return QCoreApplication::translate("Planted", source);\n    };\n'
+             '    return text("Planted text");\n}\n',
+             ["helper text() passes its parameter"]),
         ]
         for name, code, expected in cases:
             with self.subTest(name):
@@ -75,6 +90,14 @@ class CheckTrContextsTest(unittest.TestCase):
             ("translate first, then tr",
              TEXT_STRUCT + "QString planted(bool a)\n{\n"
              '    return a ? Text::tr("Second") : QCoreApplication::translate("Other", "First");\n}\n'),
+            ("helper fed only from marks",
+             HELPER + 'const char *const kWords[] = {QT_TRANSLATE_NOOP("Planted", "one")};\n'
+             'QString use(int i) { return planted(kWords[i]) + planted(QT_TRANSLATE_NOOP("Planted", "two")); }\n'
+             '// planted("a comment is no call")\n'),
+            ("helper taking a literal it does not translate",
+             'QString planted(const char *key, const char *text)\n{\n'
+             '    return QString::fromLatin1(key) + QCoreApplication::translate("Planted", text);\n}\n'
+             'QString use() { return planted("key", QT_TRANSLATE_NOOP("Planted", "one")); }\n'),
             ("a comment naming the old wrapper", "// QString tr(const char *text) was replaced by Text::tr\n"),
         ]
         for name, code in cases:

@@ -4,12 +4,19 @@
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientReferenceRules.h"
+#include "catalog/IngredientTranslation.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
 
 #include <cmath>
 
 namespace {
+
+// The description fallbacks are the info panel's own texts.
+struct PanelText
+{
+    Q_DECLARE_TR_FUNCTIONS(IngredientInfoPanel)
+};
 
 const QString kDash = QString(QChar(0x2014));
 
@@ -396,6 +403,22 @@ QString formatUsageRange(double a, double b)
     if (std::abs(lower) <= 1e-12 && std::abs(upper) <= 1e-12)
         return kDash;
     return QStringLiteral("%1 % – %2 %").arg(lower, 0, 'f', 1).arg(upper, 0, 'f', 1);
+}
+
+QString ingredientDescriptionText(const Ingredient &ingredient, const IngredientTranslation *entry)
+{
+    const QString own = ingredient.description.trimmed();
+    const QString reference = entry ? entry->description.trimmed() : QString();
+    const bool customText = ingredient.userAdded || reference.isEmpty()
+        || IngredientNameLocalizer::isUserCustomDescription(ingredient.id, own);
+    if (!own.isEmpty() && customText)
+        return translateCatalogDescription(own);
+    if (reference.isEmpty())
+        return PanelText::tr("No product-specific description available.");
+    if (!ingredient.userAdded)
+        return translateCatalogDescription(reference);
+    return PanelText::tr("No product-specific description available.\n\nReference description:\n%1")
+        .arg(translateCatalogDescription(reference));
 }
 
 QString translateCatalogDescription(const QString &text)

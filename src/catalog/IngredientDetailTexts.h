@@ -85,5 +85,16 @@ public:
  */
 QString formatUsageRange(double a, double b);
 
+struct IngredientTranslation;
+
+/**
+ * The description the ingredient's detail view shows, given its translation
+ * record (`entry`, may be null). A built-in ingredient whose description is
+ * still the built-in English one shows the record's description in the interface
+ * language; the user's own description is kept; a user-added ingredient without
+ * one shows the record's description as a reference.
+ */
+QString ingredientDescriptionText(const Ingredient &ingredient, const IngredientTranslation *entry);
+
 /** The trimmed catalog description translated in the context "QvnCatalogDescription". */
 QString translateCatalogDescription(const QString &text);

@@ -366,6 +366,21 @@ bool isUserCustomName(const QString &id, const QString &name)
     return normalizeAlias(n) != normalizeAlias(english);
 }
 
+bool isUserCustomDescription(const QString &id, const QString &description)
+{
+    const QString given = description.simplified();
+    if (given.isEmpty())
+        return false;
+    const QString trimmedId = unquoteText(id).trimmed();
+    if (trimmedId.isEmpty())
+        return true;
+    const TablesPtr t = ensureLoaded();
+    const auto it = t->english.constFind(canonicalSoyFlourId(normalizeKey(trimmedId)));
+    if (it == t->english.cend() || it.value().description.trimmed().isEmpty())
+        return true;
+    return given != it.value().description.simplified();
+}
+
 QString displayName(const Ingredient &ingredient)
 {
     const QString n = ingredient.name.trimmed();

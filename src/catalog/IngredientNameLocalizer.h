@@ -55,6 +55,13 @@ bool translationEntry(const QString &key, IngredientTranslation *entry);
 /** Whether `name` is the user's own name rather than the built-in or English one. */
 bool isUserCustomName(const QString &id, const QString &name);
 
+/**
+ * Whether `description` is the user's own text rather than the built-in English
+ * description of the id (compared with blanks collapsed); an empty text is not
+ * custom, and any text of an id without a built-in description is.
+ */
+bool isUserCustomDescription(const QString &id, const QString &description);
+
 /** Search aliases of the id: local ones, then English ones (no duplicates). Cached. */
 QStringList aliases(const QString &id);
 

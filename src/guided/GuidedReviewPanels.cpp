@@ -34,7 +34,7 @@ QStringList guidedPreservationRowTexts(const PreservationSupportPlan &plan, int 
 {
     QStringList rows;
     const PreservationTargetStatus &target = plan.target;
-    const bool glycolMissing = missing(plan, "Missing preservation ingredient: Propylene Glycol");
+    const bool glycolMissing = missing(plan, QT_TRANSLATE_NOOP("PreservationSupport", "Missing preservation ingredient: Propylene Glycol"));
     if (target.met) {
         rows.append(Text::tr("Preservation target already met — no additions"));
     } else {
@@ -43,12 +43,12 @@ QStringList guidedPreservationRowTexts(const PreservationSupportPlan &plan, int 
                                             .arg(Text::tr("Propylene Glycol"), wholeNumber(target.propyleneGlycolAdd))
                                       : Text::tr("✓ Propylene Glycol — +%1 ml/kg").arg(wholeNumber(target.propyleneGlycolAdd)));
         if (target.potassiumSorbateAdd > kShown)
-            rows.append(missing(plan, "Missing preservation ingredient: Potassium Sorbate")
+            rows.append(missing(plan, QT_TRANSLATE_NOOP("PreservationSupport", "Missing preservation ingredient: Potassium Sorbate"))
                             ? Text::tr("✗ %1 — not in catalog (needs %2 g/kg)")
                                   .arg(Text::tr("Potassium sorbate"), guidedFormatAmount(target.potassiumSorbateAdd))
                             : Text::tr("✓ Potassium sorbate — +%1 g/kg").arg(guidedFormatAmount(target.potassiumSorbateAdd)));
         if (target.saltAdd > kShown)
-            rows.append(missing(plan, "Missing preservation ingredient: Salt") ? Text::tr("✗ %1 — not in catalog (needs %2 g/kg)")
+            rows.append(missing(plan, QT_TRANSLATE_NOOP("PreservationSupport", "Missing preservation ingredient: Salt")) ? Text::tr("✗ %1 — not in catalog (needs %2 g/kg)")
                                                     .arg(Text::tr("Salt"), guidedFormatAmount(target.saltAdd))
                                               : Text::tr("✓ Salt — +%1 g/kg").arg(guidedFormatAmount(target.saltAdd)));
     }

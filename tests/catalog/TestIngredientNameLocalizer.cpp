@@ -1,3 +1,4 @@
+#include "catalog/IngredientDetailTexts.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "support/FixturePaths.h"
@@ -24,6 +25,10 @@ private slots:
     void customNames_data();
     void customNames();
     void displayNames();
+    void customDescriptions_data();
+    void customDescriptions();
+    void shownDescriptions_data();
+    void shownDescriptions();
     void nameModes_data();
     void nameModes();
     void aliasLists_data();
@@ -193,6 +198,67 @@ void TestIngredientNameLocalizer::displayNames()
     QCOMPARE(L::displayName(own), QStringLiteral("Fish Oil"));
     own.userAdded = false;
     QCOMPARE(L::displayName(own), QStringLiteral("Fisch\u00F6l"));
+}
+
+void TestIngredientNameLocalizer::customDescriptions_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("custom");
+    QTest::addRow("built-in text") << "krill_meal" << "Antarctic krill" << false;
+    QTest::addRow("blanks only") << " krill_meal " << "  Antarctic\n  krill " << false;
+    QTest::addRow("edited by the user") << "krill_meal" << "Antarctic krill from my supplier" << true;
+    QTest::addRow("case differs") << "krill_meal" << "ANTARCTIC KRILL" << true;
+    QTest::addRow("current translation is still custom") << "krill_meal" << "Antarktischer Krill" << true;
+    QTest::addRow("no built-in description") << "fish_oil" << "Cold pressed" << true;
+    QTest::addRow("unknown id") << "my_mix" << "Antarctic krill" << true;
+    QTest::addRow("empty text") << "krill_meal" << "  " << false;
+}
+
+void TestIngredientNameLocalizer::customDescriptions()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, description);
+    QFETCH(bool, custom);
+    setLanguage(QStringLiteral("de"));
+    QCOMPARE(L::isUserCustomDescription(id, description), custom);
+}
+
+void TestIngredientNameLocalizer::shownDescriptions_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("userAdded");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+    const QString german = QStringLiteral("Antarktischer Krill");
+    const QString none = QStringLiteral("No product-specific description available.");
+    QTest::addRow("built-in, English text") << "krill_meal" << false << "Antarctic krill" << german;
+    QTest::addRow("built-in, no text") << "krill_meal" << false << "" << german;
+    QTest::addRow("built-in, edited") << "krill_meal" << false << "Mein Krill" << "Mein Krill";
+    QTest::addRow("user-added with text") << "krill_meal" << true << "Antarctic krill" << "Antarctic krill";
+    QTest::addRow("user-added without text")
+        << "krill_meal" << true << "" << QString(none + QStringLiteral("\n\nReference description:\n") + german);
+    QTest::addRow("no record, own text") << "my_mix" << false << "House mix" << "House mix";
+    QTest::addRow("no record, no text") << "my_mix" << false << "" << none;
+    // The German record has no description: the English one is no reference either.
+    QTest::addRow("record without description") << "fish_oil" << false << "Fish oil" << "Fish oil";
+}
+
+void TestIngredientNameLocalizer::shownDescriptions()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, userAdded);
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    setLanguage(QStringLiteral("de"));
+    Ingredient row;
+    row.id = id;
+    row.name = id;
+    row.userAdded = userAdded;
+    row.description = description;
+    IngredientTranslation entry;
+    const bool found = L::translationEntry(id, &entry);
+    QCOMPARE(ingredientDescriptionText(row, found ? &entry : nullptr), shown);
 }
 
 void TestIngredientNameLocalizer::nameModes_data()

@@ -7,10 +7,10 @@
 
 namespace {
 
-QString widgetText(const char *text)
+struct WidgetText
 {
-    return QCoreApplication::translate("HookbaitTargetBandWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HookbaitTargetBandWidget)
+};
 
 QString percentText(double fraction)
 {
@@ -21,24 +21,24 @@ QString displayLabel(const HookbaitTargetMetricRow &row)
 {
     switch (static_cast<HookbaitTargetDisplayStatus>(row.displayStatus)) {
     case HookbaitTargetDisplayStatus::InTarget:
-        return widgetText("Within target");
+        return WidgetText::tr("Within target");
     case HookbaitTargetDisplayStatus::AdvisoryOutsideTarget:
         switch (static_cast<HookbaitTargetBandPosition>(row.bandPosition)) {
         case HookbaitTargetBandPosition::WithinTarget:
-            return widgetText("Within target");
+            return WidgetText::tr("Within target");
         case HookbaitTargetBandPosition::OutsideLow:
-            return widgetText("Below target");
+            return WidgetText::tr("Below target");
         case HookbaitTargetBandPosition::OutsideHigh:
-            return widgetText("Above target");
+            return WidgetText::tr("Above target");
         default:
-            return widgetText("Outside target");
+            return WidgetText::tr("Outside target");
         }
     case HookbaitTargetDisplayStatus::MandatoryGateFailure:
-        return widgetText("Mandatory target not met");
+        return WidgetText::tr("Mandatory target not met");
     case HookbaitTargetDisplayStatus::ConfidenceLimited:
-        return widgetText("Confidence limited");
+        return WidgetText::tr("Confidence limited");
     default:
-        return widgetText("Evidence unavailable");
+        return WidgetText::tr("Evidence unavailable");
     }
 }
 
@@ -59,16 +59,16 @@ MetricTargetPosition targetPosition(int bandPosition)
 QString targetText(const HookbaitTargetMetricRow &row)
 {
     if (!row.evidenceAvailable)
-        return widgetText("Target: —");
+        return WidgetText::tr("Target: —");
     switch (static_cast<HookbaitTargetBoundKind>(row.boundKind)) {
     case HookbaitTargetBoundKind::Range:
-        return widgetText("Target: %1–%2").arg(percentText(row.targetMin), percentText(row.targetMax));
+        return WidgetText::tr("Target: %1–%2").arg(percentText(row.targetMin), percentText(row.targetMax));
     case HookbaitTargetBoundKind::AtLeast:
-        return widgetText("Target: at least %1").arg(percentText(row.targetMin));
+        return WidgetText::tr("Target: at least %1").arg(percentText(row.targetMin));
     case HookbaitTargetBoundKind::NoMoreThan:
-        return widgetText("Target: no more than %1").arg(percentText(row.targetMax));
+        return WidgetText::tr("Target: no more than %1").arg(percentText(row.targetMax));
     case HookbaitTargetBoundKind::None:
-        return widgetText("Target: —");
+        return WidgetText::tr("Target: —");
     }
     return QString();
 }
@@ -105,7 +105,7 @@ QString HookbaitTargetBand::metricLabel(const HookbaitTargetMetricRow &row)
     };
     for (const auto &entry : titles) {
         if (row.labelKey == QLatin1String(entry.key))
-            return widgetText(entry.title);
+            return WidgetText::tr(entry.title);
     }
     // An unknown metric's label key is the model's own id: the best name there is.
     if (!row.labelKey.isEmpty())
@@ -186,10 +186,10 @@ MetricStatus HookbaitTargetBand::presentation(const HookbaitTargetMetricRow &row
         s.bands.clear();
     }
 
-    const QString valueText = row.evidenceAvailable ? percentText(row.value) : widgetText("unavailable");
+    const QString valueText = row.evidenceAvailable ? percentText(row.value) : WidgetText::tr("unavailable");
     const QString source =
         sourceText.isEmpty() ? QCoreApplication::translate("MetricStatus", "Hookbait target profile") : sourceText;
-    const QString role = row.mandatory ? widgetText("Required") : widgetText("Supporting");
+    const QString role = row.mandatory ? WidgetText::tr("Required") : WidgetText::tr("Supporting");
     s.explanation = QCoreApplication::translate("MetricStatus",
                                                 "%1: %2\nStatus: %3\n%4\nRecipe type: %5\nTarget source: %6\nRole: %7")
                         .arg(s.title, valueText, s.displayLabel, targetText(row), baitTypeName(baitType), source, role);

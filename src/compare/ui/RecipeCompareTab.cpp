@@ -115,12 +115,8 @@ void RecipeCompareTab::buildUi()
     }
     m_leftRecipe->setAccessibleName(tr("Left recipe"));
     m_rightRecipe->setAccessibleName(tr("Right recipe"));
-    recipeRow->addWidget(m_leftRecipe);
-    recipeRow->addStretch(1);
-    recipeRow->addWidget(m_rightRecipe);
-    column->addLayout(recipeRow);
-
-    auto *versionRow = new QHBoxLayout;
+    // Each side's version list stands beside its recipe, and the options share the export row:
+    // rows of their own left wide empty bands above the tables.
     m_leftVersionLabel = new QLabel(content);
     m_rightVersionLabel = new QLabel(content);
     m_leftVersion = new QComboBox(content);
@@ -129,15 +125,17 @@ void RecipeCompareTab::buildUi()
     m_rightVersion->setObjectName(QStringLiteral("compareRightVersion"));
     m_leftVersion->setAccessibleName(tr("Left recipe version"));
     m_rightVersion->setAccessibleName(tr("Right recipe version"));
-    versionRow->addWidget(m_leftVersionLabel);
-    versionRow->addWidget(m_leftVersion);
-    versionRow->addStretch(1);
-    versionRow->addWidget(m_rightVersionLabel);
-    versionRow->addWidget(m_rightVersion);
+    recipeRow->addWidget(m_leftRecipe);
+    recipeRow->addWidget(m_leftVersionLabel);
+    recipeRow->addWidget(m_leftVersion);
+    recipeRow->addStretch(1);
+    recipeRow->addWidget(m_rightRecipe);
+    recipeRow->addWidget(m_rightVersionLabel);
+    recipeRow->addWidget(m_rightVersion);
     for (QWidget *w : {static_cast<QWidget *>(m_leftVersionLabel), static_cast<QWidget *>(m_rightVersionLabel),
                        static_cast<QWidget *>(m_leftVersion), static_cast<QWidget *>(m_rightVersion)})
         w->hide();
-    column->addLayout(versionRow);
+    column->addLayout(recipeRow);
 
     m_hideIdentical = new QCheckBox(content);
     m_hideIdentical->setObjectName(QStringLiteral("compareHideIdentical"));
@@ -145,11 +143,13 @@ void RecipeCompareTab::buildUi()
     m_showPercent = new QCheckBox(content);
     m_showPercent->setObjectName(QStringLiteral("compareShowPercent"));
     m_showPercent->setChecked(true);
-    column->addWidget(m_hideIdentical);
-    column->addWidget(m_showPercent);
 
     auto *exportRow = new QHBoxLayout;
     exportRow->setSpacing(8);
+    exportRow->addWidget(m_hideIdentical);
+    exportRow->addSpacing(8);
+    exportRow->addWidget(m_showPercent);
+    exportRow->addStretch(1);
     m_copyCsv = new QPushButton(content);
     m_saveCsv = new QPushButton(content);
     m_exportExcel = new QPushButton(content);
@@ -158,7 +158,6 @@ void RecipeCompareTab::buildUi()
         button->setIconSize(QSize(20, 20));
         exportRow->addWidget(button);
     }
-    exportRow->addStretch(1);
     column->addLayout(exportRow);
 
     auto *mainRow = new QHBoxLayout;
@@ -166,7 +165,7 @@ void RecipeCompareTab::buildUi()
     column->addLayout(mainRow, 1);
 
     auto *ingredients = new QWidget(content);
-    ingredients->setMinimumWidth(280);
+    // No fixed minimum here: the column follows the table's, which fitTableWidth() keeps wide enough.
     ingredients->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *ingredientsLayout = new QVBoxLayout(ingredients);
     ingredientsLayout->setContentsMargins(8, 0, 8, 8);
@@ -181,11 +180,11 @@ void RecipeCompareTab::buildUi()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSortingEnabled(true);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 5; ++c)
         m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    m_table->setMinimumHeight(360);
+    m_table->setMinimumSize(264, 360);
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ingredientsLayout->addWidget(m_table, 1);
     mainRow->addWidget(ingredients, 8);
@@ -205,7 +204,7 @@ void RecipeCompareTab::buildUi()
     diff->setContentsMargins(8, 0, 8, 8);
     diff->setSpacing(6);
     scroll->setWidget(differences);
-    mainRow->addWidget(scroll, 7);
+    mainRow->addWidget(scroll, 8);
 
     auto *explanationColumn = new QWidget(content);
     explanationColumn->setMinimumWidth(220);
@@ -214,6 +213,9 @@ void RecipeCompareTab::buildUi()
     explanationLayout->setContentsMargins(8, 0, 8, 8);
     explanationLayout->setSpacing(6);
     m_explanationTitle = roleLabel(tr("Why do these recipes differ?"), "panel-title", explanationColumn);
+    // A translated title is longer than the narrow column at 1280 px: it wraps instead of clipping.
+    m_explanationTitle->setWordWrap(true);
+    m_explanationTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     explanationLayout->addWidget(m_explanationTitle);
     auto *explanationFrame = new QFrame(explanationColumn);
     explanationFrame->setObjectName(QStringLiteral("insightCard"));
@@ -235,7 +237,7 @@ void RecipeCompareTab::buildUi()
     m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(false));
     frameLayout->addWidget(m_explanation, 1);
     explanationLayout->addWidget(explanationFrame, 1);
-    mainRow->addWidget(explanationColumn, 5);
+    mainRow->addWidget(explanationColumn, 4);
 
     // Differences column
     diff->addWidget(roleLabel(tr("Differences"), "panel-title", differences));

@@ -100,6 +100,8 @@ private:
     void clearComparison();
     void renderView(const RecipeCompareView &view);
     void fillTable(const RecipeCompareView &view);
+    /** Keeps room for the names and every number column, so the table never scrolls sideways. */
+    void fitTableWidth();
     std::optional<RecipeCompareExportData> exportData() const;
     void showCompareInfo();
     void showCompareExplanation();

@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -117,10 +119,11 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
         if (row.status == CompareRowStatus::Added || row.status == CompareRowStatus::Removed) {
             const bool added = row.status == CompareRowStatus::Added;
             const QColor colour = added ? StyleManager::successColor() : StyleManager::criticalColor();
-            for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)}) {
-                item->setIcon(added ? m_addedIcon : m_removedIcon);
+            // One marker per row: the same icon in both change columns took the width the names need.
+            (m_showPercent->isChecked() ? static_cast<QTableWidgetItem *>(percent) : delta)
+                ->setIcon(added ? m_addedIcon : m_removedIcon);
+            for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)})
                 item->setForeground(colour);
-            }
         }
         for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(a), static_cast<QTableWidgetItem *>(b),
                                        static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)})
@@ -135,6 +138,7 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
     }
     m_table->setColumnHidden(4, !m_showPercent->isChecked());
     m_table->setSortingEnabled(true);
+    fitTableWidth();
     if (!largest)
         return;
     // After the re-sort the largest change sits wherever the user's order put it.
@@ -146,6 +150,20 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
         if (QTableWidgetItem *item = m_table->item(shownRow, c))
             item->setBackground(highlight);
     }
+}
+
+void RecipeCompareTab::fitTableWidth()
+{
+    // The number columns keep their content width and the names keep room for about twenty
+    // characters, so the table never scrolls sideways; the other columns give way instead.
+    const QHeaderView *header = m_table->horizontalHeader();
+    int width = m_table->fontMetrics().averageCharWidth() * 20;
+    for (int c = 1; c < m_table->columnCount(); ++c) {
+        if (!m_table->isColumnHidden(c))
+            width += qMax(header->sectionSizeHint(c), static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(c));
+    }
+    width += m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    m_table->setMinimumWidth(width);
 }
 
 void RecipeCompareTab::showCompareInfo()

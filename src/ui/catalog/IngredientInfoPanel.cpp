@@ -583,16 +583,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
         found = !key.isEmpty() && IngredientNameLocalizer::translationEntry(key, &entry);
     }
     m_titleLabel->setText(IngredientNameLocalizer::displayName(ingredient));
-    const bool entryDescription = found && !entry.description.trimmed().isEmpty();
-    if (!ingredient.description.trimmed().isEmpty())
-        m_notesLabel->setText(translateCatalogDescription(ingredient.description));
-    else if (entryDescription && !ingredient.userAdded)
-        m_notesLabel->setText(translateCatalogDescription(entry.description));
-    else if (entryDescription)
-        m_notesLabel->setText(tr("No product-specific description available.\n\nReference description:\n%1")
-                                  .arg(translateCatalogDescription(entry.description)));
-    else
-        m_notesLabel->setText(tr("No product-specific description available."));
+    m_notesLabel->setText(ingredientDescriptionText(ingredient, found ? &entry : nullptr));
 
     // What a custom ingredient borrows from its reference.
     EffectiveAnalyticalIdentity resolution;

@@ -54,10 +54,10 @@ QLabel *smallLabel(const QString &text, QWidget *parent, double smaller)
     return label;
 }
 
-QString coachText(const char *text)
+struct CoachText
 {
-    return QCoreApplication::translate("RecipeCoach", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecipeCoach)
+};
 
 bool runImpactDialog(QWidget *parent, const InsightsControlledLaunch &launch, const QString &ingredientId,
                      ControlledImpactMode mode, const std::function<void(int, const Recipe &)> &apply)
@@ -145,7 +145,7 @@ void InsightsTab::renderCoachPanel()
                 connect(button, &QPushButton::clicked, this, [this, action, id] { executeCoachAction(action, id); });
                 rowLayout->addWidget(button);
             }
-            auto *dismiss = new QPushButton(coachText("Dismiss"), row);
+            auto *dismiss = new QPushButton(CoachText::tr("Dismiss"), row);
             dismiss->setProperty("role", QStringLiteral("secondary"));
             const QString id = card.id;
             connect(dismiss, &QPushButton::clicked, this,
@@ -171,7 +171,7 @@ void InsightsTab::renderCoachPanel()
         label->setWordWrap(true);
         rowLayout->addWidget(label, 1);
         if (done.restorable) {
-            auto *restore = new QPushButton(coachText("Restore recommendation"), row);
+            auto *restore = new QPushButton(CoachText::tr("Restore recommendation"), row);
             restore->setProperty("role", QStringLiteral("secondary"));
             const QString id = done.id;
             connect(restore, &QPushButton::clicked, this, [this, id] { restoreCoachRecommendation(id); });
@@ -284,7 +284,7 @@ void InsightsTab::showAllCoachRecommendations()
     if (!state.valid)
         return;
     QDialog dialog(this);
-    dialog.setWindowTitle(coachText("All Recipe Coach recommendations"));
+    dialog.setWindowTitle(CoachText::tr("All Recipe Coach recommendations"));
     dialog.resize(640, 520);
     auto *layout = new QVBoxLayout(&dialog);
     auto *scroll = new QScrollArea(&dialog);
@@ -293,26 +293,26 @@ void InsightsTab::showAllCoachRecommendations()
     auto *contentLayout = new QVBoxLayout(content);
     int number = 1;
     for (const RecipeCoachOpportunity &opportunity : state.opportunities) {
-        auto *box = new QGroupBox(coachText("#%1  %2").arg(number++).arg(opportunity.title), content);
+        auto *box = new QGroupBox(CoachText::tr("#%1  %2").arg(number++).arg(opportunity.title), content);
         auto *boxLayout = new QVBoxLayout(box);
-        boxLayout->addWidget(new QLabel(coachText("Status: %1").arg(RecipeCoach::statusText(opportunity.status)), box));
+        boxLayout->addWidget(new QLabel(CoachText::tr("Status: %1").arg(RecipeCoach::statusText(opportunity.status)), box));
         boxLayout->addWidget(
-            new QLabel(coachText("Confidence: %1").arg(RecipeCoach::confidenceText(opportunity.confidence)), box));
+            new QLabel(CoachText::tr("Confidence: %1").arg(RecipeCoach::confidenceText(opportunity.confidence)), box));
         boxLayout->addWidget(new QLabel(RecipeCoach::gainText(opportunity), box));
         if (!opportunity.whyNow.isEmpty())
-            boxLayout->addWidget(new QLabel(coachText("Why now? %1").arg(opportunity.whyNow), box));
+            boxLayout->addWidget(new QLabel(CoachText::tr("Why now? %1").arg(opportunity.whyNow), box));
         if (opportunity.hasConflict) {
             const QString note = opportunity.conflictNote.isEmpty() ? opportunity.conflictSources.join(QStringLiteral(", "))
                                                                     : opportunity.conflictNote;
-            boxLayout->addWidget(new QLabel(coachText("Evidence conflict: %1").arg(note), box));
+            boxLayout->addWidget(new QLabel(CoachText::tr("Evidence conflict: %1").arg(note), box));
         }
         QStringList sources;
         for (const QString &name : opportunity.sourceNames)
             sources.append(RecipeCoach::sourceDisplayName(name));
-        boxLayout->addWidget(new QLabel(coachText("Evidence: %1").arg(sources.join(QStringLiteral(", "))), box));
+        boxLayout->addWidget(new QLabel(CoachText::tr("Evidence: %1").arg(sources.join(QStringLiteral(", "))), box));
         if (!opportunity.blockers.isEmpty())
             boxLayout->addWidget(
-                new QLabel(coachText("Blocking: %1").arg(opportunity.blockers.join(QStringLiteral("; "))), box));
+                new QLabel(CoachText::tr("Blocking: %1").arg(opportunity.blockers.join(QStringLiteral("; "))), box));
         for (const RecipeCoachAction &action : opportunity.actions) {
             auto *button = new QPushButton(RecipeCoach::actionLabel(action.kind), box);
             button->setEnabled(action.enabled);
@@ -331,7 +331,7 @@ void InsightsTab::showAllCoachRecommendations()
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
     auto *buttons = new QDialogButtonBox(&dialog);
-    QPushButton *close = buttons->addButton(coachText("Close"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(CoachText::tr("Close"), QDialogButtonBox::AcceptRole);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
     dialog.exec();
