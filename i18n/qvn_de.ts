@@ -1102,7 +1102,7 @@ Alle Rechte vorbehalten.</translation>
         <translation>Sehr stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Schwaches Signal freier Aminosäuren / Peptide erkannt.</translation>
     </message>
@@ -3706,17 +3706,17 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze removal</source>
         <translation>Entfernen analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze quantity change</source>
         <translation>Mengenänderung analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
         <source>Analyze replacement</source>
         <translation>Ersetzen analysieren</translation>
     </message>
@@ -5146,7 +5146,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Für dieses Rezept sind keine bewerteten Funktionssysteme verfügbar.</translation>
     </message>
@@ -5157,22 +5157,22 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Systemübergreifende Wirkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="278"/>
         <source>Evidence completeness: %1%</source>
         <translation>Vollständigkeit der Belege: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="327"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
         <source>Strongest: %1</source>
         <translation>Am stärksten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Limited: %1</source>
         <translation>Begrenzt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Conflict: %1</source>
         <translation>Widerspruch: %1</translation>
     </message>
@@ -5407,7 +5407,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="129"/>
         <source>Goal Profile</source>
         <translation>Zielprofil</translation>
     </message>
@@ -9760,7 +9760,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
@@ -10928,7 +10928,7 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="230"/>
         <source>Experimental</source>
         <translation>Experimentell</translation>
     </message>
@@ -11228,42 +11228,42 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="241"/>
         <source>Missing partner</source>
         <translation>Fehlender Partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="248"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Für dieses Rezept sind keine bewerteten Zusammenhänge zwischen Zutaten verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
         <source>Active: %1</source>
         <translation>Aktiv: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
         <source>Partial: %1</source>
         <translation>Teilweise: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Conflict: %1</source>
         <translation>Widerspruch: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Experimental: %1</source>
         <translation>Experimentell: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Top interactions</source>
         <translation>Wichtigste Wechselwirkungen</translation>
     </message>
@@ -11804,232 +11804,232 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Warum diese Ergebnisse?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="141"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Das zu analysierende Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="166"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Haltbarkeitsziel — getrennt vom Zielprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="165"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="167"/>
         <source>Preservation Profile</source>
         <translation>Konservierungsprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="197"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="199"/>
         <source>Open Insights information</source>
         <translation>Informationen zu Einblicke öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="198"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="200"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Hilfe: Optimierungsprofile, Haltbarkeitsprofile, Vorschau und Bewertungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wählen Sie ein Rezept und dann wahlweise ein Zielprofil und/oder ein Haltbarkeitsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Das Zielprofil sagt QVN, worauf diese Rezeptversion optimiert werden soll. Die Analyse der Rezeptqualität ändert sich dadurch nicht. Wählen Sie Keines für kein spezielles Ziel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Das Zielprofil ist getrennt von den Hakenköder-Zielprofilen (verbindliche gegenüber bevorzugten Bewertungszielen für Wafter/Pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Das Haltbarkeitsprofil ist getrennt vom Zielprofil und ergänzt Unterstützung für die Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Das Haltbarkeitsprofil ist eine eigene Haltbarkeitsebene (3, 6 oder 12+ Monate). Es kann allein oder zusammen mit der Optimierung laufen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Die Haltbarmachung senkt weder den sichtbaren Rezeptqualitätsindex noch die Leistungsbewertung. Angaben zu Haltbarkeit und Konservierung erscheinen in der rechten Vorschauspalte und auf der Karte Geschätzte Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Die Karten verbinden Ihren Mix mit dem Katalogwissen — funktionelle Rollen, Löslichkeit, Härte, Haltbarkeitssignale und mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimierung anwenden öffnet immer eine zweispaltige Vorschau, bevor etwas ins Rezept geschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Die geschätzte Haltbarkeit (Boilies) gibt die modellierte Wasseraktivität und Feuchthaltemittel/Konservierungsstoffe des Katalogs wieder — sie dient dem Vergleich von Rezepturen, nicht rechtlichen Haltbarkeitsangaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>How to use</source>
         <translation>Bedienung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Choose a recipe.</source>
         <translation>• Wählen Sie ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Setzen Sie das Zielprofil auf Keines, wenn Sie nur Haltbarmachung oder keine Mixänderungen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Setzen Sie das Haltbarkeitsprofil, wenn Sie Ziele für PG, Sorbat und Salz zur Haltbarkeit wollen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Sehen Sie zuerst auf den Rezeptqualitätsindex (Boilie) oder die Leistung (Pop-up/Wafter); öffnen Sie andere Karten nach Bedarf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klicken Sie auf der Karte Rezeptqualitätsindex auf Optimierung anwenden, um die Planung zu starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In der Vorschau: linke Spalte = Optimierungsziel und Bewertungsänderung; rechte Spalte = Haltbarkeitsziel, Flüssigkeitsbasis und geplante Zusätze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Anwenden wird immer gezeigt, wenn es Änderungen gibt. Es ist nur aktiv, wenn alle nötigen Katalogzutaten im Lager sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Fehlen Zutaten, nutzen Sie Fehlende Zutaten hinzufügen und starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>What the cards mean</source>
         <translation>Was die Karten bedeuten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Rezeptqualitätsindex / Leistung: Hauptbewertung; Zugang zu Optimierung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Zusammensetzung / Struktur: Bindung (Zusammenhalt der Mix-/Kochmatrix — nicht die fertige Härte), Löslichkeit (Lösungs-/Freisetzungspotenzial), Verdaulichkeit, Öllast (funktioneller Lipiddruck — nicht dasselbe wie der Nährwert-Fettanteil des fertigen Köders), Härte, Auslaugung (Austritt aus der Matrix — verwandt mit, aber nicht gleich der Löslichkeit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Rezept-DNA: Zusammensetzung nach funktionellen Rollen (der Binderanteil ist nicht die Bindungsbewertung); Zutatenbeitrag hebt die wichtigsten Beitragenden hervor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschätzte Haltbarkeit (Boilies): Bereich und Risikoangabe; verbessert sich, wenn die Haltbarmachung auf das echte Rezept angewendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Verhaltensprofil und Angelleistung: ködertypspezifische Leistung; Boilies zeigen zusätzlich die Lockwirkung auf Karpfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionale Karten (Warnungen, Konflikte, Synergien, Mixgleichgewicht, Kostentreiber, Optimierungsvorschläge) erscheinen, wenn die Daten sie stützen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Interpretation tips</source>
         <translation>Tipps zur Deutung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Geringe Löslichkeit verlangsamt oft die Freisetzung der Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Sehr hohe Bindung kann Köder am Grund nur langsam zerfallen lassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Hohe Öllast ändert das Verhalten in kaltem Wasser und die Auslaugung; sie ist ein Signal für einen Zielkonflikt der Rezeptur, kein automatisches Versagen des Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Haltbarkeit: Lange Zeiträume erfordern Feuchthaltemittel oder Konservierungsstoffe im Katalog (z. B. Propylenglykol, Kaliumsorbat, Salz) — Bindung allein durch Mehle ersetzt das nicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kann Zusatzwasser und Flüssigei ersetzen; funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Beachten Sie Warnungen zu Rollen, Haltbarkeit oder Rezepturrisiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Zielprofil &amp; Haltbarmachung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Das Zielprofil steuert, was QVN bei der Optimierung bevorzugt (Keines = kein spezielles Ziel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Das Zielprofil ist ein fortlaufendes Optimierungsziel — keine Prüfliste mit Bestanden/Nicht bestanden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Das Zielprofil nutzt nicht die verbindlichen Rückhalteanforderungen der Hakenköder-Ziele; diese gehören nur zu den Hakenköder-Zielprofilen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Nur Haltbarmachung: Die Bewertungsänderung bleibt in der Vorschau 0; die Haltbarmachung wird angewendet, ohne Rezeptqualitätsindex / Leistung zu senken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Zielprofil + Haltbarmachung: Die linke Spalte zeigt nur den Leistungsgewinn; die Haltbarmachung steht getrennt rechts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Abbrechen lässt das Rezept unverändert. Nach Anwenden werden Rezepte und abhängige Ansichten aus der aktualisierten Version neu geladen.</translation>
     </message>
@@ -12045,12 +12045,12 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Vollständige Aufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="606"/>
         <source>Recipe Character details</source>
         <translation>Details zum Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="618"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -12060,10 +12060,10 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="671"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="743"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
         <source>View details...</source>
         <translation>Details anzeigen...</translation>
     </message>
@@ -12087,44 +12087,44 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
         <source>Attraction System</source>
         <translation>Locksystem</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Ingredient Interactions</source>
         <translation>Wechselwirkungen der Zutaten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="749"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
         <source>Nutritional Profile</source>
         <translation>Nährwertprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
         <source>Behaviour Insights</source>
         <translation>Verhaltenseinblicke</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
         <source>Structural Analysis</source>
         <translation>Strukturanalyse</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Optimizations</source>
         <translation>Optimierungen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="270"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
@@ -12391,45 +12391,45 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Keine Daten zu Funktionsgruppen verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
         <source>Conflicts</source>
         <translation>Konflikte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>View interaction details...</source>
         <translation>Details zu Wechselwirkungen anzeigen...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="682"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Härte, Auslaugung und Struktur anhand der bestehenden Analysebilanzen erklären.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="689"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Schätzt das Potenzial des Rezepts für einen festen Köder nach strukturgebenden und hitzefestigenden Eigenschaften. Die endgültige Härte hängt auch von Verarbeitung, Trocknung und Lagerung ab, die nicht vollständig modelliert sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="698"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="716"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <source>Matrix openness</source>
         <translation>Offenheit der Matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="724"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12437,138 +12437,138 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Stability</source>
         <translation>Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="745"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Deutung der Matrixoffenheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="751"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>View nutritional details...</source>
         <translation>Nährwertdetails anzeigen...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>View structural details...</source>
         <translation>Strukturdetails anzeigen...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
         <source>Functional Mix Structure</source>
         <translation>Funktionelle Mixstruktur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="789"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
         <source>Mix Balance</source>
         <translation>Mixgleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Formulation Balance</source>
         <translation>Rezepturgleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
         <source>Functional Systems</source>
         <translation>Funktionssysteme</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="813"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>View full analysis</source>
         <translation>Vollständige Analyse anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="828"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
         <source>Optimization Requirements</source>
         <translation>Anforderungen der Optimierung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
         <source>Suggested improvements</source>
         <translation>Verbesserungsvorschläge</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Geschätzte limitierende Aminosäuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="856"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
         <source>Top limiting amino acids</source>
         <translation>Wichtigste limitierende Aminosäuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="858"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Estimate quality</source>
         <translation>Qualität der Schätzung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="900"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
         <source>Show experimental comparison…</source>
         <translation>Experimentellen Vergleich zeigen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="904"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Experimentellen Vergleich des relativen Aminogleichgewichts zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Öffnet eine schreibgeschützte Vorschau des Vergleichs Relatives Aminogleichgewicht GEN 3.1. Nicht in Bewertungen genutzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="912"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>Free Amino Attraction</source>
         <translation>Freie-Amino-Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptide &amp; Hydrolysate</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Vorschläge zur Rezeptverbesserung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="934"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Diese Vorschläge sind geschätzte Hinweise. Passen Sie von Hand an und prüfen Sie das Rezept nach Änderungen erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="941"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
         <source>Recipe Explanation</source>
         <translation>Rezepterklärung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>View full report</source>
         <translation>Vollständigen Bericht anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="950"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Aufschlüsselung der Rezeptleistung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Den Rezeptqualitätswert anhand der vorhandenen Analysebücher erklären.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>View performance breakdown</source>
         <translation>Leistungsaufschlüsselung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Analyze ingredient impact…</source>
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
@@ -12989,9 +12989,9 @@ Status der Abdeckung: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="191"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="195"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="193"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="197"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="72"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
@@ -13002,13 +13002,13 @@ Status der Abdeckung: %2</translation>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="173"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="188"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
@@ -13168,82 +13168,82 @@ Status der Abdeckung: %2</translation>
         <translation>Fett &amp; Öl</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="41"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>Goal</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="79"/>
         <source>Reduce amounts:</source>
         <translation>Mengen verringern:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Increase amounts:</source>
         <translation>Mengen erhöhen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="209"/>
         <source>Recipe Quality Index</source>
         <translation>Rezeptqualitätsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>No performance optimization selected.</source>
         <translation>Keine Leistungsoptimierung gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Die Haltbarmachung wird angewendet, ohne den angezeigten Wert %1 zu senken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Prüfen Sie die Zusätze zur Haltbarkeit in der Spalte Haltbarkeitsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Kein Optimierungs- oder Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>unchanged</source>
         <translation>unverändert</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="158"/>
         <source>Free water remains too high</source>
         <translation>Freies Wasser bleibt zu hoch</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
         <source>No improvement found.
 
 </source>
@@ -13252,7 +13252,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13261,7 +13261,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Optimization successful
 
 </source>
@@ -13270,7 +13270,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Minor improvement found
 
 </source>
@@ -13279,12 +13279,12 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="242"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Ausgangswert der Rezeptqualität: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13293,12 +13293,12 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
         <source>Carp Attraction</source>
         <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13307,14 +13307,14 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Haltbarkeitswert: %1 -&gt; %2 (Verbesserung: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="275"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13325,228 +13325,228 @@ Nachher: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Diese Umstellung verbessert die Lagerfähigkeit, kann aber die normale Köderqualität mindern.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Keine nennenswerte Verbesserung gefunden.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Why this improves your bait:</source>
         <translation>Warum dies Ihren Köder verbessert:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
         <source>No major structural changes detected</source>
         <translation>Keine größeren strukturellen Änderungen erkannt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Umstellung auf Haltbarkeit angewendet.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Freies Wasser verringert und Konservierungssystem ergänzt.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Konservierungssystem ergänzt, aber freies Wasser wurde nicht verringert.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="329"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Die angezeigte Bewertungsänderung stammt nur aus dem Zielprofil. Änderungen zur Haltbarkeit werden getrennt gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
         <source>Preservation Target</source>
         <translation>Haltbarkeitsziel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="440"/>
         <source>Target: %1</source>
         <translation>Ziel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funktionelle Flüssigkeiten: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="357"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Öle: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="359"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Flüssige Eier: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="361"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Gesamte Zielbasis: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="368"/>
         <source>Current recipe preservation:</source>
         <translation>Aktuelle Haltbarmachung des Rezepts:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="369"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylenglykol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="370"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="375"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kaliumsorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="376"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Salz: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Target dose:</source>
         <translation>Zieldosis:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylenglykol: %1 ml/kg (%2% der Flüssigkeit)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Preservation target already met.</source>
         <translation>Haltbarkeitsziel bereits erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Keine zusätzlichen Konservierungszutaten nötig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="382"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylenglykol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kaliumsorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Salz: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Planned preservation additions:</source>
         <translation>Geplante Konservierungszusätze:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
         <source>PG replacement plan:</source>
         <translation>PG-Ersatzplan:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zusätzliches Wasser ersetzen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Flüssigeianteil ersetzen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Hinweis: Propylenglykol vergrößert die Flüssigphase und kann den Auftrieb von Pop-ups beeinflussen. Prüfen Sie das Pop-up-Verhalten nach dem Anwenden erneut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Hinweis: Propylenglykol kann Ausbalancierung und Sinkgeschwindigkeit von Waftern beeinflussen. Prüfen Sie das Wafter-Verhalten nach dem Anwenden erneut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="423"/>
         <source>No preservation target selected.</source>
         <translation>Kein Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Das Haltbarkeitsprofil betrifft nur die Lagerfähigkeit. Rezeptqualitätsindex / Leistung bleiben getrennt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="451"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Die Änderung des Rezeptqualitätsindex in der linken Spalte gibt nur das gewählte Zielprofil wieder.</translation>
     </message>
@@ -16239,12 +16239,12 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Ein begrenzender Faktor schränkt derzeit die Verbesserung im QVN-Modell ein. Das heißt weder automatisch, dass das Rezept schlecht ist, noch dass eine hohe oder über dem Ziel liegende Kennzahl ein Fehler ist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="131"/>
         <source>What limits this recipe?</source>
         <translation>Was begrenzt dieses Rezept?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="136"/>
         <source>Additional findings</source>
         <translation>Weitere Befunde</translation>
     </message>
@@ -16454,7 +16454,7 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
@@ -16573,13 +16573,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="717"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="737"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="967"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
         <source>Backup Created</source>
         <translation>Sicherung angelegt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="754"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <source>The backup was created successfully.</source>
         <translation>Die Sicherung wurde erfolgreich angelegt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="757"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewahren Sie diese Sicherung an einem sicheren Ort auf. Nutzen Sie Sicherung wiederherstellen nur, wenn Sie die aktuellen QVN-Daten ersetzen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="762"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
         <source>Could not create backup.</source>
         <translation>Sicherung konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="801"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="771"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-Sicherung (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="778"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore Failed</source>
         <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Die gewählte Sicherung konnte nicht geprüft werden und wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
         <source>Current QVN data was not changed.</source>
         <translation>Die aktuellen QVN-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wählen Sie eine gültige QVN-Sicherung (.zip), die mit Sicherung anlegen erstellt wurde, oder exportieren Sie ein Supportpaket, wenn Sie Hilfe brauchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="787"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Angelegt: %3
 Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Diese Sicherung wiederherstellen und die aktuellen Quorvane-Daten ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Aktuelle Rezepte, Lager, Einstellungen und zugehörige lokale Datendateien werden eventuell ersetzt. Nicht gespeicherte Änderungen im Speicher können verloren gehen. Nach erfolgreicher Wiederherstellung muss das Programm neu laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="810"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Wiederherstellung fehlgeschlagen — Daten geschützt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="829"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen. Quorvane hat versucht, die geänderten Dateien zurückzusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
         <source>Rolled back files: %1</source>
         <translation>Zurückgesetzte Dateien: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vor der Wiederherstellung wurde eine Schutzsicherung Ihrer Daten angelegt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Das automatische Zurücksetzen war unvollständig. Wiederherstellungsdateien liegen weiterhin in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Wenn etwas nicht stimmt, starten Sie Quorvane neu und stellen Sie die oben genannte Schutzsicherung wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>The backup could not be restored.</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Die aktuellen Quorvane-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
         <source>Safety backup:</source>
         <translation>Schutzsicherung:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wählen Sie die Sicherungsdatei erneut, prüfen Sie, dass sie nicht von einem anderen Programm verwendet wird, und versuchen Sie Sicherung wiederherstellen erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
         <source>Could not create support package.</source>
         <translation>Supportpaket konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Save Data Health Report</source>
         <translation>Bericht zum Datenzustand speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Save Failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Could not write the data health report.</source>
         <translation>Der Bericht zum Datenzustand konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="950"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an anderer Stelle gespeichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie an anderer Stelle speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="983"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
         <source>Copies Saved</source>
         <translation>Kopien gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Von jeder nicht gespeicherten Datei wurde eine Kopie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
         <source>Copies Not Saved</source>
         <translation>Kopien nicht gespeichert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1008"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,34 +16839,34 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1082"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1092"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1097"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="69"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="101"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n Zutat mit Menge 0 zum Lager hinzugefügt.</numerusform>
@@ -16874,48 +16874,48 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
         <translation>%1 ist bereits im Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
         <translation>%1 zum Lager hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Zutatenkatalog erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Es konnte keine Sicherung angelegt werden. Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Der Zutatenkatalog wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Der Standard-Zutatenkatalog konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Der Katalog wurde im Speicher wiederhergestellt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Die Ansichten zeigen den wiederhergestellten Katalog; er wird beim Schließen von Quorvane erneut gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
@@ -20340,57 +20340,57 @@ Zielquelle: %6
         <translation>Optimierungsvorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="173"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimierung gefunden, kann aber noch nicht angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="175"/>
         <source>Missing ingredients:</source>
         <translation>Fehlende Zutaten:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="178"/>
         <source>Add to inventory to apply.</source>
         <translation>Zum Lager hinzufügen, um anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="132"/>
         <source>Preservation Profile</source>
         <translation>Konservierungsprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="142"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Fügen Sie fehlende Zutaten hinzu, bevor Sie diese Optimierung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Diese Optimierung kann noch nicht angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="149"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Anwenden ist deaktiviert, weil erforderliche Zutaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="154"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -21396,7 +21396,7 @@ Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht übersc
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>Selected preservation target already met.</source>
         <translation>Das gewählte Haltbarkeitsziel ist bereits erreicht.</translation>
     </message>
@@ -21475,38 +21475,38 @@ Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht übersc
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>Preservation target support</source>
         <translation>Unterstützung des Haltbarkeitsziels</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Missing preservation ingredient:</source>
         <translation>Fehlende Konservierungszutat:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>replaces</source>
         <translation>ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="92"/>
         <source>net liquid increases</source>
         <translation>Flüssigkeit nimmt netto zu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Der Ersatz von Flüssigei wurde übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="94"/>
         <source>bait-performance score.</source>
         <translation>Köderleistungsbewertung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="95"/>
         <source>score-safe</source>
         <translation>bewertungssicher</translation>
     </message>
@@ -27014,52 +27014,52 @@ Trotzdem fortfahren?</translation>
         <translation>Erwarteter Nutzen: %1–%2 Punkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Recipe Coach</source>
         <translation>Rezept-Coach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="973"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
         <source>Focus:</source>
         <translation>Schwerpunkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
         <source>Maximum attraction</source>
         <translation>Maximale Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>Hard hookbait</source>
         <translation>Harter Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Fast leakage</source>
         <translation>Schnelle Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Balanced food bait</source>
         <translation>Ausgewogener Futterköder</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Winter bait</source>
         <translation>Winterköder</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Long-session bait</source>
         <translation>Köder für lange Sessions</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="997"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
         <source>View all recommendations</source>
         <translation>Alle Empfehlungen anzeigen</translation>
     </message>
@@ -29595,28 +29595,28 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="343"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Very low</source>
         <translation>Sehr niedrig</translation>
     </message>
@@ -29854,7 +29854,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
@@ -30025,22 +30025,22 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="352"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="354"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Für dieses Rezept ist kein Bericht zur Rezepterklärbarkeit verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
         <source>Main strength</source>
         <translation>Hauptstärke</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Primary action</source>
         <translation>Hauptaktion</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="374"/>
         <source>Confidence</source>
         <translation>Sicherheit</translation>
     </message>
@@ -32084,7 +32084,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Das Rezept zeigt eine gute Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
@@ -32145,37 +32145,37 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Profil lufttrocknen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 übersteigt den optimalen funktionellen Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 übersteigt die sichere funktionelle Grenze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 wird eventuell zu wenig genutzt (optimal %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
         <source>%1 supports binding</source>
         <translation>%1 unterstützt die Bindung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 trägt zur Löslichkeit bei</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 unterstützt den verdaulichen Proteingehalt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 liefert einen Ölbeitrag</translation>
     </message>
@@ -32922,7 +32922,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="125"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Quality band</source>
         <translation>Qualitätsstufe</translation>
     </message>
@@ -32938,7 +32938,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Bait type</source>
         <translation>Ködertyp</translation>
     </message>
@@ -33004,7 +33004,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="131"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="133"/>
         <source>Recipe Quality change</source>
         <translation>Änderung der Rezeptqualität</translation>
     </message>
@@ -33119,7 +33119,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Änderung des Kategoriebeitrags zwischen den Rezepten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="124"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
         <source>Recipe Quality</source>
         <translation>Rezeptqualität</translation>
     </message>
@@ -33131,7 +33131,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="209"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Für dieses Rezept ist keine Aufschlüsselung der Rezeptleistung verfügbar.</translation>
     </message>
@@ -34546,7 +34546,7 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
@@ -34869,7 +34869,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Hookbait</source>
         <translation>Hakenköder</translation>
     </message>
@@ -34988,25 +34988,25 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Colour / visual signal</source>
         <translation>Farbe / optisches Signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Cold-water activation</source>
         <translation>Aktivierung in kaltem Wasser</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Colour / visual support</source>
         <translation>Farbe / optische Unterstützung</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Lightweight structure</source>
         <translation>Leichte Struktur</translation>
     </message>
@@ -35017,25 +35017,25 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Low-oil base</source>
         <translation>Ölarme Basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Soluble protein support</source>
         <translation>Lösliche Proteinunterstützung</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Digestible carrier</source>
         <translation>Verdaulicher Träger</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="444"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Vorgeschlagene Zutatenrichtung</translation>
     </message>
@@ -35046,7 +35046,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="839"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
         <source>Catalog not available.</source>
         <translation>Katalog nicht verfügbar.</translation>
     </message>
@@ -35253,7 +35253,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hardening binder</source>
         <translation>Härtender Binder</translation>
     </message>
@@ -35263,7 +35263,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Durability support</source>
         <translation>Unterstützung der Haltbarkeit</translation>
     </message>
@@ -35276,7 +35276,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Attractor carrier</source>
         <translation>Lockstoffträger</translation>
     </message>
@@ -35288,7 +35288,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Hardness / durability</source>
         <translation>Härte / Haltbarkeit</translation>
     </message>
@@ -35298,7 +35298,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Low-leakage structure</source>
         <translation>Struktur mit geringer Auslaugung</translation>
     </message>
@@ -35320,7 +35320,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Oil / energy support</source>
         <translation>Öl- / Energieunterstützung</translation>
     </message>
@@ -35333,7 +35333,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
         <source>Economy</source>
         <translation>Sparsam</translation>
     </message>
@@ -35350,7 +35350,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Premium competition signal</source>
         <translation>Premium-Signal für Wettkämpfe</translation>
     </message>
@@ -35679,7 +35679,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35735,7 +35735,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35746,7 +35746,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35760,8 +35760,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="719"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -35770,7 +35770,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up base</source>
         <translation>Pop-up-Basis</translation>
     </message>
@@ -35779,21 +35779,21 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Wafter base</source>
         <translation>Wafter-Basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Meeres- / fischmehlbetont</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Balanced commercial</source>
         <translation>Ausgewogen kommerziell</translation>
     </message>
@@ -35812,15 +35812,15 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Sweet / creamy milk</source>
         <translation>Süß / cremig, Milch</translation>
     </message>
@@ -35834,8 +35834,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
         <translation>Nuss / Saaten</translation>
     </message>
@@ -35851,7 +35851,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Recipe name:</source>
         <translation>Rezeptname:</translation>
     </message>
@@ -35875,14 +35875,14 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Recipe type:</source>
         <translation>Rezepttyp:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
         <source>Usage purpose:</source>
         <translation>Verwendungszweck:</translation>
     </message>
@@ -36091,7 +36091,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -36118,7 +36118,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="718"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>
@@ -36207,7 +36207,7 @@ Flüssigkeitsmenge: %2 %
         <translation>auf die gesamte lösliche Last achten</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="219"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36215,7 +36215,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Low-cost formulation</source>
         <translation>Kostengünstige Rezeptur</translation>
     </message>
@@ -36623,7 +36623,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistenz gegen Weißfische</translation>
     </message>
@@ -36640,7 +36640,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistenz gegen Krebse / Krabben</translation>
     </message>
@@ -36700,12 +36700,12 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Basis / Struktur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36726,12 +36726,12 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Binder / Struktur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36752,7 +36752,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Getreide / Träger</translation>
     </message>
@@ -36767,7 +36767,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Fischmehl / Meeresmehl</translation>
     </message>
@@ -36782,7 +36782,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Verdauliche Masse</translation>
     </message>
@@ -36811,7 +36811,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
@@ -36834,7 +36834,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
@@ -36852,7 +36852,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Protein boost</source>
         <translation>Proteinschub</translation>
     </message>
@@ -36869,7 +36869,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Solubility / leakage</source>
         <translation>Löslichkeit / Auslaugung</translation>
     </message>
@@ -36878,7 +36878,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Warm-water food signal</source>
         <translation>Futtersignal für warmes Wasser</translation>
     </message>
@@ -36897,7 +36897,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Long-session food signal</source>
         <translation>Futtersignal für lange Sessions</translation>
     </message>
@@ -36914,19 +36914,19 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Flavour / sweetener</source>
         <translation>Flavour / Süßstoff</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
         <source>Insect</source>
         <translation>Insekten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Spicy</source>
         <translation>Würzig</translation>
     </message>
@@ -36944,7 +36944,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Buoyancy support</source>
         <translation>Auftriebsunterstützung</translation>
     </message>
@@ -36954,7 +36954,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Buoyancy / density</source>
         <translation>Auftrieb / Dichte</translation>
     </message>
@@ -36966,7 +36966,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Density balancing ingredient</source>
         <translation>Zutat zum Ausgleich der Dichte</translation>
     </message>
@@ -37070,20 +37070,20 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen, bevor Sie eine Änderung anwenden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="371"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Für die aktuellen Daten ist keine Verbesserungsvorschau verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
     </message>
@@ -37094,8 +37094,8 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wählen Sie ein Rezept, um Verbesserungen zu prüfen.</translation>
     </message>
@@ -37450,23 +37450,23 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
@@ -37500,8 +37500,8 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restfeuchte (luftgetrocknet, geschätzt)</translation>
     </message>
@@ -37512,7 +37512,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Gesamtkosten</translation>
     </message>
@@ -37592,73 +37592,73 @@ Flüssigkeitsmenge: %2 %
         <translation>Lageränderungen übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Der Optimierer ist für einen Umbau ausgeschaltet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
         <source>Apply Improvement</source>
         <translation>Verbesserung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="127"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
         <source>Read-only Version</source>
         <translation>Schreibgeschützte Version</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Anteil %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
     </message>
@@ -37672,12 +37672,12 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>New Recipe</source>
         <translation>Neues Rezept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Rezeptname</translation>
@@ -37699,8 +37699,8 @@ Flüssigkeitsmenge: %2 %
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
@@ -37819,7 +37819,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
@@ -37903,7 +37903,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
         <translation>Änderungsübersicht:
@@ -37954,13 +37954,13 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -37968,105 +37968,105 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Recipe Lab is empty</source>
         <translation>Das Rezeptlabor ist leer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Beginnen Sie eine vorläufige Rezeptur oder nutzen Sie den geführten Aufbau, bevor Sie sie in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <source>Start Recipe</source>
         <translation>Rezept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>No saved recipes</source>
         <translation>Keine gespeicherten Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Legen Sie ein Rezept an oder importieren Sie eines, um mit Meine Rezepte zu beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
         <source>No lab recipes</source>
         <translation>Keine Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Current • Production</source>
         <translation>Aktuell • Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Historical • Production</source>
         <translation>Historisch • Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft • Modified</source>
         <translation>Aktuell • Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft</source>
         <translation>Aktuell • Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
         <source>🔒 Production</source>
         <translation>🔒 Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft</source>
         <translation>✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
         <translation>✏ Entwurfsversion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
         <translation>Entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Sperren</translation>
@@ -38102,85 +38102,85 @@ v%2 • %3</translation>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen. Das Anwenden braucht eine entsperrte oder eine neue Version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Feuchtemodell (Trocknungsprofil luftgetrocknet). Endmasse und Ausbeute nutzen dasselbe Modell wie die Zeilen oben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
         <source>Moisture model</source>
         <translation>Feuchtemodell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Feuchteschätzung nicht verfügbar (z. B. kein Trockenmix). Die Zeile Fertiger Köder zeigt die Nassteigmasse, bis eine Trocknungsschätzung verfügbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wählen Sie ein Rezept, um die ausführliche Diagnose zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="277"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Fertiger Köder zeigt die Nassteigmasse; Trocknungsschätzung nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Batch cost</source>
         <translation>Chargenkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="294"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="417"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="301"/>
         <source>incomplete</source>
         <translation>unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="405"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="354"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Rezeptsicherheit: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="404"/>
         <source>No lab recipe selected</source>
         <translation>Kein Laborrezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="397"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <source>No recipe selected</source>
         <translation>Kein Rezept gewählt</translation>
     </message>
@@ -38287,18 +38287,18 @@ v%2 • %3</translation>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="132"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Please select a recipe first</source>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
@@ -38318,12 +38318,12 @@ v%2 • %3</translation>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Keine dringenden Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38332,7 +38332,7 @@ Fett: %2 %
 Faser: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38341,22 +38341,22 @@ Fett: %2
 Faser: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis Trockenmix — nicht fertiger Köder)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ weit von 1000 g entfernt, prüfen Sie die Mengen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38369,7 +38369,7 @@ Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
 Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38378,43 +38378,43 @@ Sind keine trockenen Feststoffe des Eisystems vorhanden, entspricht der Basismix
 Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Critically Balanced</source>
         <translation>Kritisch ausbalanciert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
         <source>Slow Rise</source>
         <translation>Langsam aufsteigend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
         <source>Slow Sink</source>
         <translation>Langsam sinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -38816,7 +38816,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Rezeptnavigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Geführter Aufbau</translation>
@@ -39263,7 +39263,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Milchprotein</translation>
     </message>
@@ -39293,7 +39293,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Proteinbasis</translation>
     </message>
@@ -39482,7 +39482,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="287"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>
@@ -39492,7 +39492,7 @@ Angehakte Zusätze kommen zum Referenz-Basisrezept hinzu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -39555,7 +39555,7 @@ Angehakte Zusätze kommen zum Referenz-Basisrezept hinzu.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Oil / energy</source>
         <translation>Öl / Energie</translation>
     </message>
@@ -39788,8 +39788,8 @@ Angehakte Zusätze kommen zum Referenz-Basisrezept hinzu.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <source>Guided Recipe Builder</source>
         <translation>Geführter Rezeptaufbau</translation>
     </message>
@@ -39801,7 +39801,7 @@ Angehakte Zusätze kommen zum Referenz-Basisrezept hinzu.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Erstellen Sie ein neues Laborrezept in vier geführten Schritten. Die Auswahl gibt nur den Anfang vor; alles bleibt danach bearbeitbar.</translation>
     </message>
@@ -39841,203 +39841,203 @@ Angehakte Zusätze kommen zum Referenz-Basisrezept hinzu.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="219"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
         <source>Free Experiment</source>
         <translation>Freies Experiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Guided Mode</source>
         <translation>Geführter Modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Boilie style:</source>
         <translation>Boilie-Art:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>3 months shelf stable</source>
         <translation>3 Monate haltbar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>6 months shelf stable</source>
         <translation>6 Monate haltbar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>12+ months shelf stable</source>
         <translation>12+ Monate haltbar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Wählen Sie ein Haltbarkeitsziel getrennt von der Hauptstrategie des Köders.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Preservation Profile:</source>
         <translation>Konservierungsprofil:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
         <source>Egg system:</source>
         <translation>Eisystem:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
         <source>Primary Strategy:</source>
         <translation>Hauptstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="283"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Secondary Strategy:</source>
         <translation>Nebenstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Ingredient Availability</source>
         <translation>Verfügbarkeit der Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Legt fest, ob geführte Vorschläge Zutaten aus Meine Zutaten oder aus dem aktuellen Bestand in Mein Lager bevorzugen oder sich darauf beschränken.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="296"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Vollständigen Zutatenkatalog verwenden</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="297"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Meine Zutaten oder Bestand bevorzugen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Nur Meine Zutaten oder Bestand verwenden</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
         <source>Guidance Preview</source>
         <translation>Vorschau der Führung</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="353"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Wählen Sie die Strukturkategorien, die dieses Laborrezept enthalten soll. Die Zutatenvorschläge werden in späteren Schritten verfeinert.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
         <source>Cold-water</source>
         <translation>Kaltwasser</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="388"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Wählen Sie optionale Leistungsebenen für das Rezept. Sie lenken die Zutatenvorschläge.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Functional Layers</source>
         <translation>Funktionsebenen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="431"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="452"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Zutaten des Basisrezepts selbst anpassen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
         <source>Guided preview</source>
         <translation>Geführte Vorschau</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Wählen Sie eine Referenzzutat, um passende Ersatzzutaten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
         <source>Base ingredient:</source>
         <translation>Basiszutat:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
         <source>Replace with:</source>
         <translation>Ersetzen durch:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
         <source>Amount:</source>
         <translation>Menge:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
         <source>Role:</source>
         <translation>Rolle:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="493"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Gewählte Zutaten mit sicheren Startmengen hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Fügt die gewählten vorgeschlagenen Zutaten mit vorsichtigen Startmengen hinzu. Sie können sie danach bearbeiten.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="657"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Ein leeres Laborrezept erstellen: Name, Typ und Verwendungszweck wählen. Es werden keine geführten Vorschläge hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="857"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
         <source>Strategy note:</source>
         <translation>Hinweis zur Strategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="885"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Kein Referenzrezept im Katalog passt zu dieser Auswahl.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
         <source>Reference base recipe — %1</source>
         <translation>Referenz-Basisrezept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40048,17 +40048,17 @@ Rolle: %3
 Teil des Referenz-Basisrezepts.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="906"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>Reference Base Recipe</source>
         <translation>Referenz-Basisrezept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="925"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Die Spar-Ersatzzutaten sind geschätzt, weil noch keine Zutatenpreise gespeichert sind. Sie ersetzen voraussichtlich teure Zutaten bei gleicher Rolle. Gewählte Zeilen werden als Ersatz oder Teilaufteilung angewendet, nicht als Zusätze. Entfernen Sie den Haken bei allem, was hochwertig bleiben soll.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="937"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40067,42 +40067,42 @@ Modus: %2
 Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="962"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionale Referenzflüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="924"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
         <source>Budget substitutions</source>
         <translation>Spar-Ersatzzutaten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="997"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
         <source>Reference recipe mode.</source>
         <translation>Modus Referenzrezept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="998"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Das gewählte Basisrezept wird unverändert erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="999"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionale Flüssigkeiten werden unten gezeigt, sind aber nicht vorausgewählt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1000"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wählen Sie eine Strategie, ein Budget oder eine zusätzliche Ebene, um vorgeschlagene Zusätze zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1002"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Keine zusätzlichen Zutaten gewählt. Es wird nur das Referenzrezept erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1045"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Noch keine vorgeschlagenen Zutaten für diese Strategie.</translation>
     </message>
@@ -40302,7 +40302,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
         <translation>Zusätzliches Wasser: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1308"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
         <source>Preservation Profile Additions</source>
         <translation>Zusätze des Konservierungsprofils</translation>
     </message>
@@ -43233,12 +43233,12 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="279"/>
         <source>Formulation &amp; Production Intelligence</source>
         <translation>Rezeptur- und Produktionsintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="280"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>

@@ -1102,7 +1102,7 @@ Tutti i diritti riservati.</translation>
         <translation>Molto forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
@@ -3706,17 +3706,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze removal</source>
         <translation>Analizza la rimozione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze quantity change</source>
         <translation>Analizza la variazione di quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
         <source>Analyze replacement</source>
         <translation>Analizza la sostituzione</translation>
     </message>
@@ -5146,7 +5146,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili sistemi funzionali valutati.</translation>
     </message>
@@ -5157,22 +5157,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Effetti tra sistemi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="278"/>
         <source>Evidence completeness: %1%</source>
         <translation>Completezza delle evidenze: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="327"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
         <source>Strongest: %1</source>
         <translation>Più forte: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Limited: %1</source>
         <translation>Limitato: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Conflict: %1</source>
         <translation>Conflitto: %1</translation>
     </message>
@@ -5407,7 +5407,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="129"/>
         <source>Goal Profile</source>
         <translation>Profilo obiettivo</translation>
     </message>
@@ -9760,7 +9760,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
@@ -10928,7 +10928,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="230"/>
         <source>Experimental</source>
         <translation>Sperimentale</translation>
     </message>
@@ -11228,42 +11228,42 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Molto basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="241"/>
         <source>Missing partner</source>
         <translation>Partner mancante</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="248"/>
         <source>Evidence confidence</source>
         <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili relazioni tra ingredienti valutate.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
         <source>Active: %1</source>
         <translation>Attive: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
         <source>Partial: %1</source>
         <translation>Parziali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Conflict: %1</source>
         <translation>Conflitto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Experimental: %1</source>
         <translation>Sperimentali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Top interactions</source>
         <translation>Interazioni principali</translation>
     </message>
@@ -11804,232 +11804,232 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Perché questi risultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Seleziona ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="141"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Seleziona la ricetta da analizzare</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="166"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Obiettivo di conservazione — distinto dal profilo obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="165"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="167"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="197"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="199"/>
         <source>Open Insights information</source>
         <translation>Apri le informazioni su Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="198"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="200"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Aiuto: profili di ottimizzazione, profili di conservazione, anteprima e punteggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleziona una ricetta, poi scegli facoltativamente un profilo obiettivo e/o un profilo di conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Il profilo obiettivo indica a QVN per cosa deve essere ottimizzata questa versione della ricetta. Non cambia l&apos;analisi della qualità della ricetta. Scegli Nessuno per nessun obiettivo specifico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Il profilo obiettivo è distinto dai profili obiettivo per inneschi (obiettivi di valutazione obbligatori o preferiti per wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Il profilo di conservazione è distinto dal profilo obiettivo e aggiunge supporto alla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Il profilo di conservazione è uno strato separato di stabilità (3, 6 o 12+ mesi). Può essere usato da solo o insieme all&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Il supporto alla conservazione non abbassa l&apos;Indice di qualità della ricetta né il punteggio di prestazione mostrati. I dettagli su conservabilità e conservazione compaiono nella colonna di anteprima a destra e nella scheda Conservabilità stimata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Le schede combinano il tuo mix con le informazioni del catalogo: ruoli funzionali, solubilità, durezza, segnali di conservazione e altro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Applica ottimizzazione apre sempre un&apos;anteprima a due colonne prima che qualcosa venga scritto nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La conservabilità stimata (boilies) riflette l&apos;attività dell&apos;acqua modellata e gli umettanti/conservanti del catalogo: serve a confrontare formulazioni, non a dichiarazioni normative sulla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Choose a recipe.</source>
         <translation>• Scegli una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Imposta il profilo obiettivo su Nessuno se vuoi solo supporto alla conservazione o nessuna modifica al mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Imposta il profilo di conservazione quando vuoi obiettivi di PG, sorbato e sale per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Guarda prima l&apos;Indice di qualità della ricetta (boilie) o le Prestazioni (pop-up/wafter); apri le altre schede secondo necessità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Fai clic su Applica ottimizzazione nella scheda Indice di qualità della ricetta per avviare il pianificatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Nell&apos;anteprima: colonna sinistra = obiettivo di ottimizzazione e variazione del punteggio; colonna destra = obiettivo di conservazione, base liquida e aggiunte previste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Applica è sempre mostrato quando ci sono modifiche. È attivo solo quando tutti gli ingredienti del catalogo necessari sono in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Se mancano ingredienti, usa Aggiungi ingredienti mancanti, poi avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>What the cards mean</source>
         <translation>Significato delle schede</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice di qualità della ricetta / Prestazioni: punteggio principale; accesso ad Applica ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composizione / Struttura: Legatura (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di legatura); Contributo degli ingredienti evidenzia i contributi principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Conservabilità stimata (boilies): intervallo ed etichetta di rischio; migliora quando la conservazione viene applicata alla ricetta reale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profilo di comportamento e Prestazioni in pesca: prestazioni specifiche per tipo di esca; per le boilies si vede anche l&apos;attrazione per le carpe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Le schede facoltative (avvisi, conflitti, sinergie, equilibrio del mix, voci di costo, suggerimenti di ottimizzazione) compaiono quando i dati le supportano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Interpretation tips</source>
         <translation>Consigli di interpretazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una bassa solubilità spesso rallenta il rilascio dell&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una legatura molto alta può far disgregare lentamente le esche sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il rilascio; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola legatura delle farine non li sostituisce.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Il PG può sostituire l&apos;acqua aggiuntiva e il contributo delle uova liquide; liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Presta attenzione agli avvisi su rullatura, conservabilità o rischi di formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profilo obiettivo e conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Il profilo obiettivo orienta ciò che QVN privilegia durante l&apos;ottimizzazione (Nessuno = nessun obiettivo specifico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Il profilo obiettivo è un obiettivo di ottimizzazione continuo — non un elenco di certificazione superato/non superato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Il profilo obiettivo non usa i requisiti obbligatori di tenuta dei profili obiettivo per inneschi; questi appartengono solo ai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservazione: la variazione del punteggio resta 0 nell&apos;anteprima; il supporto alla conservazione viene applicato senza abbassare l&apos;Indice di qualità della ricetta / le Prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profilo obiettivo + conservazione: la colonna sinistra mostra solo il guadagno di prestazione; la conservazione è mostrata a parte a destra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annulla lascia la ricetta invariata. Dopo Applica, Ricette e le viste collegate si aggiornano dalla versione aggiornata.</translation>
     </message>
@@ -12045,12 +12045,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Dettagli completi della ripartizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="606"/>
         <source>Recipe Character details</source>
         <translation>Dettagli del carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="618"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -12060,10 +12060,10 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="671"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="743"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
         <source>View details...</source>
         <translation>Vedi dettagli...</translation>
     </message>
@@ -12087,44 +12087,44 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
         <source>Attraction System</source>
         <translation>Sistema di attrazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Ingredient Interactions</source>
         <translation>Interazioni tra ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="749"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
         <source>Nutritional Profile</source>
         <translation>Profilo nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
         <source>Behaviour Insights</source>
         <translation>Approfondimenti sul comportamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
         <source>Structural Analysis</source>
         <translation>Analisi strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Optimizations</source>
         <translation>Ottimizzazioni</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="270"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
@@ -12391,45 +12391,45 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Nessun dato sui gruppi funzionali disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
         <source>Conflicts</source>
         <translation>Conflitti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>View interaction details...</source>
         <translation>Vedi dettagli sulle interazioni...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="682"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Spiega durezza, rilascio e struttura con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="689"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Stima il potenziale della ricetta di produrre un&apos;esca compatta in base alle proprietà strutturali e di termofissazione. La durezza finale dipende anche da lavorazione, essiccazione e conservazione, che non sono modellate del tutto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="698"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="716"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <source>Matrix openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="724"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12437,138 +12437,138 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Stability</source>
         <translation>Stabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="745"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretazione dell&apos;apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="751"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>View nutritional details...</source>
         <translation>Vedi dettagli nutrizionali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>View structural details...</source>
         <translation>Vedi dettagli strutturali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
         <source>Functional Mix Structure</source>
         <translation>Struttura funzionale del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="789"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
         <source>Mix Balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Formulation Balance</source>
         <translation>Equilibrio della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
         <source>Functional Systems</source>
         <translation>Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="813"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>View full analysis</source>
         <translation>Vedi analisi completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="828"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
         <source>Optimization Requirements</source>
         <translation>Requisiti di ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
         <source>Suggested improvements</source>
         <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Amminoacidi limitanti stimati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="856"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
         <source>Top limiting amino acids</source>
         <translation>Principali amminoacidi limitanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="858"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Estimate quality</source>
         <translation>Qualità della stima</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="900"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
         <source>Show experimental comparison…</source>
         <translation>Mostra confronto sperimentale…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="904"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Mostra il confronto sperimentale dell&apos;equilibrio amminoacidico relativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Apri un&apos;anteprima in sola lettura del confronto GEN 3.1 dell&apos;equilibrio amminoacidico relativo. Non è usato nei punteggi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="912"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>Free Amino Attraction</source>
         <translation>Attrazione da amminoacidi liberi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptidi e idrolizzati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggerimenti di miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="934"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Questi suggerimenti sono indicazioni stimate. Regola manualmente e ricontrolla la ricetta dopo le modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="941"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
         <source>Recipe Explanation</source>
         <translation>Spiegazione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>View full report</source>
         <translation>Vedi rapporto completo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="950"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Ripartizione delle prestazioni della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Spiega il punteggio di qualità della ricetta con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>View performance breakdown</source>
         <translation>Vedi ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
@@ -12989,9 +12989,9 @@ Stato della copertura: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="191"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="195"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="193"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="197"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="72"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
@@ -13002,13 +13002,13 @@ Stato della copertura: %2</translation>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="173"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="188"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
@@ -13168,82 +13168,82 @@ Stato della copertura: %2</translation>
         <translation>Grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="41"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>Goal</source>
         <translation>Obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="79"/>
         <source>Reduce amounts:</source>
         <translation>Riduci le quantità:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Increase amounts:</source>
         <translation>Aumenta le quantità:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="209"/>
         <source>Recipe Quality Index</source>
         <translation>Indice di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>No performance optimization selected.</source>
         <translation>Nessuna ottimizzazione delle prestazioni selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Il supporto alla conservazione verrà applicato senza ridurre il valore %1 mostrato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Usa la colonna Profilo di conservazione per rivedere le aggiunte per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>unchanged</source>
         <translation>invariato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="158"/>
         <source>Free water remains too high</source>
         <translation>L&apos;acqua libera resta troppo alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
         <source>No improvement found.
 
 </source>
@@ -13252,7 +13252,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13261,7 +13261,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Optimization successful
 
 </source>
@@ -13270,7 +13270,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Minor improvement found
 
 </source>
@@ -13279,12 +13279,12 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="242"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Punteggio di qualità della ricetta di partenza: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13293,12 +13293,12 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
         <source>Carp Attraction</source>
         <translation>Attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13307,14 +13307,14 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Punteggio di conservabilità: %1 -&gt; %2 (miglioramento: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="275"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13325,228 +13325,228 @@ Dopo: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Questa conversione migliora la stabilità in conservazione ma può ridurre la normale qualità dell&apos;esca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nessun miglioramento significativo trovato.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Why this improves your bait:</source>
         <translation>Perché migliora la tua esca:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
         <source>No major structural changes detected</source>
         <translation>Nessuna modifica strutturale importante rilevata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversione per la lunga conservazione applicata.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Acqua libera ridotta e sistema conservante aggiunto.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistema conservante aggiunto, ma l&apos;acqua libera non è stata ridotta.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nessuna correzione completa per la lunga conservazione trovata
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>Suggestions:</source>
         <translation>Suggerimenti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="329"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variazione del punteggio mostrata deriva solo dal profilo obiettivo. Le modifiche di conservazione sono mostrate a parte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
         <source>Preservation Target</source>
         <translation>Obiettivo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="440"/>
         <source>Target: %1</source>
         <translation>Obiettivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquida per l&apos;obiettivo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquidi funzionali: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="357"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromi: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oli: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="359"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Uova liquide: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="361"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG esistente: %1 ml/kg già presenti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base obiettivo totale: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="368"/>
         <source>Current recipe preservation:</source>
         <translation>Conservazione attuale della ricetta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="369"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Glicole propilenico: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="370"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="375"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbato di potassio: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="376"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sale: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Target dose:</source>
         <translation>Dose obiettivo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Glicole propilenico: %1 ml/kg (%2% del liquido)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Preservation target already met.</source>
         <translation>Obiettivo di conservazione già raggiunto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nessun ingrediente di conservazione aggiuntivo necessario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="382"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Glicole propilenico: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbato di potassio: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sale: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Planned preservation additions:</source>
         <translation>Aggiunte di conservazione previste:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
         <source>PG replacement plan:</source>
         <translation>Piano di sostituzione con PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Sostituisci l&apos;acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Sostituisci il contributo delle uova liquide: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Aumento netto del liquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Nota: il glicole propilenico aumenta la fase liquida e può influire sul galleggiamento del pop-up. Ricontrolla le prestazioni pop-up dopo l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Nota: il glicole propilenico può influire sul bilanciamento del wafter e sulla velocità di affondamento. Ricontrolla il comportamento del wafter dopo l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="423"/>
         <source>No preservation target selected.</source>
         <translation>Nessun obiettivo di conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Il profilo di conservazione influisce solo sulla conservabilità. L&apos;Indice di qualità della ricetta / le Prestazioni restano separati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="451"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variazione dell&apos;Indice di qualità della ricetta nella colonna sinistra riflette solo il profilo obiettivo selezionato.</translation>
     </message>
@@ -16239,12 +16239,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Un fattore limitante al momento frena il miglioramento secondo il modello QVN. Non significa automaticamente che la ricetta sia scadente, né che una metrica alta o sopra l&apos;obiettivo sia un difetto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="131"/>
         <source>What limits this recipe?</source>
         <translation>Cosa limita questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="136"/>
         <source>Additional findings</source>
         <translation>Altri risultati</translation>
     </message>
@@ -16454,7 +16454,7 @@ Liquidi di ripiego: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
@@ -16573,13 +16573,13 @@ Liquidi di ripiego: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="717"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="737"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="967"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
         <source>Backup Created</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="754"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <source>The backup was created successfully.</source>
         <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="757"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="762"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
         <source>Could not create backup.</source>
         <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Failed</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="801"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="771"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="778"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="787"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="810"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="829"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="950"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="983"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1008"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,34 +16839,34 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1082"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1092"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1097"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="69"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="101"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>Aggiunto %n ingrediente al magazzino con quantità 0.</numerusform>
@@ -16874,48 +16874,48 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
         <translation>%1 è già in magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
         <translation>%1 aggiunto al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Catalogo ingredienti ripristinato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Impossibile creare un backup. Il ripristino è stato annullato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Il catalogo ingredienti non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Impossibile caricare il catalogo ingredienti predefinito.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Il catalogo è stato ripristinato in memoria ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Le viste mostrano il catalogo ripristinato; verrà salvato di nuovo alla chiusura di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
@@ -20340,57 +20340,57 @@ Fonte dell&apos;obiettivo: %6
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="173"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Ottimizzazione trovata ma non ancora applicabile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="175"/>
         <source>Missing ingredients:</source>
         <translation>Ingredienti mancanti:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="178"/>
         <source>Add to inventory to apply.</source>
         <translation>Aggiungili al magazzino per applicare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="132"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="142"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Aggiungi gli ingredienti mancanti prima di applicare questa ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Questa ottimizzazione non può ancora essere applicata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="149"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Applica è disattivato perché mancano ingredienti necessari.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="154"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -21396,7 +21396,7 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>Selected preservation target already met.</source>
         <translation>L&apos;obiettivo di conservazione selezionato è già raggiunto.</translation>
     </message>
@@ -21475,38 +21475,38 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>Preservation target support</source>
         <translation>Supporto all&apos;obiettivo di conservazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrediente di conservazione mancante:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>replaces</source>
         <translation>sostituisce</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="92"/>
         <source>net liquid increases</source>
         <translation>il liquido netto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>La sostituzione delle uova liquide è stata saltata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="94"/>
         <source>bait-performance score.</source>
         <translation>punteggio di prestazione dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="95"/>
         <source>score-safe</source>
         <translation>senza impatto sul punteggio</translation>
     </message>
@@ -27014,52 +27014,52 @@ Continuare comunque?</translation>
         <translation>Beneficio previsto: %1–%2 punti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Recipe Coach</source>
         <translation>Coach della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="973"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
         <source>Focus:</source>
         <translation>Obiettivo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
         <source>Maximum attraction</source>
         <translation>Massima attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>Hard hookbait</source>
         <translation>Innesco duro</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Fast leakage</source>
         <translation>Rilascio rapido</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Balanced food bait</source>
         <translation>Esca alimentare bilanciata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Winter bait</source>
         <translation>Esca invernale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Long-session bait</source>
         <translation>Esca per sessioni lunghe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="997"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
         <source>View all recommendations</source>
         <translation>Vedi tutte le raccomandazioni</translation>
     </message>
@@ -29595,28 +29595,28 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="343"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Very low</source>
         <translation>Molto basso</translation>
     </message>
@@ -29854,7 +29854,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main limitation</source>
         <translation>Limitazione principale</translation>
     </message>
@@ -30025,22 +30025,22 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="352"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="354"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Per questa ricetta non è disponibile alcun rapporto di spiegabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
         <source>Main strength</source>
         <translation>Punto di forza principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Primary action</source>
         <translation>Azione principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="374"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
@@ -32084,7 +32084,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>La ricetta mostra una buona stabilità in conservazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
@@ -32145,37 +32145,37 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Profilo di essiccazione all&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 supera l&apos;intervallo funzionale ottimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 supera il limite funzionale sicuro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 potrebbe essere sottoutilizzato (ottimale %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
         <source>%1 supports binding</source>
         <translation>%1 sostiene la legatura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 contribuisce alla solubilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 sostiene il contenuto di proteine digeribili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 aggiunge un contributo di olio</translation>
     </message>
@@ -32922,7 +32922,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="125"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Quality band</source>
         <translation>Fascia di qualità</translation>
     </message>
@@ -32938,7 +32938,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Bait type</source>
         <translation>Tipo di esca</translation>
     </message>
@@ -33004,7 +33004,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="131"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="133"/>
         <source>Recipe Quality change</source>
         <translation>Variazione della qualità della ricetta</translation>
     </message>
@@ -33119,7 +33119,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Variazione del contributo per categoria tra le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="124"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
         <source>Recipe Quality</source>
         <translation>Qualità della ricetta</translation>
     </message>
@@ -33131,7 +33131,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="209"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Nessuna ripartizione delle prestazioni disponibile per questa ricetta.</translation>
     </message>
@@ -34546,7 +34546,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Questo suggerimento non è più attuale perché la ricetta è cambiata.
@@ -34869,7 +34869,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
@@ -34988,25 +34988,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Colour / visual signal</source>
         <translation>Colore / segnale visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Cold-water activation</source>
         <translation>Attivazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Colour / visual support</source>
         <translation>Supporto colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Lightweight structure</source>
         <translation>Struttura leggera</translation>
     </message>
@@ -35017,25 +35017,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Low-oil base</source>
         <translation>Base povera di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Soluble protein support</source>
         <translation>Supporto di proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Digestible carrier</source>
         <translation>Veicolo digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="444"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Direzione suggerita per gli ingredienti</translation>
     </message>
@@ -35046,7 +35046,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="839"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
         <source>Catalog not available.</source>
         <translation>Catalogo non disponibile.</translation>
     </message>
@@ -35253,7 +35253,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hardening binder</source>
         <translation>Legante indurente</translation>
     </message>
@@ -35263,7 +35263,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Durability support</source>
         <translation>Supporto alla resistenza</translation>
     </message>
@@ -35276,7 +35276,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Attractor carrier</source>
         <translation>Veicolo dell&apos;attrattore</translation>
     </message>
@@ -35288,7 +35288,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Hardness / durability</source>
         <translation>Durezza / resistenza</translation>
     </message>
@@ -35298,7 +35298,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Low-leakage structure</source>
         <translation>Struttura a basso rilascio</translation>
     </message>
@@ -35320,7 +35320,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Oil / energy support</source>
         <translation>Supporto di olio / energia</translation>
     </message>
@@ -35333,7 +35333,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
         <source>Economy</source>
         <translation>Economica</translation>
     </message>
@@ -35350,7 +35350,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Premium competition signal</source>
         <translation>Segnale premium da competizione</translation>
     </message>
@@ -35679,7 +35679,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35735,7 +35735,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35746,7 +35746,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35760,8 +35760,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="719"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -35770,7 +35770,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -35779,21 +35779,21 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Ricca di pesce / farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Balanced commercial</source>
         <translation>Bilanciata commerciale</translation>
     </message>
@@ -35812,15 +35812,15 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Sweet / creamy milk</source>
         <translation>Dolce / cremosa al latte</translation>
     </message>
@@ -35834,8 +35834,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
         <translation>Frutta secca / semi</translation>
     </message>
@@ -35851,7 +35851,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Recipe name:</source>
         <translation>Nome della ricetta:</translation>
     </message>
@@ -35875,14 +35875,14 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Recipe type:</source>
         <translation>Tipo di ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
         <source>Usage purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
@@ -36091,7 +36091,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -36118,7 +36118,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="718"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
@@ -36207,7 +36207,7 @@ Carico liquido: %2 %
         <translation>attenzione al carico solubile totale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="219"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36215,7 +36215,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Low-cost formulation</source>
         <translation>Formulazione a basso costo</translation>
     </message>
@@ -36623,7 +36623,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistenza ai pesci di disturbo</translation>
     </message>
@@ -36640,7 +36640,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistenza a gamberi / granchi</translation>
     </message>
@@ -36700,12 +36700,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Base / struttura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36726,12 +36726,12 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Legante / struttura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36752,7 +36752,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Cereali / veicolo</translation>
     </message>
@@ -36767,7 +36767,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farina di pesce / farina marina</translation>
     </message>
@@ -36782,7 +36782,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Massa digeribile</translation>
     </message>
@@ -36811,7 +36811,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
@@ -36834,7 +36834,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
@@ -36852,7 +36852,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Protein boost</source>
         <translation>Apporto proteico</translation>
     </message>
@@ -36869,7 +36869,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Solubility / leakage</source>
         <translation>Solubilità / rilascio</translation>
     </message>
@@ -36878,7 +36878,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Warm-water food signal</source>
         <translation>Segnale alimentare per acque calde</translation>
     </message>
@@ -36897,7 +36897,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Long-session food signal</source>
         <translation>Segnale alimentare per sessioni lunghe</translation>
     </message>
@@ -36914,19 +36914,19 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
         <source>Insect</source>
         <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Spicy</source>
         <translation>Speziato</translation>
     </message>
@@ -36944,7 +36944,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Buoyancy support</source>
         <translation>Supporto al galleggiamento</translation>
     </message>
@@ -36954,7 +36954,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Buoyancy / density</source>
         <translation>Galleggiamento / densità</translation>
     </message>
@@ -36966,7 +36966,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente per bilanciare la densità</translation>
     </message>
@@ -37070,20 +37070,20 @@ Carico liquido: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Rivedi le modifiche suggerite alla ricetta prima di applicarle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="371"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Nessuna anteprima di miglioramento disponibile per i dati attuali.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
@@ -37094,8 +37094,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
@@ -37450,23 +37450,23 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
@@ -37500,8 +37500,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
     </message>
@@ -37512,7 +37512,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
@@ -37592,73 +37592,73 @@ Carico liquido: %2 %
         <translation>Accetta modifiche al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Questo suggerimento non può essere applicato alla ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Il motore dell&apos;ottimizzatore è disattivato per la ricostruzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
         <source>Apply Improvement</source>
         <translation>Applica miglioramento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="127"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Questa è una versione storica in sola lettura. Torna alla versione attuale per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Questa versione è bloccata (approvata per la produzione) ed è in sola lettura. Sbloccala per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
         <source>Read-only Version</source>
         <translation>Versione in sola lettura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
     </message>
@@ -37672,12 +37672,12 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
@@ -37699,8 +37699,8 @@ Carico liquido: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
@@ -37819,7 +37819,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
@@ -37903,7 +37903,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -37954,13 +37954,13 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Ricette di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -37968,105 +37968,105 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Recipe Lab is empty</source>
         <translation>Il Laboratorio ricette è vuoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <source>Start Recipe</source>
         <translation>Inizia ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>No saved recipes</source>
         <translation>Nessuna ricetta salvata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Crea una ricetta o importane una per iniziare a lavorare in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Current • Production</source>
         <translation>Attuale • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Historical • Production</source>
         <translation>Storica • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
         <source>Historical • Draft</source>
         <translation>Storica • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft • Modified</source>
         <translation>Attuale • Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft</source>
         <translation>Attuale • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
         <source>🔒 Production</source>
         <translation>🔒 Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
         <translation>✏ Versione bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
         <translation>Sblocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Blocca</translation>
@@ -38102,85 +38102,85 @@ v%2 • %3</translation>
         <translation>Rivedi le modifiche suggerite alla ricetta. Per applicarle serve una versione sbloccata o una nuova versione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profilo di essiccazione all&apos;aria). Massa finita e resa usano lo stesso modello delle righe sopra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
         <source>Moisture model</source>
         <translation>Modello di umidità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Stima dell&apos;umidità non disponibile (ad es. manca il mix secco). La riga dell&apos;esca finita mostra la massa dell&apos;impasto umido finché non è disponibile una stima dell&apos;essiccazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Nessun dettaglio diagnostico disponibile per la ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="277"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>L&apos;esca finita mostra la massa dell&apos;impasto umido; stima dell&apos;essiccazione non disponibile.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Batch cost</source>
         <translation>Costo del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="294"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="417"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="301"/>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="405"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="354"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Affidabilità della ricetta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="404"/>
         <source>No lab recipe selected</source>
         <translation>Nessuna ricetta di laboratorio selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="397"/>
         <source>Not applicable</source>
         <translation>Non applicabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
@@ -38287,18 +38287,18 @@ v%2 • %3</translation>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="132"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Modifica il profilo obiettivo in Approfondimenti. La conservazione è un controllo separato.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Please select a recipe first</source>
         <translation>Seleziona prima una ricetta</translation>
     </message>
@@ -38318,12 +38318,12 @@ v%2 • %3</translation>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Nessun problema urgente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38332,7 +38332,7 @@ Grassi: %2 %
 Fibre: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38341,22 +38341,22 @@ Grassi: %2
 Fibre: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base mix secco — non esca finita)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ lontano da 1000 g, controlla le quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totale mix secco: %1 g. Analisi normalizzata su una base di 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38369,7 +38369,7 @@ Formulazione secca totale (tutte le righe secche della tabella): %4 g
 Solidi secchi totali compresi i solidi delle uova fresche: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38378,43 +38378,43 @@ Se non ci sono solidi secchi del sistema uova, il mix base è uguale alla formul
 Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Critically Balanced</source>
         <translation>Bilanciamento critico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
         <source>Slow Rise</source>
         <translation>Risalita lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
         <source>Slow Sink</source>
         <translation>Affondamento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -38816,7 +38816,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Navigazione delle ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Costruttore guidato</translation>
@@ -39263,7 +39263,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Proteine del latte</translation>
     </message>
@@ -39293,7 +39293,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -39482,7 +39482,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="287"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>
@@ -39492,7 +39492,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -39555,7 +39555,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Oil / energy</source>
         <translation>Olio / energia</translation>
     </message>
@@ -39788,8 +39788,8 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <source>Guided Recipe Builder</source>
         <translation>Costruttore guidato di ricette</translation>
     </message>
@@ -39801,7 +39801,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nuova ricetta di laboratorio in quattro passaggi guidati. Le scelte servono solo da punto di partenza; tutto resta modificabile in seguito.</translation>
     </message>
@@ -39841,203 +39841,203 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="219"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
         <source>Free Experiment</source>
         <translation>Esperimento libero</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Guided Mode</source>
         <translation>Modalità guidata</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Boilie style:</source>
         <translation>Stile di boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>3 months shelf stable</source>
         <translation>Conservabile 3 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>6 months shelf stable</source>
         <translation>Conservabile 6 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>12+ months shelf stable</source>
         <translation>Conservabile 12+ mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Scegli un obiettivo di conservazione separato dalla strategia principale dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Preservation Profile:</source>
         <translation>Profilo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
         <source>Egg system:</source>
         <translation>Sistema uova:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
         <source>Primary Strategy:</source>
         <translation>Strategia principale:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="283"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia secondaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilità degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti in I miei ingredienti o attualmente disponibili in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="296"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usa l&apos;intero catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="297"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferisci I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usa solo I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
         <source>Guidance Preview</source>
         <translation>Anteprima della guida</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="353"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Scegli le categorie strutturali che questa ricetta di laboratorio deve includere. I suggerimenti di ingredienti verranno affinati nei passaggi successivi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
         <source>Cold-water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="388"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Scegli livelli di prestazione facoltativi per la ricetta. Guideranno i suggerimenti di ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Functional Layers</source>
         <translation>Livelli funzionali</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="431"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Review</source>
         <translation>Rivedi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="452"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personalizza a mano gli ingredienti della ricetta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
         <source>Guided preview</source>
         <translation>Anteprima guidata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleziona un ingrediente di riferimento per vedere le sostituzioni compatibili.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
         <source>Replace with:</source>
         <translation>Sostituisci con:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
         <source>Amount:</source>
         <translation>Quantità:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
         <source>Role:</source>
         <translation>Ruolo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="493"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Aggiungi gli ingredienti selezionati con quantità iniziali sicure</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Aggiunge gli ingredienti suggeriti selezionati con quantità iniziali prudenti. Potrai modificarli in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="657"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crea una ricetta di laboratorio vuota: scegli nome, tipo e scopo d&apos;uso. Non vengono aggiunti suggerimenti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="857"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
         <source>Strategy note:</source>
         <translation>Nota sulla strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="885"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Nessuna ricetta di riferimento del catalogo corrisponde a queste scelte.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
         <source>Reference base recipe — %1</source>
         <translation>Ricetta base di riferimento — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40048,17 +40048,17 @@ Ruolo: %3
 Parte della ricetta base di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="906"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>Reference Base Recipe</source>
         <translation>Ricetta base di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="925"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Le sostituzioni economiche sono indicative perché non sono ancora salvati prezzi degli ingredienti. Riducono gli ingredienti probabilmente costosi mantenendo lo stesso ruolo. Le righe selezionate vengono applicate come sostituzioni o suddivisioni parziali, non come aggiunte. Togli la spunta a ciò che vuoi mantenere premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="937"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40067,42 +40067,42 @@ Modalità: %2
 Le righe selezionate vengono applicate come sostituzioni della base alla creazione.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="962"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquidi di riferimento facoltativi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="924"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
         <source>Budget substitutions</source>
         <translation>Sostituzioni economiche</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="997"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
         <source>Reference recipe mode.</source>
         <translation>Modalità ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="998"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La ricetta base selezionata verrà creata così com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="999"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>I liquidi facoltativi sono mostrati sotto ma non sono selezionati per impostazione predefinita.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1000"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Scegli una strategia, un budget o un livello aggiuntivo per vedere le aggiunte suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1002"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nessuna aggiunta selezionata. Verrà creata solo la ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1045"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Ancora nessun ingrediente suggerito per questa strategia.</translation>
     </message>
@@ -40302,7 +40302,7 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
         <translation>Acqua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1308"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
         <source>Preservation Profile Additions</source>
         <translation>Aggiunte del profilo di conservazione</translation>
     </message>
@@ -43233,12 +43233,12 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="279"/>
         <source>Formulation &amp; Production Intelligence</source>
         <translation>Analisi di formulazione e produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="280"/>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>

@@ -1102,7 +1102,7 @@ Alle rechten voorbehouden.</translation>
         <translation>Zeer sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
@@ -3706,17 +3706,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze removal</source>
         <translation>Verwijderen analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze quantity change</source>
         <translation>Hoeveelheidswijziging analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
         <source>Analyze replacement</source>
         <translation>Vervanging analyseren</translation>
     </message>
@@ -5146,7 +5146,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
@@ -5157,22 +5157,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Effecten tussen systemen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="278"/>
         <source>Evidence completeness: %1%</source>
         <translation>Volledigheid van het bewijs: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="327"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
         <source>Strongest: %1</source>
         <translation>Sterkst: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Limited: %1</source>
         <translation>Beperkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
@@ -5407,7 +5407,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="129"/>
         <source>Goal Profile</source>
         <translation>Doelprofiel</translation>
     </message>
@@ -9760,7 +9760,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
@@ -10928,7 +10928,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="230"/>
         <source>Experimental</source>
         <translation>Experimenteel</translation>
     </message>
@@ -11228,42 +11228,42 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="241"/>
         <source>Missing partner</source>
         <translation>Ontbrekende partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="248"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde relaties tussen ingrediënten beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
         <source>Active: %1</source>
         <translation>Actief: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
         <source>Partial: %1</source>
         <translation>Gedeeltelijk: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Experimental: %1</source>
         <translation>Experimenteel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Top interactions</source>
         <translation>Belangrijkste wisselwerkingen</translation>
     </message>
@@ -11804,232 +11804,232 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Waarom deze resultaten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="141"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Kies het recept dat je wilt analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="166"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Houdbaarheidsdoel — los van het doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="165"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="167"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="197"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="199"/>
         <source>Open Insights information</source>
         <translation>Informatie over Inzichten openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="198"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="200"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Help: optimalisatieprofielen, conserveringsprofielen, voorbeeld en scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Kies een recept en kies daarna eventueel een doelprofiel en/of een conserveringsprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Het doelprofiel vertelt QVN waarop deze receptversie moet worden geoptimaliseerd. Het verandert de analyse van de receptkwaliteit niet. Kies Geen voor geen specifiek doel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Het doelprofiel staat los van de haakaas-doelprofielen (vereiste vs. gewenste evaluatiedoelen voor haakaas bij wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Het conserveringsprofiel staat los van het doelprofiel en voegt ondersteuning voor houdbaarheid toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Het conserveringsprofiel is een aparte houdbaarheidslaag (3, 6 of 12+ maanden). Het kan alleen of samen met optimalisatie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Conserveringsondersteuning verlaagt de zichtbare Receptkwaliteitsindex of prestatiescore niet. Details over houdbaarheid en conservering verschijnen in de rechterkolom van het voorbeeld en op de kaart Geschatte houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kaarten combineren je mix met catalogusinformatie — functionele rollen, oplosbaarheid, hardheid, houdbaarheidssignalen en meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimalisatie toepassen opent altijd eerst een voorbeeld in twee kolommen voordat er iets in het recept wordt geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Geschatte houdbaarheid (boilies) weerspiegelt de gemodelleerde wateractiviteit en bevochtigingsmiddelen/conserveermiddelen uit de catalogus — het helpt samenstellingen te vergelijken, maar is geen wettelijke houdbaarheidsclaim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Choose a recipe.</source>
         <translation>• Kies een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Zet het doelprofiel op Geen als je alleen conserveringsondersteuning of geen mixwijzigingen wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Stel een conserveringsprofiel in als je doelen voor PG, sorbaat en zout voor houdbaarheid wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Bekijk eerst de Receptkwaliteitsindex (boilie) of Prestaties (pop-up/wafter); open andere kaarten als dat nodig is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klik op Optimalisatie toepassen op de kaart Receptkwaliteitsindex om de planner te starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In het voorbeeld: linkerkolom = optimalisatiedoel en scorewijziging; rechterkolom = conserveringsdoel, vloeistofbasis en geplande toevoegingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Toepassen wordt altijd getoond als er wijzigingen zijn. Het is alleen ingeschakeld als alle vereiste catalogusingrediënten in de voorraad staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Als er ingrediënten ontbreken, gebruik dan Ontbrekende ingrediënten toevoegen en start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>What the cards mean</source>
         <translation>Wat de kaarten betekenen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Receptkwaliteitsindex / Prestaties: hoofdscore; toegang tot Optimalisatie toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, afgifte (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Recept-DNA: samenstelling naar functionele rol (het aandeel bindmiddel is niet de numerieke bindingsscore); Ingrediëntbijdrage laat de grootste bijdragers zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschatte houdbaarheid (boilies): bereik en risicolabel; verbetert wanneer conservering op het echte recept wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Gedragsprofiel en visprestaties: prestaties per aastype; boilies tonen ook de aantrekkingskracht op karper.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionele kaarten (waarschuwingen, conflicten, synergieën, mixbalans, kostenbepalers, optimalisatiesuggesties) verschijnen wanneer de gegevens dat toelaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Interpretation tips</source>
         <translation>Tips voor interpretatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Lage oplosbaarheid vertraagt vaak de afgifte van aantrekkingskracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zeer sterke binding kan ervoor zorgen dat aas op de bodem langzaam afbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Een hoge olielading verandert het gedrag in koud water en de afgifte; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Houdbaarheid: lange bereiken vereisen samengestelde bevochtigingsmiddelen of conserveermiddelen in de catalogus (bijv. propyleenglycol, kaliumsorbaat, zout) — binding door melen alleen vervangt dat niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Let op waarschuwingen over rollen, houdbaarheid of risico&apos;s in de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Doelprofiel &amp; conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Het doelprofiel bepaalt waar QVN prioriteit aan geeft tijdens optimalisatie (Geen = geen specifiek doel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Het doelprofiel is een doorlopend optimalisatiedoel — geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen; die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Alleen conservering: het scoreverschil blijft 0 in het voorbeeld; ondersteuning voor houdbaarheid wordt toegepast zonder de Receptkwaliteitsindex / Prestaties te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Doelprofiel + conservering: de linkerkolom toont alleen de prestatiewinst; conservering wordt apart rechts getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuleren laat het recept ongewijzigd. Na Toepassen worden Recepten en afhankelijke weergaven vernieuwd vanuit de bijgewerkte versie.</translation>
     </message>
@@ -12045,12 +12045,12 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Volledige uitsplitsing</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="606"/>
         <source>Recipe Character details</source>
         <translation>Details van het receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="618"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -12060,10 +12060,10 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="671"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="743"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
         <source>View details...</source>
         <translation>Details bekijken...</translation>
     </message>
@@ -12087,44 +12087,44 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
         <source>Attraction System</source>
         <translation>Aantrekkingssysteem</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Ingredient Interactions</source>
         <translation>Ingrediëntinteracties</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="749"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
         <source>Nutritional Profile</source>
         <translation>Voedingsprofiel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
         <source>Behaviour Insights</source>
         <translation>Gedragsinzichten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
         <source>Structural Analysis</source>
         <translation>Structuuranalyse</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Optimizations</source>
         <translation>Optimalisaties</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="270"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
@@ -12391,45 +12391,45 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Geen gegevens over functionele groepen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
         <source>Conflicts</source>
         <translation>Conflicten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>View interaction details...</source>
         <translation>Interactiedetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="682"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Hardheid, afgifte en structuur verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="689"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Schat het vermogen van het recept om stevig aas te vormen op basis van structurele en warmtehardende eigenschappen. De uiteindelijke hardheid hangt ook af van verwerking, drogen en opslag, die niet volledig worden gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="698"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="716"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="724"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12437,138 +12437,138 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Stability</source>
         <translation>Stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="745"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretatie matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="751"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>View nutritional details...</source>
         <translation>Voedingsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>View structural details...</source>
         <translation>Structuurdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
         <source>Functional Mix Structure</source>
         <translation>Functionele mixstructuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="789"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
         <source>Mix Balance</source>
         <translation>Mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Formulation Balance</source>
         <translation>Samenstellingsbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
         <source>Functional Systems</source>
         <translation>Functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="813"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>View full analysis</source>
         <translation>Volledige analyse bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="828"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
         <source>Optimization Requirements</source>
         <translation>Optimalisatievereisten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
         <source>Suggested improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Geschatte beperkende aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="856"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
         <source>Top limiting amino acids</source>
         <translation>Belangrijkste beperkende aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="858"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Estimate quality</source>
         <translation>Kwaliteit van de schatting</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="900"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
         <source>Show experimental comparison…</source>
         <translation>Experimentele vergelijking tonen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="904"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Experimentele vergelijking van de relatieve aminobalans tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Een alleen-lezen voorbeeld van de GEN 3.1-vergelijking van de relatieve aminobalans openen. Wordt niet in scores gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="912"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>Free Amino Attraction</source>
         <translation>Aantrekking door vrije aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptiden &amp; hydrolysaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggesties voor receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="934"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Deze suggesties zijn geschatte richtlijnen. Pas handmatig aan en controleer het recept opnieuw na wijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="941"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
         <source>Recipe Explanation</source>
         <translation>Receptuitleg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>View full report</source>
         <translation>Volledig rapport bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="950"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>De receptkwaliteitsscore verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>View performance breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Analyze ingredient impact…</source>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
@@ -12989,9 +12989,9 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="191"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="195"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="193"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="197"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="72"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
@@ -13002,13 +13002,13 @@ Status dekking: %2</translation>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="173"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="188"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
@@ -13168,82 +13168,82 @@ Status dekking: %2</translation>
         <translation>Vet &amp; olie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="41"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>Goal</source>
         <translation>Doel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="79"/>
         <source>Reduce amounts:</source>
         <translation>Hoeveelheden verlagen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Increase amounts:</source>
         <translation>Hoeveelheden verhogen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Performance score</source>
         <translation>Prestatiescore</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="209"/>
         <source>Recipe Quality Index</source>
         <translation>Receptkwaliteitsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>No performance optimization selected.</source>
         <translation>Geen prestatieoptimalisatie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>unchanged</source>
         <translation>ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="158"/>
         <source>Free water remains too high</source>
         <translation>Vrij water blijft te hoog</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
         <source>No improvement found.
 
 </source>
@@ -13252,7 +13252,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13261,7 +13261,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Optimization successful
 
 </source>
@@ -13270,7 +13270,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Minor improvement found
 
 </source>
@@ -13279,12 +13279,12 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="242"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Basisscore receptkwaliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13293,12 +13293,12 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
         <source>Carp Attraction</source>
         <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13307,14 +13307,14 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="275"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13325,228 +13325,228 @@ Na: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Geen wezenlijke verbetering gevonden.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Why this improves your bait:</source>
         <translation>Waarom dit je aas verbetert:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
         <source>No major structural changes detected</source>
         <translation>Geen grote structurele wijzigingen gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Houdbare omzetting toegepast.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Geen volledige houdbaarheidscorrectie gevonden
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>Suggestions:</source>
         <translation>Suggesties:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="329"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
         <source>Preservation Target</source>
         <translation>Conserveringsdoel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="440"/>
         <source>Target: %1</source>
         <translation>Doel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Functionele vloeistoffen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="357"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oliën: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="359"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Vloeibare eieren: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="361"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Bestaande PG: %1 ml/kg al aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Totale doelbasis: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="368"/>
         <source>Current recipe preservation:</source>
         <translation>Huidige conservering van het recept:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="369"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propyleenglycol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="370"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="375"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kaliumsorbaat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="376"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Zout: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Target dose:</source>
         <translation>Doeldosis:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Preservation target already met.</source>
         <translation>Conserveringsdoel al bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Geen extra conserveringsingrediënten nodig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="382"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propyleenglycol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kaliumsorbaat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Zout: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Planned preservation additions:</source>
         <translation>Geplande toevoegingen voor conservering:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
         <source>PG replacement plan:</source>
         <translation>Vervangingsplan PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Extra water vervangen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Netto toename vloeistof: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="423"/>
         <source>No preservation target selected.</source>
         <translation>Geen conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="451"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
     </message>
@@ -16239,12 +16239,12 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Een beperkende factor remt momenteel verbetering binnen het QVN-model. Dat betekent niet automatisch dat het recept slecht is, of dat een hoge maatstaf of een maatstaf boven het doel een fout is.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="131"/>
         <source>What limits this recipe?</source>
         <translation>Wat beperkt dit recept?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="136"/>
         <source>Additional findings</source>
         <translation>Aanvullende bevindingen</translation>
     </message>
@@ -16454,7 +16454,7 @@ Vloeistoffen met terugval: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
@@ -16573,13 +16573,13 @@ Vloeistoffen met terugval: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="717"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="737"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="967"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
         <source>Backup Created</source>
         <translation>Back-up gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="754"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <source>The backup was created successfully.</source>
         <translation>De back-up is gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <source>File: %1</source>
         <translation>Bestand: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="757"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewaar deze back-up op een veilige plek. Gebruik Back-up terugzetten alleen als je de huidige QVN-gegevens wilt vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="762"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
         <source>Could not create backup.</source>
         <translation>Back-up kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Failed</source>
         <translation>Back-up mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="801"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="771"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="778"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore Failed</source>
         <translation>Terugzetten mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
         <source>Current QVN data was not changed.</source>
         <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="787"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Gemaakt: %3
 Te herstellen bestanden: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="810"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="829"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
         <source>Rolled back files: %1</source>
         <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatisch terugdraaien was onvolledig. Herstelbestanden staan nog in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>The backup could not be restored.</source>
         <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
         <source>Safety backup:</source>
         <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
         <source>Could not create support package.</source>
         <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Save Data Health Report</source>
         <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Save Failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Could not write the data health report.</source>
         <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="950"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie elders opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="983"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
         <source>Copies Saved</source>
         <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Folder: %1</source>
         <translation>Map: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
         <source>Copies Not Saved</source>
         <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1008"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,34 +16839,34 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1082"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1092"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1097"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="69"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="101"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n ingrediënt met hoeveelheid 0 aan de voorraad toegevoegd.</numerusform>
@@ -16874,48 +16874,48 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
         <translation>%1 staat al in de voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
         <translation>%1 aan de voorraad toegevoegd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Ingrediëntencatalogus hersteld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Er kon geen back-up worden gemaakt. Herstellen is geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>De ingrediëntencatalogus is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>De standaard-ingrediëntencatalogus kon niet worden geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>De catalogus is in het geheugen hersteld maar kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>De weergaven tonen de herstelde catalogus; deze wordt opnieuw opgeslagen wanneer Quorvane afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
@@ -20340,57 +20340,57 @@ Doelbron: %6
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="173"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimalisatie gevonden, maar kan nog niet worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="175"/>
         <source>Missing ingredients:</source>
         <translation>Ontbrekende ingrediënten:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="178"/>
         <source>Add to inventory to apply.</source>
         <translation>Voeg ze toe aan de voorraad om toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="132"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="142"/>
         <source>Apply</source>
         <translation>Toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Voeg ontbrekende ingrediënten toe voordat je deze optimalisatie toepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Deze optimalisatie kan nog niet worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="149"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Toepassen is uitgeschakeld omdat vereiste ingrediënten ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="154"/>
         <source>Add Missing Ingredients</source>
         <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -21396,7 +21396,7 @@ Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overs
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>Selected preservation target already met.</source>
         <translation>Het gekozen conserveringsdoel is al bereikt.</translation>
     </message>
@@ -21475,38 +21475,38 @@ Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overs
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>Preservation target support</source>
         <translation>Ondersteuning conserveringsdoel</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ontbrekend conserveringsingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>replaces</source>
         <translation>vervangt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="92"/>
         <source>net liquid increases</source>
         <translation>netto vloeistof neemt toe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Vervanging van vloeibaar ei is overgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="94"/>
         <source>bait-performance score.</source>
         <translation>aasprestatiescore.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="95"/>
         <source>score-safe</source>
         <translation>scoreveilig</translation>
     </message>
@@ -27014,52 +27014,52 @@ Toch doorgaan?</translation>
         <translation>Verwacht voordeel: %1–%2 punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Recipe Coach</source>
         <translation>Receptcoach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="973"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
         <source>Focus:</source>
         <translation>Focus:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
         <source>Maximum attraction</source>
         <translation>Maximale aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>Hard hookbait</source>
         <translation>Hard haakaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Fast leakage</source>
         <translation>Snelle afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Balanced food bait</source>
         <translation>Gebalanceerd voedingsaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Winter bait</source>
         <translation>Winteraas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Long-session bait</source>
         <translation>Aas voor lange sessies</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="997"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
         <source>View all recommendations</source>
         <translation>Alle aanbevelingen bekijken</translation>
     </message>
@@ -29595,28 +29595,28 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="343"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
@@ -29854,7 +29854,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
@@ -30025,22 +30025,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="352"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="354"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Voor dit recept is geen verklaringsrapport beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
         <source>Main strength</source>
         <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Primary action</source>
         <translation>Belangrijkste actie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="374"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -32084,7 +32084,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Het recept toont een goede houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
@@ -32145,37 +32145,37 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Luchtgedroogd profiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 overschrijdt het optimale functionele bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 overschrijdt de veilige functionele grens</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 wordt mogelijk te weinig gebruikt (optimaal %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
         <source>%1 supports binding</source>
         <translation>%1 ondersteunt de binding</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 draagt bij aan de oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 ondersteunt het gehalte aan verteerbaar eiwit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 levert een bijdrage aan olie</translation>
     </message>
@@ -32922,7 +32922,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="125"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
@@ -32938,7 +32938,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Bait type</source>
         <translation>Aastype</translation>
     </message>
@@ -33004,7 +33004,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="131"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="133"/>
         <source>Recipe Quality change</source>
         <translation>Wijziging receptkwaliteit</translation>
     </message>
@@ -33119,7 +33119,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Wijziging in categoriebijdrage tussen recepten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="124"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
         <source>Recipe Quality</source>
         <translation>Receptkwaliteit</translation>
     </message>
@@ -33131,7 +33131,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="209"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
     </message>
@@ -34546,7 +34546,7 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Deze suggestie is niet meer actueel omdat het recept is gewijzigd.
@@ -34869,7 +34869,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
@@ -34988,25 +34988,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Colour / visual signal</source>
         <translation>Kleur / visueel signaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Cold-water activation</source>
         <translation>Activering in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Colour / visual support</source>
         <translation>Kleur / visuele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Lightweight structure</source>
         <translation>Lichte structuur</translation>
     </message>
@@ -35017,25 +35017,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Low-oil base</source>
         <translation>Olie-arme basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Soluble protein support</source>
         <translation>Ondersteuning met oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Digestible carrier</source>
         <translation>Verteerbare drager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="444"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Voorgestelde ingrediëntrichting</translation>
     </message>
@@ -35046,7 +35046,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="839"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
         <source>Catalog not available.</source>
         <translation>Catalogus niet beschikbaar.</translation>
     </message>
@@ -35253,7 +35253,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hardening binder</source>
         <translation>Hardend bindmiddel</translation>
     </message>
@@ -35263,7 +35263,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Durability support</source>
         <translation>Ondersteuning duurzaamheid</translation>
     </message>
@@ -35276,7 +35276,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Attractor carrier</source>
         <translation>Lokstofdrager</translation>
     </message>
@@ -35288,7 +35288,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Hardness / durability</source>
         <translation>Hardheid / duurzaamheid</translation>
     </message>
@@ -35298,7 +35298,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Low-leakage structure</source>
         <translation>Structuur met weinig afgifte</translation>
     </message>
@@ -35320,7 +35320,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Oil / energy support</source>
         <translation>Ondersteuning olie / energie</translation>
     </message>
@@ -35333,7 +35333,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
@@ -35350,7 +35350,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Premium competition signal</source>
         <translation>Premium wedstrijdsignaal</translation>
     </message>
@@ -35679,7 +35679,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35735,7 +35735,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35746,7 +35746,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35760,8 +35760,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="719"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -35770,7 +35770,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up base</source>
         <translation>Pop-up-basis</translation>
     </message>
@@ -35779,21 +35779,21 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Wafter base</source>
         <translation>Wafterbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Veel marien / vismeel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Balanced commercial</source>
         <translation>Gebalanceerd commercieel</translation>
     </message>
@@ -35812,15 +35812,15 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Sweet / creamy milk</source>
         <translation>Zoete / romige melk</translation>
     </message>
@@ -35834,8 +35834,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
         <translation>Noot / zaad</translation>
     </message>
@@ -35851,7 +35851,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Recipe name:</source>
         <translation>Receptnaam:</translation>
     </message>
@@ -35875,14 +35875,14 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Recipe type:</source>
         <translation>Recepttype:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
         <source>Usage purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
@@ -36091,7 +36091,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -36118,7 +36118,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="718"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
@@ -36207,7 +36207,7 @@ Vloeistoflading: %2 %
         <translation>let op de totale oplosbare lading</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="219"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36215,7 +36215,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Low-cost formulation</source>
         <translation>Goedkope samenstelling</translation>
     </message>
@@ -36623,7 +36623,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Nuisance fish resistance</source>
         <translation>Bestendigheid tegen ongewenste vis</translation>
     </message>
@@ -36640,7 +36640,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Crayfish / crab resistance</source>
         <translation>Bestendigheid tegen rivierkreeft / krab</translation>
     </message>
@@ -36700,12 +36700,12 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Basis / structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36726,12 +36726,12 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36752,7 +36752,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Graan / drager</translation>
     </message>
@@ -36767,7 +36767,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Vismeel / marien meel</translation>
     </message>
@@ -36782,7 +36782,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Verteerbaar volume</translation>
     </message>
@@ -36811,7 +36811,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
@@ -36834,7 +36834,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
@@ -36852,7 +36852,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Protein boost</source>
         <translation>Eiwitboost</translation>
     </message>
@@ -36869,7 +36869,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Solubility / leakage</source>
         <translation>Oplosbaarheid / afgifte</translation>
     </message>
@@ -36878,7 +36878,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Warm-water food signal</source>
         <translation>Voedingssignaal voor warm water</translation>
     </message>
@@ -36897,7 +36897,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Long-session food signal</source>
         <translation>Voedingssignaal voor lange sessies</translation>
     </message>
@@ -36914,19 +36914,19 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Flavour / sweetener</source>
         <translation>Flavour / zoetstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
         <source>Insect</source>
         <translation>Insect</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
     </message>
@@ -36944,7 +36944,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Buoyancy support</source>
         <translation>Ondersteuning drijfvermogen</translation>
     </message>
@@ -36954,7 +36954,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Buoyancy / density</source>
         <translation>Drijfvermogen / dichtheid</translation>
     </message>
@@ -36966,7 +36966,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediënt voor dichtheidsbalans</translation>
     </message>
@@ -37070,20 +37070,20 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Bekijk voorgestelde receptaanpassingen voordat je een wijziging toepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="371"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Voor de huidige gegevens is geen voorbeeld van verbeteringen beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
@@ -37094,8 +37094,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
@@ -37450,23 +37450,23 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
@@ -37500,8 +37500,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
@@ -37512,7 +37512,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
@@ -37592,73 +37592,73 @@ Vloeistoflading: %2 %
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>De optimalisatie-backend is uitgeschakeld voor herbouw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="127"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
         <source>Read-only Version</source>
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
     </message>
@@ -37672,12 +37672,12 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>New Recipe</source>
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
@@ -37699,8 +37699,8 @@ Vloeistoflading: %2 %
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
@@ -37819,7 +37819,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
@@ -37903,7 +37903,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
         <translation>Samenvatting van wijzigingen:
@@ -37954,13 +37954,13 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -37968,105 +37968,105 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Recipe Lab is empty</source>
         <translation>Receptenlab is leeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <source>Start Recipe</source>
         <translation>Recept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>No saved recipes</source>
         <translation>Geen opgeslagen recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
         <source>No lab recipes</source>
         <translation>Geen labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Current • Production</source>
         <translation>Huidig • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Historical • Production</source>
         <translation>Historisch • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft • Modified</source>
         <translation>Huidig • Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft</source>
         <translation>Huidig • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
         <source>🔒 Production</source>
         <translation>🔒 Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft</source>
         <translation>✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
         <translation>✏ Conceptversie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
         <translation>Ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Vergrendelen</translation>
@@ -38102,85 +38102,85 @@ v%2 • %3</translation>
         <translation>Bekijk voorgestelde receptaanpassingen. Voor het toepassen van wijzigingen is een ontgrendelde of nieuwe versie nodig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
         <source>Moisture model</source>
         <translation>Vochtmodel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="277"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Batch cost</source>
         <translation>Batchkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="294"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="417"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="301"/>
         <source>incomplete</source>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="405"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="354"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="404"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="397"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
@@ -38287,18 +38287,18 @@ v%2 • %3</translation>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="132"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Please select a recipe first</source>
         <translation>Kies eerst een recept</translation>
     </message>
@@ -38318,12 +38318,12 @@ v%2 • %3</translation>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Geen dringende problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38332,7 +38332,7 @@ Vet: %2 %
 Vezels: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38341,22 +38341,22 @@ Vet: %2
 Vezels: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ ver van 1000 g, controleer de hoeveelheden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totaal droge mix: %1 g. Analyse genormaliseerd op een basis van 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38369,7 +38369,7 @@ Totale droge samenstelling (alle droge tabelregels): %4 g
 Totale droge stof incl. droge stof van verse eieren: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38378,43 +38378,43 @@ Als er geen droge stof van het eisysteem aanwezig is, is de basismix gelijk aan 
 Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Critically Balanced</source>
         <translation>Kritisch gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
         <source>Slow Rise</source>
         <translation>Langzaam stijgend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
         <source>Slow Sink</source>
         <translation>Langzaam zinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -38816,7 +38816,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Receptnavigatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Begeleide bouwer</translation>
@@ -39263,7 +39263,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Melkeiwit</translation>
     </message>
@@ -39293,7 +39293,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Eiwitbasis</translation>
     </message>
@@ -39482,7 +39482,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="287"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>
@@ -39492,7 +39492,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
@@ -39555,7 +39555,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Oil / energy</source>
         <translation>Olie / energie</translation>
     </message>
@@ -39788,8 +39788,8 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <source>Guided Recipe Builder</source>
         <translation>Begeleide receptbouwer</translation>
     </message>
@@ -39801,7 +39801,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
     </message>
@@ -39841,203 +39841,203 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="219"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
         <source>Free Experiment</source>
         <translation>Vrij experiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Guided Mode</source>
         <translation>Begeleide modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Boilie style:</source>
         <translation>Boiliestijl:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>3 months shelf stable</source>
         <translation>3 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>6 months shelf stable</source>
         <translation>6 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>12+ months shelf stable</source>
         <translation>12+ maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Preservation Profile:</source>
         <translation>Conserveringsprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
         <source>Egg system:</source>
         <translation>Eisysteem:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
         <source>Primary Strategy:</source>
         <translation>Hoofdstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="283"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Secondary Strategy:</source>
         <translation>Nevenstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Ingredient Availability</source>
         <translation>Beschikbaarheid van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="296"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Volledige ingrediëntencatalogus gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="297"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Voorkeur voor Mijn ingrediënten of voorraad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
         <source>Guidance Preview</source>
         <translation>Voorbeeld van de begeleiding</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="353"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
         <source>Cold-water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="388"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Functional Layers</source>
         <translation>Functionele lagen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="431"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Review</source>
         <translation>Controleren</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="452"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
         <source>Guided preview</source>
         <translation>Begeleid voorbeeld</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
         <source>Base ingredient:</source>
         <translation>Basisingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
         <source>Replace with:</source>
         <translation>Vervangen door:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
         <source>Amount:</source>
         <translation>Hoeveelheid:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
         <source>Role:</source>
         <translation>Rol:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="493"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. U kunt ze daarna bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="657"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="857"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
         <source>Strategy note:</source>
         <translation>Strategienotitie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="885"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentiebasisrecept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40048,17 +40048,17 @@ Rol: %3
 Deel van het referentiebasisrecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="906"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>Reference Base Recipe</source>
         <translation>Referentiebasisrecept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="925"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="937"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40067,42 +40067,42 @@ Modus: %2
 Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="962"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionele referentievloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="924"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
         <source>Budget substitutions</source>
         <translation>Budgetvervangingen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="997"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
         <source>Reference recipe mode.</source>
         <translation>Modus referentierecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="998"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="999"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1000"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1002"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1045"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
     </message>
@@ -40302,7 +40302,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <translation>Extra water: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1308"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
         <source>Preservation Profile Additions</source>
         <translation>Toevoegingen van het conserveringsprofiel</translation>
     </message>
@@ -43233,12 +43233,12 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="279"/>
         <source>Formulation &amp; Production Intelligence</source>
         <translation>Samenstellings- &amp; productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="280"/>
         <source>Version %1</source>
         <translation>Versie %1</translation>
     </message>

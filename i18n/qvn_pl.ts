@@ -1102,7 +1102,7 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Bardzo silny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Wykryto słaby sygnał wolnych aminokwasów / peptydów.</translation>
     </message>
@@ -3707,17 +3707,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Analizuj wpływ składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze removal</source>
         <translation>Analizuj usunięcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze quantity change</source>
         <translation>Analizuj zmianę ilości</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
         <source>Analyze replacement</source>
         <translation>Analizuj zastąpienie</translation>
     </message>
@@ -5147,7 +5147,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Dla tej receptury nie ma ocenionych układów funkcjonalnych.</translation>
     </message>
@@ -5158,22 +5158,22 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Efekty międzyukładowe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="278"/>
         <source>Evidence completeness: %1%</source>
         <translation>Kompletność dowodów: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="327"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
         <source>Strongest: %1</source>
         <translation>Najsilniejszy: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Limited: %1</source>
         <translation>Ograniczony: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Conflict: %1</source>
         <translation>Konflikt: %1</translation>
     </message>
@@ -5408,7 +5408,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="129"/>
         <source>Goal Profile</source>
         <translation>Profil celu</translation>
     </message>
@@ -9761,7 +9761,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Functional Knowledge</source>
         <translation>Wiedza funkcjonalna</translation>
     </message>
@@ -10929,7 +10929,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="230"/>
         <source>Experimental</source>
         <translation>Eksperymentalne</translation>
     </message>
@@ -11229,42 +11229,42 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Bardzo niska</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="241"/>
         <source>Missing partner</source>
         <translation>Brak partnera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="248"/>
         <source>Evidence confidence</source>
         <translation>Pewność dowodów</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Dla tej receptury nie ma ocenionych powiązań składników.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
         <source>Active: %1</source>
         <translation>Aktywne: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
         <source>Partial: %1</source>
         <translation>Częściowe: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Conflict: %1</source>
         <translation>Konflikt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Experimental: %1</source>
         <translation>Eksperymentalne: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Top interactions</source>
         <translation>Główne interakcje</translation>
     </message>
@@ -11806,232 +11806,232 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Skąd te wyniki?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="141"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Wybierz recepturę do analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="166"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cel konserwacji do przechowywania — niezależny od Profilu celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="165"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="167"/>
         <source>Preservation Profile</source>
         <translation>Profil konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="197"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="199"/>
         <source>Open Insights information</source>
         <translation>Otwórz informacje o Analizach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="198"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="200"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoc: profile optymalizacji, profile konserwacji, podgląd i wyniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wybierz recepturę, a następnie opcjonalnie Profil celu i/lub Profil konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Profil celu mówi QVN, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia analizy Jakości receptury. Wybierz Brak, jeśli nie ma specjalnego celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Profil celu jest niezależny od Profili docelowych przynęty haczykowej (wymagane i preferowane cele oceny przynęty haczykowej dla Waftera/Pop-upa).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konserwacji jest niezależny od Profilu celu i dodaje wsparcie trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konserwacji to osobna warstwa trwałości w przechowywaniu (3, 6 lub 12+ miesięcy). Może działać samodzielnie lub razem z optymalizacją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Wsparcie konserwacji nie obniża widocznego Wskaźnika jakości receptury ani wyniku Działania. Szczegóły trwałości i konserwacji pojawiają się w prawej kolumnie podglądu i na karcie Szacowana trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Karty łączą Twoją mieszankę z wiedzą katalogu — rolami funkcjonalnymi, rozpuszczalnością, twardością, sygnałami trwałości i innymi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Zastosuj optymalizację zawsze otwiera dwukolumnowy podgląd, zanim cokolwiek zostanie zapisane w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Szacowana trwałość (kulki) odzwierciedla modelowaną aktywność wody oraz humektanty/konserwanty z katalogu — służy do porównywania receptur, a nie do deklaracji trwałości zgodnych z przepisami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Choose a recipe.</source>
         <translation>• Wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ustaw Profil celu na Brak, jeśli chcesz tylko wsparcia konserwacji lub żadnych zmian w mieszance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Ustaw Profil konserwacji, gdy chcesz celów PG, sorbinianu i soli dla trwałości w przechowywaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najpierw przejrzyj Wskaźnik jakości receptury (kulka) lub Działanie (pop-up/wafter); pozostałe karty otwieraj w razie potrzeby.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknij Zastosuj optymalizację na karcie Wskaźnika jakości receptury, aby uruchomić planowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• W podglądzie: lewa kolumna = cel optymalizacji i zmiana wyniku; prawa kolumna = cel konserwacji, podstawa płynów i planowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Zastosuj jest zawsze widoczne, gdy są zmiany. Jest aktywne tylko wtedy, gdy wszystkie wymagane składniki katalogu są w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Jeśli brakuje składników, użyj Dodaj brakujące składniki, a następnie uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>What the cards mean</source>
         <translation>Co oznaczają karty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Wskaźnik jakości receptury / Działanie: główny wynik; punkt wyjścia do Zastosuj optymalizację.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, uwalnianie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA receptury: skład ról funkcjonalnych (udział spoiwa to nie liczbowy wynik Wiązania); Udział składników wskazuje głównych współtwórców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Szacowana trwałość (kulki): zakres i etykieta ryzyka; poprawia się, gdy konserwacja zostanie zastosowana do rzeczywistej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil zachowania i Skuteczność wędkarska: działanie zależne od typu przynęty; dla kulek pokazywane jest też przywabianie karpia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Karty opcjonalne (ostrzeżenia, konflikty, synergie, wyważenie mieszanki, czynniki kosztów, sugestie optymalizacji) pojawiają się, gdy pozwalają na to dane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Interpretation tips</source>
         <translation>Wskazówki interpretacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska rozpuszczalność często spowalnia uwalnianie atraktorów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Bardzo silne wiązanie może sprawić, że przynęty będą wolno rozpadać się na dnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i uwalnianie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Trwałość: długie okresy wymagają humektantów lub konserwantów z katalogu (np. glikol propylenowy, sorbinian potasu, sól) — samo wiązanie mączek tego nie zastąpi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG może zastąpić dodatkową wodę i udział płynnych jajek; płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Zwracaj uwagę na ostrzeżenia o wałkowaniu, trwałości lub ryzykach receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil celu i konserwacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Profil celu określa, co QVN traktuje priorytetowo podczas optymalizacji (Brak = bez specjalnego celu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Profil celu to ciągły cel optymalizacji — nie lista kontrolna zaliczone/niezaliczone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej; należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Tylko konserwacja: zmiana wyniku w podglądzie pozostaje 0; wsparcie trwałości jest stosowane bez obniżania Wskaźnika jakości receptury / Działania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil celu + konserwacja: lewa kolumna pokazuje tylko zysk wyniku; konserwacja jest pokazana osobno po prawej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Anuluj pozostawia recepturę bez zmian. Po Zastosuj Receptury i zależne widoki odświeżają się z zaktualizowanej wersji.</translation>
     </message>
@@ -12047,12 +12047,12 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Pełne szczegóły rozbicia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="606"/>
         <source>Recipe Character details</source>
         <translation>Szczegóły charakteru receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="618"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -12062,10 +12062,10 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="671"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="743"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
         <source>View details...</source>
         <translation>Pokaż szczegóły...</translation>
     </message>
@@ -12089,44 +12089,44 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
         <source>Attraction System</source>
         <translation>Układ przywabiający</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcje składników</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="749"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
         <source>Nutritional Profile</source>
         <translation>Profil odżywczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
         <source>Behaviour Insights</source>
         <translation>Analiza zachowania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
         <source>Structural Analysis</source>
         <translation>Analiza strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Optimizations</source>
         <translation>Optymalizacje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="270"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
@@ -12393,45 +12393,45 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
         <source>Conflicts</source>
         <translation>Konflikty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>View interaction details...</source>
         <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="682"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Wyjaśnij Twardość, Uwalnianie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="689"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="698"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="716"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="724"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12439,138 +12439,138 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Stability</source>
         <translation>Stabilność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="745"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="751"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>View nutritional details...</source>
         <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>View structural details...</source>
         <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="789"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
         <source>Mix Balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Formulation Balance</source>
         <translation>Wyważenie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
         <source>Functional Systems</source>
         <translation>Układy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="813"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>View full analysis</source>
         <translation>Pokaż pełną analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="828"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
         <source>Optimization Requirements</source>
         <translation>Wymagania optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
         <source>Suggested improvements</source>
         <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Szacowane aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="856"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
         <source>Top limiting amino acids</source>
         <translation>Główne aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="858"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Estimate quality</source>
         <translation>Jakość szacunku</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="900"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
         <source>Show experimental comparison…</source>
         <translation>Pokaż porównanie eksperymentalne…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="904"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Pokaż eksperymentalne porównanie Względnego bilansu aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Otwórz podgląd porównania Względnego bilansu aminokwasów GEN 3.1 tylko do odczytu. Nie jest używany w wynikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="912"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>Free Amino Attraction</source>
         <translation>Przywabianie wolnymi aminokwasami</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptydy i hydrolizaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Sugestie ulepszenia receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="934"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Te sugestie to szacunkowe wskazówki. Dostosuj ręcznie i sprawdź recepturę ponownie po zmianach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="941"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
         <source>Recipe Explanation</source>
         <translation>Wyjaśnienie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>View full report</source>
         <translation>Pokaż pełny raport</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="950"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Objaśnij wskaźnik jakości receptury na podstawie istniejących zestawień analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>View performance breakdown</source>
         <translation>Pokaż zestawienie działania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizuj wpływ składnika…</translation>
     </message>
@@ -12991,9 +12991,9 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="191"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="195"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="193"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="197"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="72"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
@@ -13004,13 +13004,13 @@ Stan pokrycia: %2</translation>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="173"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="188"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
@@ -13170,82 +13170,82 @@ Stan pokrycia: %2</translation>
         <translation>Tłuszcz i olej</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="41"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>Goal</source>
         <translation>Cel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="79"/>
         <source>Reduce amounts:</source>
         <translation>Zmniejsz ilości:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Increase amounts:</source>
         <translation>Zwiększ ilości:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="209"/>
         <source>Recipe Quality Index</source>
         <translation>Wskaźnik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>No performance optimization selected.</source>
         <translation>Nie wybrano optymalizacji działania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Wsparcie konserwacji zostanie zastosowane bez obniżania wyświetlanego %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Użyj kolumny profilu konserwacji, aby przejrzeć dodatki zwiększające trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nie wybrano celu optymalizacji ani konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>unchanged</source>
         <translation>bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="158"/>
         <source>Free water remains too high</source>
         <translation>Ilość wolnej wody pozostaje zbyt wysoka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
         <source>No improvement found.
 
 </source>
@@ -13254,7 +13254,7 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13263,7 +13263,7 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Optimization successful
 
 </source>
@@ -13272,7 +13272,7 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Minor improvement found
 
 </source>
@@ -13281,12 +13281,12 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="242"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Wyjściowy wskaźnik jakości receptury: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13295,12 +13295,12 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
         <source>Carp Attraction</source>
         <translation>Przywabianie karpia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13309,14 +13309,14 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Wskaźnik trwałości: %1 -&gt; %2 (poprawa: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="275"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13327,228 +13327,228 @@ Po: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>To przekształcenie poprawia trwałość przy przechowywaniu, ale może obniżyć zwykłą jakość przynęty.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nie znaleziono istotnej poprawy.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Why this improves your bait:</source>
         <translation>Dlaczego to poprawia Twoją przynętę:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
         <source>No major structural changes detected</source>
         <translation>Nie wykryto większych zmian strukturalnych</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Zastosowano przekształcenie do przechowywania długoterminowego.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Zmniejszono ilość wolnej wody i dodano układ konserwujący.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Dodano układ konserwujący, ale ilość wolnej wody nie została zmniejszona.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nie znaleziono pełnej korekty do przechowywania długoterminowego
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>Suggestions:</source>
         <translation>Sugestie:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="329"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Wyświetlana zmiana wskaźnika wynika wyłącznie z profilu celu. Zmiany konserwacji są pokazywane osobno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
         <source>Preservation Target</source>
         <translation>Cel konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="440"/>
         <source>Target: %1</source>
         <translation>Cel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Podstawa płynów dla celu konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Płyny funkcjonalne: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="357"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromaty: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oleje: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="359"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Płynne jajka: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatkowa woda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="361"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Istniejący PG: %1 ml/kg już obecne</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Łączna podstawa celu: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="368"/>
         <source>Current recipe preservation:</source>
         <translation>Obecna konserwacja receptury:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="369"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Glikol propylenowy: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="370"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="375"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbinian potasu: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="376"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sól: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Target dose:</source>
         <translation>Dawka docelowa:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Glikol propylenowy: %1 ml/kg (%2% płynów)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Preservation target already met.</source>
         <translation>Cel konserwacji jest już osiągnięty.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nie są wymagane dodatkowe składniki konserwujące.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="382"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Glikol propylenowy: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbinian potasu: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sól: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Planned preservation additions:</source>
         <translation>Planowane dodatki konserwujące:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
         <source>PG replacement plan:</source>
         <translation>Plan zastąpienia PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zastąp dodatkową wodę: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Zastąp udział płynnych jajek: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Przyrost netto płynów: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Płyny funkcjonalne, aromaty i oleje nie są automatycznie zmniejszane.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Uwaga: glikol propylenowy zwiększa fazę płynną i może wpływać na wyporność pop-upów. Po zastosowaniu sprawdź ponownie działanie pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Uwaga: glikol propylenowy może wpływać na wyważenie i szybkość opadania waftera. Po zastosowaniu sprawdź ponownie zachowanie waftera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="423"/>
         <source>No preservation target selected.</source>
         <translation>Nie wybrano celu konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konserwacji wpływa tylko na trwałość. Wskaźnik jakości receptury / działanie pozostają osobno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="451"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Zmiana wskaźnika jakości receptury w lewej kolumnie odzwierciedla tylko wybrany profil celu.</translation>
     </message>
@@ -16255,12 +16255,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Czynnik ograniczający obecnie hamuje poprawę w modelu QVN. Nie oznacza automatycznie, że receptura jest słaba ani że wysoka lub ponadcelowa miara to błąd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="131"/>
         <source>What limits this recipe?</source>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="136"/>
         <source>Additional findings</source>
         <translation>Dodatkowe ustalenia</translation>
     </message>
@@ -16470,7 +16470,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
@@ -16589,13 +16589,13 @@ Płyny wg założeń zastępczych: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16610,95 +16610,95 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="717"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="737"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="967"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
         <source>Backup Created</source>
         <translation>Kopia zapasowa utworzona</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="754"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <source>The backup was created successfully.</source>
         <translation>Kopia zapasowa została utworzona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="757"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Przechowuj tę kopię w bezpiecznym miejscu. Używaj Przywróć kopię zapasową tylko wtedy, gdy chcesz zastąpić bieżące dane QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="762"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
         <source>Could not create backup.</source>
         <translation>Nie można utworzyć kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Failed</source>
         <translation>Kopia zapasowa nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="801"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="771"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Kopia zapasowa QVN (*.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="778"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore Failed</source>
         <translation>Przywracanie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Wybranej kopii zapasowej nie można było zweryfikować i nie została przywrócona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
         <source>Current QVN data was not changed.</source>
         <translation>Bieżące dane QVN nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wybierz prawidłową kopię zapasową QVN (.zip) utworzoną przez Utwórz kopię zapasową albo wyeksportuj Pakiet wsparcia, jeśli potrzebujesz pomocy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="787"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16709,106 +16709,106 @@ Utworzono: %3
 Pliki do przywrócenia: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Przywrócić tę kopię zapasową i zastąpić bieżące dane Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Bieżące receptury, magazyn, ustawienia i powiązane lokalne pliki danych mogą zostać zastąpione. Niezapisane zmiany w pamięci mogą zostać utracone. Po udanym przywróceniu aplikacja musi zostać ponownie załadowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najpierw zostanie utworzona kopia bezpieczeństwa bieżących danych. Tego przywrócenia nie można cofnąć inaczej niż przez przywrócenie tej kopii bezpieczeństwa (lub innej kopii).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="810"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Przywracanie nie powiodło się — dane chronione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="829"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Przywracanie nie powiodło się podczas zapisywania przywróconych plików. Quorvane próbował wycofać zmienione pliki.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
         <source>Rolled back files: %1</source>
         <translation>Wycofane pliki: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Przed przywróceniem utworzono kopię bezpieczeństwa danych:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatyczne wycofanie nie powiodło się w całości. Pliki odzyskiwania pozostają w:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Jeśli coś wygląda nieprawidłowo, uruchom Quorvane ponownie i przywróć kopię bezpieczeństwa podaną powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>The backup could not be restored.</source>
         <translation>Nie można przywrócić kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Bieżące dane Quorvane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
         <source>Safety backup:</source>
         <translation>Kopia bezpieczeństwa:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wybierz ponownie plik kopii, sprawdź, czy nie jest używany przez inną aplikację, i spróbuj ponownie Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
         <source>Could not create support package.</source>
         <translation>Nie można utworzyć pakietu wsparcia.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Save Data Health Report</source>
         <translation>Zapisz raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Save Failed</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Could not write the data health report.</source>
         <translation>Nie można zapisać raportu stanu danych.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="950"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16819,32 +16819,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie zapisana w innym miejscu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
         <source>Save Copy Elsewhere</source>
         <translation>Zapisz kopię w innym miejscu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="983"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
         <source>Copies Saved</source>
         <translation>Kopie zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Zapisano kopię każdego niezapisanego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
         <source>Copies Not Saved</source>
         <translation>Kopie nie zostały zapisane</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1008"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16857,34 +16857,34 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1082"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1092"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1097"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="69"/>
         <source>Recipe Character</source>
         <translation>Charakter receptury</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="101"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>Dodano do magazynu %n składnik z ilością 0.</numerusform>
@@ -16893,48 +16893,48 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
         <translation>%1 jest już w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
         <translation>%1 dodano do magazynu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Katalog składników został przywrócony.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Nie można utworzyć kopii zapasowej. Przywracanie zostało anulowane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Katalog składników nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Nie można wczytać domyślnego katalogu składników.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Katalog przywrócono w pamięci, ale nie można go zapisać.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Widoki pokazują przywrócony katalog; zostanie on ponownie zapisany przy zamykaniu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
@@ -20365,57 +20365,57 @@ Typ receptury: Wafter
         <translation>Podgląd optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="173"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Znaleziono optymalizację, ale nie można jej jeszcze zastosować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="175"/>
         <source>Missing ingredients:</source>
         <translation>Brakujące składniki:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="178"/>
         <source>Add to inventory to apply.</source>
         <translation>Dodaj do magazynu, aby zastosować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="132"/>
         <source>Preservation Profile</source>
         <translation>Profil konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="142"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Przed zastosowaniem tej optymalizacji dodaj brakujące składniki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Tej optymalizacji nie można jeszcze zastosować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="149"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Zastosowanie jest wyłączone, ponieważ brakuje wymaganych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="154"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -21423,7 +21423,7 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>Selected preservation target already met.</source>
         <translation>Wybrany cel konserwacji jest już osiągnięty.</translation>
     </message>
@@ -21502,38 +21502,38 @@ Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translatio
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>Preservation target support</source>
         <translation>Wsparcie celu konserwacji</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Missing preservation ingredient:</source>
         <translation>Brakujący składnik konserwujący:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>replaces</source>
         <translation>zastępuje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="92"/>
         <source>net liquid increases</source>
         <translation>ilość płynów netto wzrasta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Pominięto zastąpienie płynnych jajek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="94"/>
         <source>bait-performance score.</source>
         <translation>wskaźnika działania przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="95"/>
         <source>score-safe</source>
         <translation>bezpieczne dla wskaźnika</translation>
     </message>
@@ -27052,52 +27052,52 @@ Kontynuować mimo to?</translation>
         <translation>Oczekiwana korzyść: %1–%2 pkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Recipe Coach</source>
         <translation>Trener receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="973"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
         <source>Focus:</source>
         <translation>Cel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
         <source>Maximum attraction</source>
         <translation>Maksymalne przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>Hard hookbait</source>
         <translation>Twarda przynęta haczykowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Fast leakage</source>
         <translation>Szybkie uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Balanced food bait</source>
         <translation>Wyważona przynęta pokarmowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Winter bait</source>
         <translation>Przynęta zimowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Long-session bait</source>
         <translation>Przynęta na długie zasiadki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="997"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
         <source>View all recommendations</source>
         <translation>Pokaż wszystkie zalecenia</translation>
     </message>
@@ -29637,28 +29637,28 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="343"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
         <source>High</source>
         <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Medium</source>
         <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
         <source>Low</source>
         <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Very low</source>
         <translation>Bardzo niska</translation>
     </message>
@@ -29896,7 +29896,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main limitation</source>
         <translation>Główne ograniczenie</translation>
     </message>
@@ -30067,22 +30067,22 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="352"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="354"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Dla tej receptury nie ma raportu wyjaśnialności.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
         <source>Main strength</source>
         <translation>Główna zaleta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Primary action</source>
         <translation>Główne działanie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="374"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
@@ -32126,7 +32126,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Receptura wykazuje dobrą trwałość w przechowywaniu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
@@ -32187,37 +32187,37 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Profil suszenia na powietrzu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 przekracza optymalny zakres funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 przekracza bezpieczny limit funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 może być niedostatecznie użyty (optymalnie %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
         <source>%1 supports binding</source>
         <translation>%1 wspiera wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 zwiększa rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 wspiera zawartość strawnego białka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 dodaje udział oleju</translation>
     </message>
@@ -32964,7 +32964,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="125"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Quality band</source>
         <translation>Przedział jakości</translation>
     </message>
@@ -32980,7 +32980,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Bait type</source>
         <translation>Typ przynęty</translation>
     </message>
@@ -33046,7 +33046,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="131"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="133"/>
         <source>Recipe Quality change</source>
         <translation>Zmiana jakości receptury</translation>
     </message>
@@ -33161,7 +33161,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Zmiana udziału kategorii między recepturami.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="124"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
         <source>Recipe Quality</source>
         <translation>Jakość receptury</translation>
     </message>
@@ -33173,7 +33173,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="209"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Dla tej receptury nie jest dostępne zestawienie działania receptury.</translation>
     </message>
@@ -34588,7 +34588,7 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta sugestia jest nieaktualna, ponieważ receptura się zmieniła.
@@ -34911,7 +34911,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Hookbait</source>
         <translation>Przynęta haczykowa</translation>
     </message>
@@ -35030,25 +35030,25 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Colour / visual signal</source>
         <translation>Kolor / sygnał wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Cold-water activation</source>
         <translation>Aktywacja w zimnej wodzie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Colour / visual support</source>
         <translation>Wsparcie koloru / wizualne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Lightweight structure</source>
         <translation>Lekka struktura</translation>
     </message>
@@ -35059,25 +35059,25 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Low-oil base</source>
         <translation>Baza o niskiej zawartości oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Soluble protein support</source>
         <translation>Wsparcie rozpuszczalnym białkiem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Digestible carrier</source>
         <translation>Strawny nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="444"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Sugerowany kierunek składników</translation>
     </message>
@@ -35088,7 +35088,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="839"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
         <source>Catalog not available.</source>
         <translation>Katalog niedostępny.</translation>
     </message>
@@ -35295,7 +35295,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hardening binder</source>
         <translation>Spoiwo utwardzające</translation>
     </message>
@@ -35305,7 +35305,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Durability support</source>
         <translation>Wsparcie trwałości</translation>
     </message>
@@ -35318,7 +35318,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Attractor carrier</source>
         <translation>Nośnik atraktora</translation>
     </message>
@@ -35330,7 +35330,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Hardness / durability</source>
         <translation>Twardość / trwałość</translation>
     </message>
@@ -35340,7 +35340,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Low-leakage structure</source>
         <translation>Struktura o niskim uwalnianiu</translation>
     </message>
@@ -35362,7 +35362,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Oil / energy support</source>
         <translation>Wsparcie olejem / energią</translation>
     </message>
@@ -35375,7 +35375,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
         <source>Economy</source>
         <translation>Ekonomiczny</translation>
     </message>
@@ -35392,7 +35392,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Premium competition signal</source>
         <translation>Sygnał zawodniczy premium</translation>
     </message>
@@ -35721,7 +35721,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35777,7 +35777,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35788,7 +35788,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
         <source>Boilie</source>
         <translation>Kulka proteinowa</translation>
     </message>
@@ -35802,8 +35802,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="719"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -35812,7 +35812,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up base</source>
         <translation>Baza pop-up</translation>
     </message>
@@ -35821,21 +35821,21 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Wafter base</source>
         <translation>Baza wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Z przewagą produktów morskich / mączki rybnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Balanced commercial</source>
         <translation>Wyważona, handlowa</translation>
     </message>
@@ -35854,15 +35854,15 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
         <translation>Pokarm dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Sweet / creamy milk</source>
         <translation>Słodka / kremowa mleczna</translation>
     </message>
@@ -35876,8 +35876,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
         <translation>Orzechy / nasiona</translation>
     </message>
@@ -35893,7 +35893,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Recipe name:</source>
         <translation>Nazwa receptury:</translation>
     </message>
@@ -35917,14 +35917,14 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Recipe type:</source>
         <translation>Typ receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
         <source>Usage purpose:</source>
         <translation>Przeznaczenie:</translation>
     </message>
@@ -36133,7 +36133,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Budget:</source>
         <translation>Budżet:</translation>
     </message>
@@ -36160,7 +36160,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="718"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
         <source>Balanced</source>
         <translation>Wyważony</translation>
     </message>
@@ -36249,7 +36249,7 @@ Obciążenie płynami: %2 %
         <translation>uważaj na łączne obciążenie rozpuszczalnymi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="219"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36257,7 +36257,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Low-cost formulation</source>
         <translation>Tania receptura</translation>
     </message>
@@ -36665,7 +36665,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Nuisance fish resistance</source>
         <translation>Odporność na drobnicę</translation>
     </message>
@@ -36682,7 +36682,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Crayfish / crab resistance</source>
         <translation>Odporność na raki / kraby</translation>
     </message>
@@ -36742,12 +36742,12 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36768,12 +36768,12 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Spoiwo / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36794,7 +36794,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Zboża / nośnik</translation>
     </message>
@@ -36809,7 +36809,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Mączka rybna / mączka morska</translation>
     </message>
@@ -36824,7 +36824,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Strawny wypełniacz</translation>
     </message>
@@ -36853,7 +36853,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
@@ -36876,7 +36876,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
@@ -36894,7 +36894,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Protein boost</source>
         <translation>Wzmocnienie białkiem</translation>
     </message>
@@ -36911,7 +36911,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Solubility / leakage</source>
         <translation>Rozpuszczalność / uwalnianie</translation>
     </message>
@@ -36920,7 +36920,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Warm-water food signal</source>
         <translation>Sygnał pokarmowy na ciepłą wodę</translation>
     </message>
@@ -36939,7 +36939,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Long-session food signal</source>
         <translation>Sygnał pokarmowy na długie zasiadki</translation>
     </message>
@@ -36956,19 +36956,19 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Flavour / sweetener</source>
         <translation>Aromat / słodzik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
         <source>Insect</source>
         <translation>Owady</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Spicy</source>
         <translation>Ostre</translation>
     </message>
@@ -36986,7 +36986,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Buoyancy support</source>
         <translation>Wsparcie wyporności</translation>
     </message>
@@ -36996,7 +36996,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Buoyancy / density</source>
         <translation>Wyporność / gęstość</translation>
     </message>
@@ -37008,7 +37008,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Density balancing ingredient</source>
         <translation>Składnik wyrównujący gęstość</translation>
     </message>
@@ -37112,20 +37112,20 @@ Obciążenie płynami: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Przejrzyj sugerowane zmiany receptury przed zastosowaniem którejkolwiek z nich.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="371"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Dla bieżących danych nie ma podglądu ulepszeń.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wybierz recepturę ze szczegółami diagnostyki, aby otworzyć raport.</translation>
     </message>
@@ -37136,8 +37136,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wybierz recepturę, aby przejrzeć ulepszenia.</translation>
     </message>
@@ -37492,23 +37492,23 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
@@ -37542,8 +37542,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Wilgotność resztkowa (szac. suszenie na powietrzu)</translation>
     </message>
@@ -37554,7 +37554,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
@@ -37634,73 +37634,73 @@ Obciążenie płynami: %2 %
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tej sugestii nie można zastosować do bieżącej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Mechanizm optymalizatora jest wyłączony na czas przebudowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
         <source>Apply Improvement</source>
         <translation>Zastosuj ulepszenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="127"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To wersja historyczna, tylko do odczytu. Wróć do bieżącej wersji, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji) i tylko do odczytu. Odblokuj ją, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
         <source>Read-only Version</source>
         <translation>Wersja tylko do odczytu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Użycie %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
@@ -37714,12 +37714,12 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Nazwa receptury</translation>
@@ -37741,8 +37741,8 @@ Obciążenie płynami: %2 %
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Wpisz nazwę receptury.</translation>
@@ -37861,7 +37861,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
@@ -37949,7 +37949,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
         <translation>Podsumowanie zmian:
@@ -38001,13 +38001,13 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Receptury laboratoryjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -38015,105 +38015,105 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorium receptur jest puste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Rozpocznij tymczasową recepturę lub użyj Prowadzonego kreatora przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <source>Start Recipe</source>
         <translation>Rozpocznij recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>No saved recipes</source>
         <translation>Brak zapisanych receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Utwórz lub zaimportuj recepturę, aby zacząć pracę w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
         <source>No lab recipes</source>
         <translation>Brak receptur laboratoryjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Current • Production</source>
         <translation>Bieżąca • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Historical • Production</source>
         <translation>Historyczna • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
         <source>Historical • Draft</source>
         <translation>Historyczna • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft • Modified</source>
         <translation>Bieżąca • Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft</source>
         <translation>Bieżąca • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
         <source>🔒 Production</source>
         <translation>🔒 Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft</source>
         <translation>✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Zatwierdzona do produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
         <translation>✏ Wersja robocza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
         <translation>Odblokuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Zablokuj</translation>
@@ -38149,85 +38149,85 @@ v%2 • %3</translation>
         <translation>Przejrzyj sugerowane zmiany receptury. Zastosowanie zmian wymaga odblokowanej wersji lub nowej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profil suszenia na powietrzu). Masa gotowa i wydajność korzystają z tego samego modelu co wiersze powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
         <source>Moisture model</source>
         <translation>Model wilgotności</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Szacunek wilgotności niedostępny (np. brak suchej mieszanki). Wiersz gotowej przynęty pokazuje masę mokrego ciasta, dopóki szacunek suszenia nie będzie dostępny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Dla bieżącej receptury nie ma szczegółów diagnostyki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wybierz recepturę, aby otworzyć szczegółową diagnostykę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="277"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Gotowa przynęta pokazuje masę mokrego ciasta; szacunek suszenia niedostępny.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Batch cost</source>
         <translation>Koszt partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="294"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="417"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="301"/>
         <source>incomplete</source>
         <translation>niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="405"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="354"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pewność receptury: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="404"/>
         <source>No lab recipe selected</source>
         <translation>Nie wybrano receptury laboratoryjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="397"/>
         <source>Not applicable</source>
         <translation>Nie dotyczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <source>No recipe selected</source>
         <translation>Nie wybrano receptury</translation>
     </message>
@@ -38334,18 +38334,18 @@ v%2 • %3</translation>
         <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="132"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Edytuj Profil celu w Analizach. Konserwacja to osobne ustawienie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Please select a recipe first</source>
         <translation>Najpierw wybierz recepturę</translation>
     </message>
@@ -38365,12 +38365,12 @@ v%2 • %3</translation>
         <translation>Mix bazowy: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Brak pilnych problemów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38379,7 +38379,7 @@ Tłuszcz: %2 %
 Błonnik: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38388,22 +38388,22 @@ Tłuszcz: %2
 Błonnik: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Podstawa: sucha mieszanka — nie gotowa przynęta)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ daleko od 1000 g, sprawdź ilości</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Suma suchej mieszanki: %1 g. Analiza znormalizowana do podstawy 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38416,7 +38416,7 @@ Sucha masa systemu jajecznego: +%3 g
 Łączna sucha masa ze suchą masą świeżych jajek: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38425,43 +38425,43 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
 Świeże jajka i płyny nie są wliczane do sumy mixu bazowego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Critically Balanced</source>
         <translation>Krytycznie wyważony</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
         <source>Slow Rise</source>
         <translation>Powolne wynurzanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
         <source>Slow Sink</source>
         <translation>Powolne tonięcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
@@ -38863,7 +38863,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Nawigacja receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Prowadzony kreator</translation>
@@ -39310,7 +39310,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Białko mleczne</translation>
     </message>
@@ -39340,7 +39340,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Baza białkowa</translation>
     </message>
@@ -39529,7 +39529,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Trwałość w przechowywaniu</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="287"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>
@@ -39539,7 +39539,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -39602,7 +39602,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Oil / energy</source>
         <translation>Olej / energia</translation>
     </message>
@@ -39835,8 +39835,8 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <source>Guided Recipe Builder</source>
         <translation>Prowadzony kreator receptur</translation>
     </message>
@@ -39848,7 +39848,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Utwórz nową recepturę laboratoryjną w czterech prowadzonych krokach. Wybory tylko wyznaczają początek; wszystko pozostaje później edytowalne.</translation>
     </message>
@@ -39888,203 +39888,203 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="219"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
         <source>Free Experiment</source>
         <translation>Wolny eksperyment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Guided Mode</source>
         <translation>Tryb prowadzony</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Boilie style:</source>
         <translation>Rodzaj kulki:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>3 months shelf stable</source>
         <translation>Trwała 3 miesiące</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>6 months shelf stable</source>
         <translation>Trwała 6 miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>12+ months shelf stable</source>
         <translation>Trwała 12+ miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Wybierz cel trwałości niezależnie od głównej strategii przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Preservation Profile:</source>
         <translation>Profil konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
         <source>Egg system:</source>
         <translation>System jajeczny:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
         <source>Primary Strategy:</source>
         <translation>Główna strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="283"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia dodatkowa:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Ingredient Availability</source>
         <translation>Dostępność składników</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Określa, czy prowadzone sugestie preferują lub ograniczają się do składników z Moich składników albo obecnie dostępnych w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="296"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Użyj pełnego katalogu składników</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="297"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferuj „Moje składniki” lub stan magazynowy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Używaj tylko „Moich składników” lub stanu magazynowego</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
         <source>Guidance Preview</source>
         <translation>Podgląd prowadzenia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="353"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Wybierz kategorie strukturalne, które ma zawierać ta receptura laboratoryjna. Sugestie składników zostaną doprecyzowane w kolejnych krokach.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
         <source>Cold-water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="388"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Wybierz opcjonalne warstwy działania receptury. Pokierują one sugestiami składników.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Functional Layers</source>
         <translation>Warstwy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="431"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Review</source>
         <translation>Przejrzyj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="452"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ręcznie dostosuj składniki receptury bazowej</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
         <source>Guided preview</source>
         <translation>Podgląd prowadzenia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Wybierz składnik referencyjny, aby zobaczyć pasujące zamienniki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
         <source>Base ingredient:</source>
         <translation>Składnik bazowy:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
         <source>Replace with:</source>
         <translation>Zastąp przez:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
         <source>Amount:</source>
         <translation>Ilość:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
         <source>Role:</source>
         <translation>Rola:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="493"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj wybrane składniki w bezpiecznych ilościach startowych</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje wybrane sugerowane składniki w ostrożnych ilościach startowych. Możesz je później edytować.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="657"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Utwórz pustą recepturę laboratoryjną: wybierz nazwę, typ i przeznaczenie. Nie zostaną dodane żadne prowadzone sugestie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="857"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
         <source>Strategy note:</source>
         <translation>Uwaga do strategii:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="885"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Żadna receptura referencyjna w katalogu nie pasuje do tych wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
         <source>Reference base recipe — %1</source>
         <translation>Referencyjna receptura bazowa — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40095,17 +40095,17 @@ Rola: %3
 Część referencyjnej receptury bazowej.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="906"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>Reference Base Recipe</source>
         <translation>Referencyjna receptura bazowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="925"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Tańsze zamienniki są szacunkowe, bo nie zapisano jeszcze cen składników. Zastępują prawdopodobnie drogie składniki przy tej samej roli. Wybrane wiersze są stosowane jako zamienniki lub częściowe podziały, a nie dodatki. Odznacz wszystko, co ma pozostać w wersji premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="937"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40114,42 +40114,42 @@ Tryb: %2
 Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="962"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>Optional Reference Liquids</source>
         <translation>Opcjonalne płyny referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="924"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
         <source>Budget substitutions</source>
         <translation>Tańsze zamienniki</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="997"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
         <source>Reference recipe mode.</source>
         <translation>Tryb receptury referencyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="998"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Wybrana receptura bazowa zostanie utworzona bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="999"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Opcjonalne płyny są pokazane poniżej, ale domyślnie nie są wybrane.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1000"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wybierz strategię, budżet lub dodatkową warstwę, aby zobaczyć sugerowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1002"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nie wybrano dodatkowych składników. Zostanie utworzona tylko receptura referencyjna.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1045"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
     </message>
@@ -40349,7 +40349,7 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <translation>Dodatkowa woda: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1308"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
         <source>Preservation Profile Additions</source>
         <translation>Dodatki profilu konserwacji</translation>
     </message>
@@ -43280,12 +43280,12 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="279"/>
         <source>Formulation &amp; Production Intelligence</source>
         <translation>Analiza receptur i produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="280"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>

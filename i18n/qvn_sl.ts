@@ -1102,7 +1102,7 @@ Vse pravice pridržane.</translation>
         <translation>Zelo močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="412"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
@@ -3708,17 +3708,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze removal</source>
         <translation>Analiziraj odstranitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze quantity change</source>
         <translation>Analiziraj spremembo količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
         <source>Analyze replacement</source>
         <translation>Analiziraj nadomestitev</translation>
     </message>
@@ -5148,7 +5148,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih funkcionalnih sistemov.</translation>
     </message>
@@ -5159,22 +5159,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Učinki med sistemi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="278"/>
         <source>Evidence completeness: %1%</source>
         <translation>Popolnost dokazov: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="327"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
         <source>Strongest: %1</source>
         <translation>Najmočnejše: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="329"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Limited: %1</source>
         <translation>Omejeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Conflict: %1</source>
         <translation>Nasprotje: %1</translation>
     </message>
@@ -5409,7 +5409,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="129"/>
         <source>Goal Profile</source>
         <translation>Ciljni profil</translation>
     </message>
@@ -9762,7 +9762,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -10930,7 +10930,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="230"/>
         <source>Experimental</source>
         <translation>Eksperimentalno</translation>
     </message>
@@ -11230,42 +11230,42 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="241"/>
         <source>Missing partner</source>
         <translation>Manjkajoči partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="248"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih odnosov med sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
         <source>Active: %1</source>
         <translation>Aktivno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
         <source>Partial: %1</source>
         <translation>Delno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="257"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Conflict: %1</source>
         <translation>Nasprotje: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Experimental: %1</source>
         <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Top interactions</source>
         <translation>Glavne interakcije</translation>
     </message>
@@ -11808,232 +11808,232 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Zakaj ti rezultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="141"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Izberite recept za analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="166"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj konzerviranja za obstojnost – ločen od ciljnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="165"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="167"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="197"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="199"/>
         <source>Open Insights information</source>
         <translation>Odpri informacije o Vpogledih</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="198"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="200"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoč: profili optimizacije, profili konzerviranja, predogled in ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Izberite recept in po želji ciljni profil in/ali profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil pove QVN, za kaj naj bo ta različica recepta optimizirana. Ne spremeni analize kakovosti recepta. Izberite Brez, če ne želite posebnega cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil je ločen od ciljnih profilov vabe za trnek (obvezni in želeni cilji vrednotenja vabe za trnek pri wafterju/pop-upu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja je ločen od ciljnega profila in dodaja podporo obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja je ločena plast obstojnosti (3, 6 ali 12+ mesecev). Deluje lahko sam ali skupaj z optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podpora konzerviranja ne zniža prikazanega indeksa kakovosti recepta ali ocene učinkovitosti. Podrobnosti o obstojnosti in konzerviranju so prikazane v desnem stolpcu predogleda in na kartici Ocenjena obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice združujejo vašo mešanico s podatki iz kataloga – funkcionalne vloge, topnost, trdota, signali obstojnosti in drugo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Uporabi optimizacijo vedno odpre predogled v dveh stolpcih, preden se karkoli zapiše v recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Ocenjena obstojnost (boiliji) odraža modelirano vodno aktivnost ter vlažilce/konzervanse iz kataloga – podpira primerjavo receptur, ne pa regulativnih trditev o obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Choose a recipe.</source>
         <translation>• Izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="546"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ciljni profil nastavite na Brez, če želite le podporo konzerviranja ali brez sprememb mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Profil konzerviranja nastavite, ko želite cilje za PG, sorbat in sol za obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprej preglejte indeks kakovosti recepta (boili) ali učinkovitost (pop-up/wafter); druge kartice odprite po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Uporabi optimizacijo na kartici Indeks kakovosti recepta, da zaženete načrtovalnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• V predogledu: levi stolpec = cilj optimizacije in sprememba ocene; desni stolpec = cilj konzerviranja, osnova tekočin in načrtovani dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Uporabi je vedno prikazano, kadar so spremembe. Omogočeno je le, ko so vse potrebne sestavine iz kataloga v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Če sestavine manjkajo, uporabite Dodaj manjkajoče sestavine in nato znova zaženite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
         <source>What the cards mean</source>
         <translation>Kaj pomenijo kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kakovosti recepta / učinkovitost: glavna ocena; vstop v Uporabi optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sestava / struktura: vezava (kohezija matrice pri mešanju/kuhanju – ne trdota končane vabe), topnost (topni potencial / potencial sproščanja), prebavljivost, obremenitev z olji (funkcionalni lipidni pritisk – ni isto kot prehranski delež maščob v končani vabi), trdota, izločanje (uhajanje iz matrice – povezano s topnostjo, a ne enako).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sestava po funkcionalnih vlogah (delež veziva ni številčna ocena vezave); prispevek sestavin poudari glavne prispevke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Ocenjena obstojnost (boiliji): razpon in oznaka tveganja; izboljša se, ko je konzerviranje uporabljeno v dejanskem receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil obnašanja in ribolovna učinkovitost: učinkovitost glede na vrsto vabe; pri boilijih je prikazana tudi privlačnost za krapa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobvezne kartice (opozorila, konflikti, sinergije, ravnovesje mešanice, dejavniki stroškov, predlogi optimizacije) se prikažejo, ko jih podatki podpirajo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Interpretation tips</source>
         <translation>Nasveti za razlago</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Nizka topnost pogosto upočasni sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zelo močna vezava lahko povzroči, da vaba na dnu počasi razpada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoka obremenitev z olji spremeni obnašanje v hladni vodi in izločanje; to je signal kompromisa v recepturi, ne samodejna napaka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Obstojnost: dolgi razponi zahtevajo vlažilce ali konzervanse v katalogu (npr. propilenglikol, kalijev sorbat, sol) – vezava samih mok tega ne nadomesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG lahko nadomesti dodatno vodo in prispevek tekočih jajc; funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Upoštevajte opozorila glede valjanja, obstojnosti ali tveganj recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil in konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmerja, čemu QVN med optimizacijo daje prednost (Brez = brez posebnega cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil je stalen cilj optimizacije – ne kontrolni seznam za potrdilo uspešno/neuspešno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne uporablja obveznih zahtev zadrževanja cilja vabe za trnek; te spadajo samo k ciljnim profilom vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: sprememba ocene v predogledu ostane 0; podpora obstojnosti se uporabi brez znižanja indeksa kakovosti recepta / učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: levi stolpec prikazuje samo izboljšanje učinkovitosti; konzerviranje je prikazano ločeno na desni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Prekliči pusti recept nespremenjen. Po Uporabi se Recepti in odvisni pogledi osvežijo iz posodobljene različice.</translation>
     </message>
@@ -12049,12 +12049,12 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Podrobnosti celotne razčlenitve</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="606"/>
         <source>Recipe Character details</source>
         <translation>Podrobnosti značaja recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="618"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -12064,10 +12064,10 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="671"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="743"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
         <source>View details...</source>
         <translation>Prikaži podrobnosti ...</translation>
     </message>
@@ -12091,44 +12091,44 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="669"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
         <source>Attraction System</source>
         <translation>Sistem privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcije sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="749"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
         <source>Nutritional Profile</source>
         <translation>Prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
         <source>Behaviour Insights</source>
         <translation>Vpogledi v obnašanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
         <source>Structural Analysis</source>
         <translation>Strukturna analiza</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="793"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Optimizations</source>
         <translation>Optimizacije</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="270"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
@@ -12395,45 +12395,45 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Podatki o funkcionalnih skupinah niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
         <source>Conflicts</source>
         <translation>Konflikti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="676"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>View interaction details...</source>
         <translation>Prikaži podrobnosti interakcij ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="682"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Razloži trdoto, izločanje in strukturo z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="689"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Oceni potencial recepta za izdelavo čvrste vabe na podlagi strukturnih lastnosti in lastnosti strjevanja pri segrevanju. Končna trdota je odvisna tudi od predelave, sušenja in pogojev shranjevanja, ki niso v celoti modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="698"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="716"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
         <source>Matrix openness</source>
         <translation>Odprtost matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="724"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
@@ -12441,138 +12441,138 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="734"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
         <source>Stability</source>
         <translation>Stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="739"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="745"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Razlaga odprtosti matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="751"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>View nutritional details...</source>
         <translation>Prikaži prehranske podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>View structural details...</source>
         <translation>Prikaži strukturne podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcionalna struktura mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="789"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
         <source>Mix Balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="791"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Formulation Balance</source>
         <translation>Ravnovesje recepture</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sistemi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="813"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
         <source>View full analysis</source>
         <translation>Prikaži celotno analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="828"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
         <source>Optimization Requirements</source>
         <translation>Zahteve za optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="836"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
         <source>Suggested improvements</source>
         <translation>Predlagane izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="843"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Ocenjene omejujoče aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="856"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
         <source>Top limiting amino acids</source>
         <translation>Glavne omejujoče aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="858"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Estimate quality</source>
         <translation>Kakovost ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="900"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
         <source>Show experimental comparison…</source>
         <translation>Prikaži eksperimentalno primerjavo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="904"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Prikaži eksperimentalno primerjavo relativnega ravnovesja aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="906"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Odpri predogled primerjave relativnega ravnovesja aminokislin GEN 3.1 samo za branje. Ne uporablja se v ocenah.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="912"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
         <source>Free Amino Attraction</source>
         <translation>Privlačnost prostih aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptidi in hidrolizati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="929"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Predlogi za izboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="934"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Ti predlogi so ocenjene smernice. Prilagodite ročno in po spremembah znova preverite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="941"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
         <source>Recipe Explanation</source>
         <translation>Razlaga recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="945"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
         <source>View full report</source>
         <translation>Prikaži celotno poročilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="950"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Razčlenitev učinkovitosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Razloži oceno kakovosti recepta z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>View performance breakdown</source>
         <translation>Prikaži razčlenitev učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
@@ -12993,9 +12993,9 @@ Stanje pokritosti: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="191"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="195"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="193"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="197"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="72"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
@@ -13006,13 +13006,13 @@ Stanje pokritosti: %2</translation>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="173"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="188"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
@@ -13172,82 +13172,82 @@ Stanje pokritosti: %2</translation>
         <translation>Maščobe in olja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="41"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>Goal</source>
         <translation>Cilj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="79"/>
         <source>Reduce amounts:</source>
         <translation>Zmanjšaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Increase amounts:</source>
         <translation>Povečaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="209"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>No performance optimization selected.</source>
         <translation>Ni izbrane optimizacije učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>unchanged</source>
         <translation>nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="158"/>
         <source>Free water remains too high</source>
         <translation>Prosta voda ostaja previsoka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
         <source>No improvement found.
 
 </source>
@@ -13256,7 +13256,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13265,7 +13265,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Optimization successful
 
 </source>
@@ -13274,7 +13274,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Minor improvement found
 
 </source>
@@ -13283,12 +13283,12 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="242"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13297,12 +13297,12 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za krapa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13311,14 +13311,14 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="275"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13329,228 +13329,228 @@ Potem: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Pomembne izboljšave ni bilo mogoče najti.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Why this improves your bait:</source>
         <translation>Zakaj to izboljša vašo vabo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
         <source>No major structural changes detected</source>
         <translation>Ni zaznanih večjih strukturnih sprememb</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Uporabljena je pretvorba za obstojnost.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>Suggestions:</source>
         <translation>Predlogi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="329"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="440"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Osnova tekočin za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="357"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Olja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="359"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekoča jajca: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="361"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="368"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="369"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilenglikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="370"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="375"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="376"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Target dose:</source>
         <translation>Ciljni odmerek:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja je že dosežen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="378"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="382"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilenglikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Planned preservation additions:</source>
         <translation>Načrtovani dodatki za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
         <source>PG replacement plan:</source>
         <translation>Načrt zamenjave s PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="423"/>
         <source>No preservation target selected.</source>
         <translation>Ni izbranega cilja konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="451"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
     </message>
@@ -16271,12 +16271,12 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Omejujoči dejavnik trenutno omejuje izboljšavo v modelu QVN. To ne pomeni samodejno, da je recept slab ali da je visoka meritev ali meritev nad ciljem napaka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="131"/>
         <source>What limits this recipe?</source>
         <translation>Kaj omejuje ta recept?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="136"/>
         <source>Additional findings</source>
         <translation>Dodatne ugotovitve</translation>
     </message>
@@ -16486,7 +16486,7 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
@@ -16605,13 +16605,13 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="690"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16626,95 +16626,95 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="717"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="737"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="967"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
         <source>Create Backup</source>
         <translation>Ustvari varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
         <source>Backup Created</source>
         <translation>Varnostna kopija je ustvarjena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="754"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <source>The backup was created successfully.</source>
         <translation>Varnostna kopija je bila uspešno ustvarjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="757"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>To varnostno kopijo hranite na varnem mestu. Obnovi varnostno kopijo uporabite le, kadar želite zamenjati trenutne podatke QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="762"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
         <source>Could not create backup.</source>
         <translation>Varnostne kopije ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Failed</source>
         <translation>Varnostno kopiranje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="801"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="771"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Varnostna kopija QVN (*.zip);;Vse datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="778"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore Failed</source>
         <translation>Obnovitev ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Izbrane varnostne kopije ni bilo mogoče preveriti, zato ni bila obnovljena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podatki QVN niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Izberite veljavno varnostno kopijo QVN (.zip), ustvarjeno z Ustvari varnostno kopijo, ali izvozite paket za podporo, če potrebujete pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="787"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16725,106 +16725,106 @@ Ustvarjeno: %3
 Datoteke za obnovitev: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Obnovim to varnostno kopijo in zamenjam trenutne podatke Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaloga, nastavitve in povezane lokalne podatkovne datoteke bodo morda zamenjani. Neshranjene spremembe v pomnilniku se lahko izgubijo. Po uspešni obnovitvi bo treba program znova naložiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprej bo ustvarjena varnostna kopija vaših trenutnih podatkov. Te obnovitve ni mogoče razveljaviti, razen z obnovitvijo te varnostne kopije (ali druge varnostne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="810"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Obnovitev ni uspela – podatki so zaščiteni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="829"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Obnovitev ni uspela med uveljavljanjem obnovljenih datotek. Quorvane je poskusil povrniti spremenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
         <source>Rolled back files: %1</source>
         <translation>Povrnjene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Pred obnovitvijo je bila ustvarjena varnostna kopija vaših podatkov:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Samodejna povrnitev ni bila dokončana. Datoteke za obnovitev ostajajo v:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Če se kaj zdi narobe, znova zaženite Quorvane in obnovite zgoraj prikazano varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>The backup could not be restored.</source>
         <translation>Varnostne kopije ni bilo mogoče obnoviti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podatki Quorvane niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
         <source>Safety backup:</source>
         <translation>Varnostna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Znova izberite datoteko varnostne kopije, preverite, da je ne uporablja drug program, in ponovno poskusite Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
         <source>Could not create support package.</source>
         <translation>Paketa za podporo ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Save Data Health Report</source>
         <translation>Shrani poročilo o stanju podatkov</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Save Failed</source>
         <translation>Shranjevanje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Could not write the data health report.</source>
         <translation>Poročila o stanju podatkov ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="950"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16835,32 +16835,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shranite drugam.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
         <source>Save Copy Elsewhere</source>
         <translation>Shrani kopijo drugam</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="983"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
         <source>Copies Saved</source>
         <translation>Kopije so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Kopija vsake neshranjene datoteke je bila shranjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
         <source>Copies Not Saved</source>
         <translation>Kopije niso shranjene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1008"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16875,34 +16875,34 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1082"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1092"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1097"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="69"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="101"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>V zalogo dodanih sestavin s količino 0: %n.</numerusform>
@@ -16912,48 +16912,48 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
         <translation>%1 je že na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
         <translation>%1 dodano v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Katalog sestavin je bil uspešno obnovljen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Varnostne kopije ni bilo mogoče ustvariti. Obnovitev je bila preklicana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Katalog sestavin ni bil spremenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Privzetega kataloga sestavin ni bilo mogoče naložiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Katalog je bil obnovljen v pomnilniku, vendar ga ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Pogledi prikazujejo obnovljeni katalog; ponovno se shrani ob zaprtju programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Obnovi privzeti katalog sestavin</translation>
     </message>
@@ -20390,57 +20390,57 @@ Vir cilja: %6
         <translation>Predogled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="173"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimizacija je najdena, vendar je še ni mogoče uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="175"/>
         <source>Missing ingredients:</source>
         <translation>Manjkajoče sestavine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="178"/>
         <source>Add to inventory to apply.</source>
         <translation>Za uporabo jih dodajte v zalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="132"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="142"/>
         <source>Apply</source>
         <translation>Uporabi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="155"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Pred uporabo te optimizacije dodajte manjkajoče sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Te optimizacije še ni mogoče uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="149"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Uporabi je onemogočeno, ker manjkajo potrebne sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="154"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -21450,7 +21450,7 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>Selected preservation target already met.</source>
         <translation>Izbrani cilj konzerviranja je že dosežen.</translation>
     </message>
@@ -21529,38 +21529,38 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>Preservation target support</source>
         <translation>Podpora cilja konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Missing preservation ingredient:</source>
         <translation>Manjkajoča sestavina za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>replaces</source>
         <translation>nadomesti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="92"/>
         <source>net liquid increases</source>
         <translation>tekočina se neto poveča</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Zamenjava tekočih jajc je bila preskočena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="94"/>
         <source>bait-performance score.</source>
         <translation>ocena učinkovitosti vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="95"/>
         <source>score-safe</source>
         <translation>varno za oceno</translation>
     </message>
@@ -27090,52 +27090,52 @@ Vseeno nadaljujem?</translation>
         <translation>Pričakovana korist: %1–%2 točk</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="965"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
         <source>Recipe Coach</source>
         <translation>Trener receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="973"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
         <source>Focus:</source>
         <translation>Poudarek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
         <source>General</source>
         <translation>Splošno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
         <source>Maximum attraction</source>
         <translation>Največja privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>Hard hookbait</source>
         <translation>Trda vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Fast leakage</source>
         <translation>Hitro izločanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Balanced food bait</source>
         <translation>Uravnotežena hranilna vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Winter bait</source>
         <translation>Zimska vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Long-session bait</source>
         <translation>Vaba za dolge seanse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="997"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
         <source>View all recommendations</source>
         <translation>Prikaži vsa priporočila</translation>
     </message>
@@ -29679,28 +29679,28 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="343"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="345"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
     </message>
@@ -29938,7 +29938,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
@@ -30109,22 +30109,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="352"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="354"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Za ta recept ni na voljo poročila o razložljivosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="369"/>
         <source>Main strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Primary action</source>
         <translation>Glavno dejanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="372"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="374"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
@@ -32168,7 +32168,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Recept kaže dobro stabilnost obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
@@ -32229,37 +32229,37 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Profil sušenja na zraku</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="496"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 presega optimalno funkcionalno območje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="499"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 presega varno funkcionalno mejo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="504"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 je morda premalo uporabljen (optimalno %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="580"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
         <source>%1 supports binding</source>
         <translation>%1 podpira vezavo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="583"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 prispeva k topnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 podpira vsebnost prebavljivih beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="588"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 doda prispevek olja</translation>
     </message>
@@ -33006,7 +33006,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="125"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
@@ -33022,7 +33022,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
@@ -33088,7 +33088,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="131"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="133"/>
         <source>Recipe Quality change</source>
         <translation>Sprememba kakovosti recepta</translation>
     </message>
@@ -33203,7 +33203,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Sprememba prispevka kategorij med recepti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="124"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="126"/>
         <source>Recipe Quality</source>
         <translation>Kakovost recepta</translation>
     </message>
@@ -33215,7 +33215,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="209"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
     </message>
@@ -34630,7 +34630,7 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta predlog ni več aktualen, ker se je recept spremenil.
@@ -34953,7 +34953,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Hookbait</source>
         <translation>Vaba za trnek</translation>
     </message>
@@ -35072,25 +35072,25 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Colour / visual signal</source>
         <translation>Barvni / vizualni signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Cold-water activation</source>
         <translation>Aktivacija v hladni vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Colour / visual support</source>
         <translation>Barvna / vizualna podpora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Lightweight structure</source>
         <translation>Lahka struktura</translation>
     </message>
@@ -35101,25 +35101,25 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Low-oil base</source>
         <translation>Osnova z malo olja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Soluble protein support</source>
         <translation>Podpora topnih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Digestible carrier</source>
         <translation>Prebavljiv nosilec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="444"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Predlagana smer sestavin</translation>
     </message>
@@ -35130,7 +35130,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="839"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
         <source>Catalog not available.</source>
         <translation>Katalog ni na voljo.</translation>
     </message>
@@ -35337,7 +35337,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hardening binder</source>
         <translation>Utrjevalno vezivo</translation>
     </message>
@@ -35347,7 +35347,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Durability support</source>
         <translation>Podpora trpežnosti</translation>
     </message>
@@ -35360,7 +35360,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Attractor carrier</source>
         <translation>Nosilec atraktanta</translation>
     </message>
@@ -35372,7 +35372,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Hardness / durability</source>
         <translation>Trdota / trpežnost</translation>
     </message>
@@ -35382,7 +35382,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Low-leakage structure</source>
         <translation>Struktura z malo izločanja</translation>
     </message>
@@ -35404,7 +35404,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Oil / energy support</source>
         <translation>Podpora olja / energije</translation>
     </message>
@@ -35417,7 +35417,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="916"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
@@ -35434,7 +35434,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Premium competition signal</source>
         <translation>Premium tekmovalni signal</translation>
     </message>
@@ -35763,7 +35763,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35819,7 +35819,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35830,7 +35830,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
         <source>Boilie</source>
         <translation>Boili</translation>
     </message>
@@ -35844,8 +35844,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="719"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
@@ -35854,7 +35854,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up base</source>
         <translation>Pop-up osnova</translation>
     </message>
@@ -35863,21 +35863,21 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Wafter base</source>
         <translation>Wafter osnova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Pretežno morsko / ribja moka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Balanced commercial</source>
         <translation>Uravnotežena komercialna</translation>
     </message>
@@ -35896,15 +35896,15 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Sweet / creamy milk</source>
         <translation>Sladko / kremasto mleko</translation>
     </message>
@@ -35918,8 +35918,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
         <translation>Oreščki / semena</translation>
     </message>
@@ -35935,7 +35935,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
         <source>Recipe name:</source>
         <translation>Ime recepta:</translation>
     </message>
@@ -35959,14 +35959,14 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
         <source>Usage purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
@@ -36175,7 +36175,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Budget:</source>
         <translation>Proračun:</translation>
     </message>
@@ -36202,7 +36202,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="718"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
@@ -36291,7 +36291,7 @@ Tekoča obremenitev: %2 %
         <translation>pazite na skupno obremenitev s topnimi snovmi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="219"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36299,7 +36299,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Low-cost formulation</source>
         <translation>Nizkocenovna sestava</translation>
     </message>
@@ -36707,7 +36707,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Nuisance fish resistance</source>
         <translation>Odpornost na nadležne ribe</translation>
     </message>
@@ -36724,7 +36724,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Crayfish / crab resistance</source>
         <translation>Odpornost na rake / rakovice</translation>
     </message>
@@ -36784,12 +36784,12 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Osnova / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36810,12 +36810,12 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="217"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36836,7 +36836,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Žita / nosilec</translation>
     </message>
@@ -36851,7 +36851,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Ribja moka / morska moka</translation>
     </message>
@@ -36866,7 +36866,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Prebavljiva masa</translation>
     </message>
@@ -36895,7 +36895,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
@@ -36918,7 +36918,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
@@ -36936,7 +36936,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Protein boost</source>
         <translation>Povečanje beljakovin</translation>
     </message>
@@ -36953,7 +36953,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="404"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
         <source>Solubility / leakage</source>
         <translation>Topnost / izločanje</translation>
     </message>
@@ -36962,7 +36962,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Warm-water food signal</source>
         <translation>Prehranski signal za toplo vodo</translation>
     </message>
@@ -36981,7 +36981,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Long-session food signal</source>
         <translation>Prehranski signal za dolge seanse</translation>
     </message>
@@ -36998,19 +36998,19 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / sladilo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
         <source>Insect</source>
         <translation>Žuželke</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Spicy</source>
         <translation>Začinjeno</translation>
     </message>
@@ -37028,7 +37028,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Buoyancy support</source>
         <translation>Podpora plovnosti</translation>
     </message>
@@ -37038,7 +37038,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Buoyancy / density</source>
         <translation>Plovnost / gostota</translation>
     </message>
@@ -37050,7 +37050,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Density balancing ingredient</source>
         <translation>Sestavina za uravnavanje gostote</translation>
     </message>
@@ -37154,20 +37154,20 @@ Tekoča obremenitev: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Pred uporabo katere koli spremembe preglejte predlagane prilagoditve recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="371"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Za trenutne podatke predogled izboljšave ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
     </message>
@@ -37178,8 +37178,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Izberite recept za pregled izboljšav.</translation>
     </message>
@@ -37534,23 +37534,23 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
@@ -37584,8 +37584,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
     </message>
@@ -37596,7 +37596,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
@@ -37676,73 +37676,73 @@ Tekoča obremenitev: %2 %
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Zaledje optimizatorja je onemogočeno zaradi prenove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="127"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To je zgodovinska različica in je samo za branje. Za uporabo sprememb se vrnite na trenutno različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo) in je samo za branje. Za uporabo sprememb jo odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
         <source>Read-only Version</source>
         <translation>Različica samo za branje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Iz trenutnih analiznih evidenc tej sestavini ni mogoče pripisati neposrednega prispevka k izbrani meritvi.</translation>
     </message>
@@ -37756,12 +37756,12 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
         <translation>Ime recepta</translation>
@@ -37783,8 +37783,8 @@ Tekoča obremenitev: %2 %
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
         <translation>Vnesite ime recepta.</translation>
@@ -37903,7 +37903,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
@@ -37995,7 +37995,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
         <translation>Povzetek sprememb:
@@ -38048,13 +38048,13 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
@@ -38062,105 +38062,105 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij receptov je prazen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
         <source>Start Recipe</source>
         <translation>Začni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>No saved recipes</source>
         <translation>Ni shranjenih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
         <source>No lab recipes</source>
         <translation>Ni laboratorijskih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Current • Production</source>
         <translation>Trenutna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
         <source>Historical • Production</source>
         <translation>Zgodovinska • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
         <source>Historical • Draft</source>
         <translation>Zgodovinska • Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft • Modified</source>
         <translation>Trenutna • Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Draft</source>
         <translation>Trenutna • Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
         <source>🔒 Production</source>
         <translation>🔒 Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
         <source>✏ Draft</source>
         <translation>✏ Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
         <translation>✏ Osnutek različice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
         <translation>Odkleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Zakleni</translation>
@@ -38196,85 +38196,85 @@ v%2 • %3</translation>
         <translation>Preglejte predlagane prilagoditve recepta. Za uporabo sprememb potrebujete odklenjeno ali novo različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profil sušenja na zraku). Končna masa in izkoristek uporabljata isti model kot zgornje vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
         <source>Moisture model</source>
         <translation>Model vlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept ni na voljo podrobne diagnostike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Za odprtje podrobne diagnostike izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="277"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Batch cost</source>
         <translation>Stroški proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="294"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="417"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="301"/>
         <source>incomplete</source>
         <translation>nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="405"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="354"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Zanesljivost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="404"/>
         <source>No lab recipe selected</source>
         <translation>Noben laboratorijski recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="397"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
     </message>
@@ -38381,18 +38381,18 @@ v%2 • %3</translation>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="132"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Ciljni profil uredite v Vpogledih. Konzerviranje je ločena nastavitev.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Recipe Notes</source>
         <translation>Opombe k receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
         <source>Please select a recipe first</source>
         <translation>Najprej izberite recept</translation>
     </message>
@@ -38412,12 +38412,12 @@ v%2 • %3</translation>
         <translation>Osnovna mešanica: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Ni nujnih težav</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38426,7 +38426,7 @@ Maščobe: %2 %
 Vlaknine: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38435,22 +38435,22 @@ Maščobe: %2
 Vlaknine: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Osnova suhe mešanice – ne končana vaba)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ daleč od 1000 g, preverite količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Skupaj suha mešanica: %1 g. Analiza je normalizirana na osnovo 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38463,7 +38463,7 @@ Skupna suha sestava (vse suhe vrstice tabele): %4 g
 Skupne suhe snovi vklj. suhe snovi svežih jajc: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38472,43 +38472,43 @@ Ko ni suhih snovi jajčnega sistema, je osnovna mešanica enaka skupni suhi sest
 Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Critically Balanced</source>
         <translation>Kritično uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
         <source>Slow Rise</source>
         <translation>Počasno dviganje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
         <source>Slow Sink</source>
         <translation>Počasno tonjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
@@ -38910,7 +38910,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Krmarjenje po receptih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Vodeni graditelj</translation>
@@ -39357,7 +39357,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Mlečne beljakovine</translation>
     </message>
@@ -39387,7 +39387,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="366"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Beljakovinska osnova</translation>
     </message>
@@ -39576,7 +39576,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="287"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>
@@ -39586,7 +39586,7 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="365"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
         <source>General</source>
         <translation>Splošno</translation>
     </message>
@@ -39649,7 +39649,7 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Oil / energy</source>
         <translation>Olje / energija</translation>
     </message>
@@ -39882,8 +39882,8 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1352"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1363"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
         <source>Guided Recipe Builder</source>
         <translation>Vodeni graditelj receptov</translation>
     </message>
@@ -39895,7 +39895,7 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Ustvarite nov laboratorijski recept v štirih vodenih korakih. Izbire so le izhodišče; vse ostane pozneje mogoče urejati.</translation>
     </message>
@@ -39935,203 +39935,203 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="219"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
         <source>Mode</source>
         <translation>Način</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
         <source>Free Experiment</source>
         <translation>Prosti poskus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Guided Mode</source>
         <translation>Vodeni način</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="234"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Boilie style:</source>
         <translation>Vrsta boilija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
         <source>3 months shelf stable</source>
         <translation>Obstojno 3 mesece</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>6 months shelf stable</source>
         <translation>Obstojno 6 mesecev</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>12+ months shelf stable</source>
         <translation>Obstojno 12+ mesecev</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Izberite cilj obstojnosti ločeno od glavne strategije vabe.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Preservation Profile:</source>
         <translation>Profil konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="270"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
         <source>Egg system:</source>
         <translation>Jajčni sistem:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="282"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
         <source>Primary Strategy:</source>
         <translation>Glavna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="283"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Secondary Strategy:</source>
         <translation>Stranska strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
         <source>Ingredient Availability</source>
         <translation>Razpoložljivost sestavin</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="289"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Določa, ali vodeni predlogi dajejo prednost sestavinam iz Mojih sestavin ali tistim, ki so trenutno na zalogi v Moji zalogi, ali pa so nanje omejeni.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="296"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Uporabi celoten katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="297"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Prednost imajo Moje sestavine ali zaloga</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Uporabi samo Moje sestavine ali zalogo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="317"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
         <source>Guidance Preview</source>
         <translation>Predogled vodenja</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="353"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Izberite strukturne kategorije, ki naj jih vsebuje ta laboratorijski recept. Predlogi sestavin bodo izpopolnjeni v poznejših korakih.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
         <source>Cold-water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="388"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Izberite neobvezne sloje učinka za recept. Usmerjali bodo predloge sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="398"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
         <source>Functional Layers</source>
         <translation>Funkcionalni sloji</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="431"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
         <source>Review</source>
         <translation>Preglej</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="452"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ročno prilagodite sestavine osnovnega recepta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
         <source>Guided preview</source>
         <translation>Vodeni predogled</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Izberite referenčno sestavino, da vidite ustrezne zamenjave.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
         <source>Base ingredient:</source>
         <translation>Osnovna sestavina:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
         <source>Replace with:</source>
         <translation>Zamenjaj z:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
         <source>Role:</source>
         <translation>Vloga:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="493"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj izbrane sestavine z varnimi začetnimi količinami</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Doda izbrane predlagane sestavine s previdnimi začetnimi količinami. Pozneje jih lahko uredite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="657"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Ustvarite prazen laboratorijski recept: izberite ime, vrsto in namen uporabe. Vodeni predlogi se ne dodajo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="857"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
         <source>Strategy note:</source>
         <translation>Opomba o strategiji:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="885"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Noben referenčni recept v katalogu se ne ujema s temi izbirami.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
         <source>Reference base recipe — %1</source>
         <translation>Referenčni osnovni recept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40142,17 +40142,17 @@ Vloga: %3
 Del referenčnega osnovnega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="906"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>Reference Base Recipe</source>
         <translation>Referenčni osnovni recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="925"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Cenejše zamenjave so ocena, ker cene sestavin še niso shranjene. Zmanjšajo verjetno drage sestavine ob isti vlogi. Izbrane vrstice se uporabijo kot zamenjave ali delne razdelitve, ne kot dodatki. Odznačite vse, kar naj ostane premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="937"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40161,42 +40161,42 @@ Način: %2
 Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="962"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
         <source>Optional Reference Liquids</source>
         <translation>Neobvezne referenčne tekočine</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="924"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
         <source>Budget substitutions</source>
         <translation>Cenejše zamenjave</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="997"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
         <source>Reference recipe mode.</source>
         <translation>Način referenčnega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="998"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Izbrani osnovni recept bo ustvarjen nespremenjen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="999"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Neobvezne tekočine so prikazane spodaj, vendar privzeto niso izbrane.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1000"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Izberite strategijo, proračun ali dodatni sloj, da vidite predlagane dodatke.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1002"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Ni izbranih dodatnih sestavin. Ustvarjen bo le referenčni recept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1045"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Za to strategijo še ni predlaganih sestavin.</translation>
     </message>
@@ -40396,7 +40396,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
         <translation>Dodatna voda: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1308"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
         <source>Preservation Profile Additions</source>
         <translation>Dodatki profila konzerviranja</translation>
     </message>
@@ -43327,12 +43327,12 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="279"/>
         <source>Formulation &amp; Production Intelligence</source>
         <translation>Receptura in proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
+        <location filename="../src/app/ui/SplashScreen.cpp" line="280"/>
         <source>Version %1</source>
         <translation>Različica %1</translation>
     </message>
