@@ -2,6 +2,7 @@
 // an uncached candidate computation (scoring, ordering and shelves), a
 // balance evaluation of a 20-ingredient selection, the builder's suggestion
 // pool for one toggle and the review's scratch fill of a reference recipe.
+#include "BenchCatalog.h"
 #include "BenchKnowledge.h"
 #include "guided/GuidedBalanceEngine.h"
 #include "guided/GuidedCandidateEngine.h"
@@ -17,20 +18,11 @@
 namespace {
 
 IngredientCatalog g_catalog;
-IngredientCatalog g_fiveFold;
-
 const IngredientCatalog &catalogFor(const benchmark::State &state)
 {
-    if (g_fiveFold.isEmpty()) {
-        for (int copy = 0; copy < 5; ++copy) {
-            for (Ingredient ingredient : std::as_const(g_catalog)) {
-                if (copy > 0)
-                    ingredient.id += QStringLiteral("_%1").arg(copy);
-                g_fiveFold.append(ingredient);
-            }
-        }
-    }
-    return state.range(0) == 5 ? g_fiveFold : g_catalog;
+    // Built on first use: `g_catalog` is loaded by main before any benchmark runs.
+    static const IngredientCatalog fiveFold = bench::repeatedCatalog(g_catalog, 5);
+    return state.range(0) == 5 ? fiveFold : g_catalog;
 }
 
 GuidedBuilderContext marineContext()

@@ -2,6 +2,7 @@
 // its size: building the guided search texts of a catalog revision (once per
 // revision; repeated asks reuse them), resolving all ten reference styles, and
 // the structured plan of a 20-ingredient boilie selection.
+#include "BenchCatalog.h"
 #include "BenchKnowledge.h"
 #include "guided/GuidedCatalog.h"
 #include "guided/GuidedReferencePlan.h"
@@ -15,20 +16,11 @@
 namespace {
 
 IngredientCatalog g_catalog;
-IngredientCatalog g_fiveFold;
-
 const IngredientCatalog &catalogFor(const benchmark::State &state)
 {
-    if (g_fiveFold.isEmpty()) {
-        for (int copy = 0; copy < 5; ++copy) {
-            for (Ingredient ingredient : std::as_const(g_catalog)) {
-                if (copy > 0)
-                    ingredient.name += QStringLiteral(" %1").arg(copy);
-                g_fiveFold.append(ingredient);
-            }
-        }
-    }
-    return state.range(0) == 5 ? g_fiveFold : g_catalog;
+    // Built on first use: `g_catalog` is loaded by main before any benchmark runs.
+    static const IngredientCatalog fiveFold = bench::repeatedCatalog(g_catalog, 5);
+    return state.range(0) == 5 ? fiveFold : g_catalog;
 }
 
 void BM_GuidedSearchTextsBuild(benchmark::State &state)

@@ -6,6 +6,7 @@
 // preservation profile. "textBuilds" counts the catalog search-text builds and
 // "catalogPasses" the addition sections' keyword scans per refresh: the catalog
 // keeps its revision, so both stay 0 once the first refresh has run.
+#include "BenchCatalog.h"
 #include "BenchKnowledge.h"
 #include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBuilderHost.h"
@@ -23,20 +24,11 @@
 namespace {
 
 IngredientCatalog g_catalog;
-IngredientCatalog g_fiveFold;
-
 const IngredientCatalog &catalogFor(const benchmark::State &state)
 {
-    if (g_fiveFold.isEmpty()) {
-        for (int copy = 0; copy < 5; ++copy) {
-            for (Ingredient ingredient : std::as_const(g_catalog)) {
-                if (copy > 0)
-                    ingredient.id += QStringLiteral("_%1").arg(copy);
-                g_fiveFold.append(ingredient);
-            }
-        }
-    }
-    return state.range(0) == 5 ? g_fiveFold : g_catalog;
+    // Built on first use: `g_catalog` is loaded by main before any benchmark runs.
+    static const IngredientCatalog fiveFold = bench::repeatedCatalog(g_catalog, 5);
+    return state.range(0) == 5 ? fiveFold : g_catalog;
 }
 
 class BenchHost : public GuidedBuilderHost
