@@ -28,29 +28,19 @@ constexpr int OtherSectionLimit = 30;
 
 std::atomic<quint64> g_keywordScans{0};
 
-// A section's matches depend on its keywords and the catalog alone: each list
-// is matched once per catalog revision, not on every preview refresh.
+// A section's matches depend on its keywords and the catalog alone.
 QList<int> keywordMatches(const GuidedCatalog &catalog, const QStringList &keywords)
 {
-    static QMutex mutex;
-    static std::weak_ptr<const GuidedCatalogTexts> cachedTexts;
-    static QHash<QString, QList<int>> cached;
-    const QString key = keywords.join(QChar(0x1f));
-    const QMutexLocker locker(&mutex);
-    if (cachedTexts.lock() != catalog.texts) {
-        cached.clear();
-        cachedTexts = catalog.texts;
-    }
-    if (const auto found = cached.constFind(key); found != cached.cend())
-        return *found;
-    ++g_keywordScans;
-    QList<int> matches;
-    const auto searchTextOf = [&catalog](qsizetype index) { return catalog.searchText(index); };
-    for (const GuidedKeywordMatch &match :
-         labGuidedMatchIngredientsByKeywords(catalog.ingredients, keywords, KeywordMatchLimit, searchTextOf))
-        matches.append(match.catalogIndex);
-    cached.insert(key, matches);
-    return matches;
+    static GuidedCatalogIndexMemo memo;
+    return memo.find(catalog, keywords.join(QChar(0x1f)), [&catalog, &keywords] {
+        ++g_keywordScans;
+        QList<int> matches;
+        const auto searchTextOf = [&catalog](qsizetype index) { return catalog.searchText(index); };
+        for (const GuidedKeywordMatch &match :
+             labGuidedMatchIngredientsByKeywords(catalog.ingredients, keywords, KeywordMatchLimit, searchTextOf))
+            matches.append(match.catalogIndex);
+        return matches;
+    });
 }
 
 bool active(const GuidedAdditionRequest &request, GuidedAdditionSource source)

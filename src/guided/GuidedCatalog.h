@@ -96,3 +96,32 @@ struct GuidedCatalog
     const Ingredient &at(qsizetype index) const { return ingredients->at(index); }
     const QString &searchText(qsizetype index) const { return texts->searchText(index); }
 };
+
+/**
+ * Catalog index lists remembered per key for as long as the catalog's texts
+ * stay the same, so a keyword list is matched once per catalog revision and
+ * not on every preview refresh. `compute` runs under the memo's lock.
+ */
+class GuidedCatalogIndexMemo
+{
+public:
+    template<typename Compute>
+    QList<int> find(const GuidedCatalog &catalog, const QString &key, Compute compute)
+    {
+        const QMutexLocker locker(&m_mutex);
+        if (m_texts.lock() != catalog.texts) {
+            m_cached.clear();
+            m_texts = catalog.texts;
+        }
+        if (const auto found = m_cached.constFind(key); found != m_cached.cend())
+            return *found;
+        const QList<int> matches = compute();
+        m_cached.insert(key, matches);
+        return matches;
+    }
+
+private:
+    QMutex m_mutex;
+    std::weak_ptr<const GuidedCatalogTexts> m_texts;
+    QHash<QString, QList<int>> m_cached;
+};

@@ -141,26 +141,17 @@ std::shared_ptr<const QList<quint16>> poolFlags(const GuidedCatalog &catalog, co
 // once per catalog revision.
 QList<int> blueprintListMatches(const GuidedCatalog &catalog, const QStringList &keywords)
 {
-    static QMutex mutex;
-    static std::weak_ptr<const GuidedCatalogTexts> cachedTexts;
-    static QHash<QString, QList<int>> cached;
-    const QString key = keywords.join(QChar(0x1f));
-    const QMutexLocker locker(&mutex);
-    if (cachedTexts.lock() != catalog.texts) {
-        cached.clear();
-        cachedTexts = catalog.texts;
-    }
-    if (const auto found = cached.constFind(key); found != cached.cend())
-        return *found;
-    QList<int> matches;
-    for (qsizetype i = 0; i < catalog.size(); ++i) {
-        const QString &text = catalog.searchText(i);
-        if (!catalog.at(i).name.trimmed().isEmpty() && !labGuidedIsBuoyancyItem(text)
-            && guidedTextContainsAnyKeyword(text, keywords))
-            matches.append(int(i));
-    }
-    cached.insert(key, matches);
-    return matches;
+    static GuidedCatalogIndexMemo memo;
+    return memo.find(catalog, keywords.join(QChar(0x1f)), [&catalog, &keywords] {
+        QList<int> matches;
+        for (qsizetype i = 0; i < catalog.size(); ++i) {
+            const QString &text = catalog.searchText(i);
+            if (!catalog.at(i).name.trimmed().isEmpty() && !labGuidedIsBuoyancyItem(text)
+                && guidedTextContainsAnyKeyword(text, keywords))
+                matches.append(int(i));
+        }
+        return matches;
+    });
 }
 
 bool anyOf(const QStringList &labels, const QStringList &wanted)
