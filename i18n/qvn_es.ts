@@ -27160,6 +27160,186 @@ Esto puede afectar al análisis de la receta.
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="55"/>
+        <source>Improve structure</source>
+        <translation>Mejorar la estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="56"/>
+        <source>Performance Breakdown shows negative structure contribution.</source>
+        <translation>El desglose del rendimiento muestra una contribución negativa de la estructura.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="57"/>
+        <source>A negative exact score-stage contribution reduces Recipe Performance.</source>
+        <translation>Una contribución exacta negativa de la etapa de puntuación reduce el rendimiento de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
+        <source>Improve leakage and solubility</source>
+        <translation>Mejorar la lixiviación y la solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
+        <source>Performance Breakdown shows reduced leakage contribution.</source>
+        <translation>El desglose del rendimiento muestra una contribución reducida de la lixiviación.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
+        <source>Leakage is limiting recipe performance.</source>
+        <translation>La lixiviación limita el rendimiento de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
+        <source>Improve attraction profile</source>
+        <translation>Mejorar el perfil de atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="66"/>
+        <source>Performance Breakdown shows reduced attraction contribution.</source>
+        <translation>El desglose del rendimiento muestra una contribución reducida de la atracción.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="67"/>
+        <source>Attraction score is limiting recipe performance.</source>
+        <translation>La puntuación de atracción limita el rendimiento de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="69"/>
+        <source>Address amino / nutrition gap</source>
+        <translation>Corregir la carencia de aminoácidos / nutrición</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="70"/>
+        <source>Performance Breakdown shows nutrition below optimum.</source>
+        <translation>El desglose del rendimiento muestra una nutrición por debajo del óptimo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="71"/>
+        <source>Nutritional performance is below potential.</source>
+        <translation>El rendimiento nutricional está por debajo de su potencial.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="73"/>
+        <source>Consider preservation</source>
+        <translation>Considerar la conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="74"/>
+        <source>Preservation contribution is below potential.</source>
+        <translation>La contribución de la conservación está por debajo de su potencial.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="75"/>
+        <source>Preservation system has headroom for improvement.</source>
+        <translation>El sistema de conservación tiene margen de mejora.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="85"/>
+        <source>Strengthen structural system</source>
+        <translation>Reforzar el sistema estructural</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="86"/>
+        <source>Functional systems indicate structure or binding is limited.</source>
+        <translation>Los sistemas funcionales indican que la estructura o la ligazón es limitada.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
+        <source>Improve leakage system</source>
+        <translation>Mejorar el sistema de lixiviación</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
+        <source>Functional systems indicate leakage or solubility is limited.</source>
+        <translation>Los sistemas funcionales indican que la lixiviación o la solubilidad es limitada.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Strengthen attraction system</source>
+        <translation>Reforzar el sistema de atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Attraction functional system is limited.</source>
+        <translation>El sistema funcional de atracción es limitado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="93"/>
+        <source>Improve nutritional system</source>
+        <translation>Mejorar el sistema nutricional</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="94"/>
+        <source>Nutrition or digestibility functional system is limited.</source>
+        <translation>El sistema funcional de nutrición o digestibilidad es limitado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="96"/>
+        <source>Consider preservation profile</source>
+        <translation>Considerar el perfil de conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="97"/>
+        <source>Preservation system is underdeveloped.</source>
+        <translation>El sistema de conservación está poco desarrollado.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="256"/>
+        <source>Functional system is not evaluable for this recipe.</source>
+        <translation>El sistema funcional no se puede evaluar para esta receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="257"/>
+        <source>Insufficient evidence to evaluate this functional system.</source>
+        <translation>No hay pruebas suficientes para evaluar este sistema funcional.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="262"/>
+        <source>Functional system state is NotEvaluable.</source>
+        <translation>El estado del sistema funcional es «no evaluable».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="297"/>
+        <source>Hookbait Release Evidence shows very low structural breakdown risk and strong retention, which conflicts with rapid-softening structure advice.</source>
+        <translation>Las pruebas de liberación del cebo de anzuelo muestran un riesgo muy bajo de desintegración estructural y una buena retención, lo que contradice los consejos de estructura de ablandamiento rápido.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="300"/>
+        <source>Structure score already supports this wafter/popup; binding-metric advice should not be read as rapid softening.</source>
+        <translation>La puntuación de estructura ya respalda este wafter/pop-up; los consejos sobre la métrica de ligazón no deben leerse como ablandamiento rápido.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="303"/>
+        <source>Functional Systems reports structure Adequate or Strong while Performance Breakdown indicates weakness.</source>
+        <translation>Los sistemas funcionales indican una estructura adecuada o fuerte, mientras que el desglose del rendimiento indica debilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="317"/>
+        <source>Address limiting amino acids</source>
+        <translation>Corregir los aminoácidos limitantes</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="318"/>
+        <source>Amino intelligence has identified limiting amino groups.</source>
+        <translation>El análisis de aminoácidos ha identificado grupos de aminoácidos limitantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="319"/>
+        <source>Amino profile has one or more limiting amino groups.</source>
+        <translation>El perfil de aminoácidos tiene uno o más grupos de aminoácidos limitantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="322"/>
+        <source>Limiting amino groups detected with valid coverage.</source>
+        <translation>Grupos de aminoácidos limitantes detectados con cobertura válida.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="369"/>
+        <source>Optimizer suggestion: %1</source>
+        <translation>Sugerencia del optimizador: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>

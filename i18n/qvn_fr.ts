@@ -27160,6 +27160,186 @@ Continuer quand même ?</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="55"/>
+        <source>Improve structure</source>
+        <translation>Améliorer la structure</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="56"/>
+        <source>Performance Breakdown shows negative structure contribution.</source>
+        <translation>Le détail des performances montre une contribution négative de la structure.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="57"/>
+        <source>A negative exact score-stage contribution reduces Recipe Performance.</source>
+        <translation>Une contribution exacte négative de l’étape de score réduit la performance de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
+        <source>Improve leakage and solubility</source>
+        <translation>Améliorer la diffusion et la solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
+        <source>Performance Breakdown shows reduced leakage contribution.</source>
+        <translation>Le détail des performances montre une contribution réduite de la diffusion.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
+        <source>Leakage is limiting recipe performance.</source>
+        <translation>La diffusion limite la performance de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
+        <source>Improve attraction profile</source>
+        <translation>Améliorer le profil d’attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="66"/>
+        <source>Performance Breakdown shows reduced attraction contribution.</source>
+        <translation>Le détail des performances montre une contribution réduite de l’attraction.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="67"/>
+        <source>Attraction score is limiting recipe performance.</source>
+        <translation>Le score d’attraction limite la performance de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="69"/>
+        <source>Address amino / nutrition gap</source>
+        <translation>Combler le déficit en acides aminés / nutrition</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="70"/>
+        <source>Performance Breakdown shows nutrition below optimum.</source>
+        <translation>Le détail des performances montre une nutrition inférieure à l’optimum.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="71"/>
+        <source>Nutritional performance is below potential.</source>
+        <translation>La performance nutritionnelle est inférieure à son potentiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="73"/>
+        <source>Consider preservation</source>
+        <translation>Envisager la conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="74"/>
+        <source>Preservation contribution is below potential.</source>
+        <translation>La contribution de la conservation est inférieure à son potentiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="75"/>
+        <source>Preservation system has headroom for improvement.</source>
+        <translation>Le système de conservation a une marge d’amélioration.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="85"/>
+        <source>Strengthen structural system</source>
+        <translation>Renforcer le système structurel</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="86"/>
+        <source>Functional systems indicate structure or binding is limited.</source>
+        <translation>Les systèmes fonctionnels indiquent que la structure ou la liaison est limitée.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
+        <source>Improve leakage system</source>
+        <translation>Améliorer le système de diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
+        <source>Functional systems indicate leakage or solubility is limited.</source>
+        <translation>Les systèmes fonctionnels indiquent que la diffusion ou la solubilité est limitée.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Strengthen attraction system</source>
+        <translation>Renforcer le système d’attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Attraction functional system is limited.</source>
+        <translation>Le système fonctionnel d’attraction est limité.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="93"/>
+        <source>Improve nutritional system</source>
+        <translation>Améliorer le système nutritionnel</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="94"/>
+        <source>Nutrition or digestibility functional system is limited.</source>
+        <translation>Le système fonctionnel de nutrition ou de digestibilité est limité.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="96"/>
+        <source>Consider preservation profile</source>
+        <translation>Envisager un profil de conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="97"/>
+        <source>Preservation system is underdeveloped.</source>
+        <translation>Le système de conservation est peu développé.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="256"/>
+        <source>Functional system is not evaluable for this recipe.</source>
+        <translation>Le système fonctionnel n’est pas évaluable pour cette recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="257"/>
+        <source>Insufficient evidence to evaluate this functional system.</source>
+        <translation>Éléments insuffisants pour évaluer ce système fonctionnel.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="262"/>
+        <source>Functional system state is NotEvaluable.</source>
+        <translation>L’état du système fonctionnel est « non évaluable ».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="297"/>
+        <source>Hookbait Release Evidence shows very low structural breakdown risk and strong retention, which conflicts with rapid-softening structure advice.</source>
+        <translation>Les éléments de libération de l’esche montrent un très faible risque de délitement structurel et une bonne tenue, ce qui contredit les conseils de structure à ramollissement rapide.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="300"/>
+        <source>Structure score already supports this wafter/popup; binding-metric advice should not be read as rapid softening.</source>
+        <translation>Le score de structure soutient déjà ce wafter/pop-up ; les conseils sur l’indicateur de liaison ne doivent pas être lus comme un ramollissement rapide.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="303"/>
+        <source>Functional Systems reports structure Adequate or Strong while Performance Breakdown indicates weakness.</source>
+        <translation>Les systèmes fonctionnels indiquent une structure suffisante ou forte alors que le détail des performances indique une faiblesse.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="317"/>
+        <source>Address limiting amino acids</source>
+        <translation>Corriger les acides aminés limitants</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="318"/>
+        <source>Amino intelligence has identified limiting amino groups.</source>
+        <translation>L’analyse des acides aminés a identifié des groupes d’acides aminés limitants.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="319"/>
+        <source>Amino profile has one or more limiting amino groups.</source>
+        <translation>Le profil en acides aminés comporte un ou plusieurs groupes d’acides aminés limitants.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="322"/>
+        <source>Limiting amino groups detected with valid coverage.</source>
+        <translation>Groupes d’acides aminés limitants détectés avec une couverture valide.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="369"/>
+        <source>Optimizer suggestion: %1</source>
+        <translation>Suggestion de l’optimiseur : %1</translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>

@@ -27198,6 +27198,186 @@ Ipak nastaviti?</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="55"/>
+        <source>Improve structure</source>
+        <translation>Poboljšajte strukturu</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="56"/>
+        <source>Performance Breakdown shows negative structure contribution.</source>
+        <translation>Raščlamba performansi pokazuje negativan doprinos strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="57"/>
+        <source>A negative exact score-stage contribution reduces Recipe Performance.</source>
+        <translation>Negativan točan doprinos faze bodovanja smanjuje performanse recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
+        <source>Improve leakage and solubility</source>
+        <translation>Poboljšajte otpuštanje i topljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
+        <source>Performance Breakdown shows reduced leakage contribution.</source>
+        <translation>Raščlamba performansi pokazuje smanjen doprinos otpuštanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
+        <source>Leakage is limiting recipe performance.</source>
+        <translation>Otpuštanje ograničava performanse recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
+        <source>Improve attraction profile</source>
+        <translation>Poboljšajte profil privlačnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="66"/>
+        <source>Performance Breakdown shows reduced attraction contribution.</source>
+        <translation>Raščlamba performansi pokazuje smanjen doprinos privlačnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="67"/>
+        <source>Attraction score is limiting recipe performance.</source>
+        <translation>Ocjena privlačnosti ograničava performanse recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="69"/>
+        <source>Address amino / nutrition gap</source>
+        <translation>Uklonite manjak aminokiselina / prehrane</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="70"/>
+        <source>Performance Breakdown shows nutrition below optimum.</source>
+        <translation>Raščlamba performansi pokazuje prehranu ispod optimuma.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="71"/>
+        <source>Nutritional performance is below potential.</source>
+        <translation>Prehrambena učinkovitost je ispod mogućnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="73"/>
+        <source>Consider preservation</source>
+        <translation>Razmotrite konzerviranje</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="74"/>
+        <source>Preservation contribution is below potential.</source>
+        <translation>Doprinos konzerviranja je ispod mogućnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="75"/>
+        <source>Preservation system has headroom for improvement.</source>
+        <translation>Sustav konzerviranja ima prostora za poboljšanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="85"/>
+        <source>Strengthen structural system</source>
+        <translation>Ojačajte strukturni sustav</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="86"/>
+        <source>Functional systems indicate structure or binding is limited.</source>
+        <translation>Funkcionalni sustavi pokazuju da su struktura ili vezanje ograničeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
+        <source>Improve leakage system</source>
+        <translation>Poboljšajte sustav otpuštanja</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
+        <source>Functional systems indicate leakage or solubility is limited.</source>
+        <translation>Funkcionalni sustavi pokazuju da su otpuštanje ili topljivost ograničeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Strengthen attraction system</source>
+        <translation>Ojačajte sustav privlačnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Attraction functional system is limited.</source>
+        <translation>Funkcionalni sustav privlačnosti je ograničen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="93"/>
+        <source>Improve nutritional system</source>
+        <translation>Poboljšajte prehrambeni sustav</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="94"/>
+        <source>Nutrition or digestibility functional system is limited.</source>
+        <translation>Funkcionalni sustav prehrane ili probavljivosti je ograničen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="96"/>
+        <source>Consider preservation profile</source>
+        <translation>Razmotrite profil konzerviranja</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="97"/>
+        <source>Preservation system is underdeveloped.</source>
+        <translation>Sustav konzerviranja je nedovoljno razvijen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="256"/>
+        <source>Functional system is not evaluable for this recipe.</source>
+        <translation>Funkcionalni sustav nije moguće procijeniti za ovaj recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="257"/>
+        <source>Insufficient evidence to evaluate this functional system.</source>
+        <translation>Nema dovoljno dokaza za procjenu ovog funkcionalnog sustava.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="262"/>
+        <source>Functional system state is NotEvaluable.</source>
+        <translation>Stanje funkcionalnog sustava je „nije procjenjivo”.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="297"/>
+        <source>Hookbait Release Evidence shows very low structural breakdown risk and strong retention, which conflicts with rapid-softening structure advice.</source>
+        <translation>Dokazi o otpuštanju mamca za udicu pokazuju vrlo nizak rizik strukturnog raspada i dobro zadržavanje, što je u suprotnosti sa savjetima o brzom omekšavanju strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="300"/>
+        <source>Structure score already supports this wafter/popup; binding-metric advice should not be read as rapid softening.</source>
+        <translation>Ocjena strukture već podržava ovaj wafter/pop-up; savjete o mjeri vezanja ne treba tumačiti kao brzo omekšavanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="303"/>
+        <source>Functional Systems reports structure Adequate or Strong while Performance Breakdown indicates weakness.</source>
+        <translation>Funkcionalni sustavi prikazuju strukturu kao dostatnu ili jaku, dok raščlamba performansi ukazuje na slabost.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="317"/>
+        <source>Address limiting amino acids</source>
+        <translation>Uklonite ograničavajuće aminokiseline</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="318"/>
+        <source>Amino intelligence has identified limiting amino groups.</source>
+        <translation>Analiza aminokiselina utvrdila je ograničavajuće skupine aminokiselina.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="319"/>
+        <source>Amino profile has one or more limiting amino groups.</source>
+        <translation>Profil aminokiselina ima jednu ili više ograničavajućih skupina aminokiselina.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="322"/>
+        <source>Limiting amino groups detected with valid coverage.</source>
+        <translation>Ograničavajuće skupine aminokiselina otkrivene uz valjanu pokrivenost.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="369"/>
+        <source>Optimizer suggestion: %1</source>
+        <translation>Prijedlog optimizatora: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>

@@ -27160,6 +27160,186 @@ Continuare comunque?</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="55"/>
+        <source>Improve structure</source>
+        <translation>Migliorare la struttura</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="56"/>
+        <source>Performance Breakdown shows negative structure contribution.</source>
+        <translation>La ripartizione delle prestazioni mostra un contributo negativo della struttura.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="57"/>
+        <source>A negative exact score-stage contribution reduces Recipe Performance.</source>
+        <translation>Un contributo esatto negativo della fase di punteggio riduce le prestazioni della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
+        <source>Improve leakage and solubility</source>
+        <translation>Migliorare rilascio e solubilità</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
+        <source>Performance Breakdown shows reduced leakage contribution.</source>
+        <translation>La ripartizione delle prestazioni mostra un contributo ridotto del rilascio.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
+        <source>Leakage is limiting recipe performance.</source>
+        <translation>Il rilascio limita le prestazioni della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
+        <source>Improve attraction profile</source>
+        <translation>Migliorare il profilo di attrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="66"/>
+        <source>Performance Breakdown shows reduced attraction contribution.</source>
+        <translation>La ripartizione delle prestazioni mostra un contributo ridotto dell’attrazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="67"/>
+        <source>Attraction score is limiting recipe performance.</source>
+        <translation>Il punteggio di attrazione limita le prestazioni della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="69"/>
+        <source>Address amino / nutrition gap</source>
+        <translation>Colmare la carenza di aminoacidi / nutrizione</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="70"/>
+        <source>Performance Breakdown shows nutrition below optimum.</source>
+        <translation>La ripartizione delle prestazioni mostra una nutrizione sotto l’ottimo.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="71"/>
+        <source>Nutritional performance is below potential.</source>
+        <translation>Le prestazioni nutrizionali sono sotto il loro potenziale.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="73"/>
+        <source>Consider preservation</source>
+        <translation>Valutare la conservazione</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="74"/>
+        <source>Preservation contribution is below potential.</source>
+        <translation>Il contributo della conservazione è sotto il suo potenziale.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="75"/>
+        <source>Preservation system has headroom for improvement.</source>
+        <translation>Il sistema di conservazione ha margini di miglioramento.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="85"/>
+        <source>Strengthen structural system</source>
+        <translation>Rafforzare il sistema strutturale</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="86"/>
+        <source>Functional systems indicate structure or binding is limited.</source>
+        <translation>I sistemi funzionali indicano che la struttura o la legatura è limitata.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
+        <source>Improve leakage system</source>
+        <translation>Migliorare il sistema di rilascio</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
+        <source>Functional systems indicate leakage or solubility is limited.</source>
+        <translation>I sistemi funzionali indicano che il rilascio o la solubilità è limitato.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Strengthen attraction system</source>
+        <translation>Rafforzare il sistema di attrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Attraction functional system is limited.</source>
+        <translation>Il sistema funzionale di attrazione è limitato.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="93"/>
+        <source>Improve nutritional system</source>
+        <translation>Migliorare il sistema nutrizionale</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="94"/>
+        <source>Nutrition or digestibility functional system is limited.</source>
+        <translation>Il sistema funzionale di nutrizione o digeribilità è limitato.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="96"/>
+        <source>Consider preservation profile</source>
+        <translation>Valutare un profilo di conservazione</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="97"/>
+        <source>Preservation system is underdeveloped.</source>
+        <translation>Il sistema di conservazione è poco sviluppato.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="256"/>
+        <source>Functional system is not evaluable for this recipe.</source>
+        <translation>Il sistema funzionale non è valutabile per questa ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="257"/>
+        <source>Insufficient evidence to evaluate this functional system.</source>
+        <translation>Prove insufficienti per valutare questo sistema funzionale.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="262"/>
+        <source>Functional system state is NotEvaluable.</source>
+        <translation>Lo stato del sistema funzionale è «non valutabile».</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="297"/>
+        <source>Hookbait Release Evidence shows very low structural breakdown risk and strong retention, which conflicts with rapid-softening structure advice.</source>
+        <translation>Le prove di rilascio dell’innesco mostrano un rischio molto basso di sfaldamento strutturale e una buona tenuta, in contrasto con i consigli di struttura a rapido ammorbidimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="300"/>
+        <source>Structure score already supports this wafter/popup; binding-metric advice should not be read as rapid softening.</source>
+        <translation>Il punteggio di struttura supporta già questo wafter/pop-up; i consigli sulla metrica di legatura non vanno letti come rapido ammorbidimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="303"/>
+        <source>Functional Systems reports structure Adequate or Strong while Performance Breakdown indicates weakness.</source>
+        <translation>I sistemi funzionali indicano una struttura adeguata o forte, mentre la ripartizione delle prestazioni indica una debolezza.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="317"/>
+        <source>Address limiting amino acids</source>
+        <translation>Correggere gli aminoacidi limitanti</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="318"/>
+        <source>Amino intelligence has identified limiting amino groups.</source>
+        <translation>L’analisi degli aminoacidi ha individuato gruppi di aminoacidi limitanti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="319"/>
+        <source>Amino profile has one or more limiting amino groups.</source>
+        <translation>Il profilo aminoacidico ha uno o più gruppi di aminoacidi limitanti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="322"/>
+        <source>Limiting amino groups detected with valid coverage.</source>
+        <translation>Gruppi di aminoacidi limitanti rilevati con copertura valida.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="369"/>
+        <source>Optimizer suggestion: %1</source>
+        <translation>Suggerimento dell’ottimizzatore: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>

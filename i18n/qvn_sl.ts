@@ -27236,6 +27236,186 @@ Vseeno nadaljujem?</translation>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="55"/>
+        <source>Improve structure</source>
+        <translation>Izboljšajte strukturo</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="56"/>
+        <source>Performance Breakdown shows negative structure contribution.</source>
+        <translation>Razčlenitev učinkovitosti kaže negativen prispevek strukture.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="57"/>
+        <source>A negative exact score-stage contribution reduces Recipe Performance.</source>
+        <translation>Negativen natančen prispevek stopnje ocenjevanja zmanjšuje učinkovitost recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
+        <source>Improve leakage and solubility</source>
+        <translation>Izboljšajte sproščanje in topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
+        <source>Performance Breakdown shows reduced leakage contribution.</source>
+        <translation>Razčlenitev učinkovitosti kaže zmanjšan prispevek sproščanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
+        <source>Leakage is limiting recipe performance.</source>
+        <translation>Sproščanje omejuje učinkovitost recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
+        <source>Improve attraction profile</source>
+        <translation>Izboljšajte profil privabljanja</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="66"/>
+        <source>Performance Breakdown shows reduced attraction contribution.</source>
+        <translation>Razčlenitev učinkovitosti kaže zmanjšan prispevek privabljanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="67"/>
+        <source>Attraction score is limiting recipe performance.</source>
+        <translation>Ocena privabljanja omejuje učinkovitost recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="69"/>
+        <source>Address amino / nutrition gap</source>
+        <translation>Odpravite primanjkljaj aminokislin / prehrane</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="70"/>
+        <source>Performance Breakdown shows nutrition below optimum.</source>
+        <translation>Razčlenitev učinkovitosti kaže prehrano pod optimumom.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="71"/>
+        <source>Nutritional performance is below potential.</source>
+        <translation>Prehranska učinkovitost je pod zmožnostmi.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="73"/>
+        <source>Consider preservation</source>
+        <translation>Razmislite o konzerviranju</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="74"/>
+        <source>Preservation contribution is below potential.</source>
+        <translation>Prispevek konzerviranja je pod zmožnostmi.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="75"/>
+        <source>Preservation system has headroom for improvement.</source>
+        <translation>Sistem konzerviranja ima prostor za izboljšave.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="85"/>
+        <source>Strengthen structural system</source>
+        <translation>Okrepite strukturni sistem</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="86"/>
+        <source>Functional systems indicate structure or binding is limited.</source>
+        <translation>Funkcionalni sistemi kažejo, da sta struktura ali vezava omejeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
+        <source>Improve leakage system</source>
+        <translation>Izboljšajte sistem sproščanja</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
+        <source>Functional systems indicate leakage or solubility is limited.</source>
+        <translation>Funkcionalni sistemi kažejo, da sta sproščanje ali topnost omejeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Strengthen attraction system</source>
+        <translation>Okrepite sistem privabljanja</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
+        <source>Attraction functional system is limited.</source>
+        <translation>Funkcionalni sistem privabljanja je omejen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="93"/>
+        <source>Improve nutritional system</source>
+        <translation>Izboljšajte prehranski sistem</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="94"/>
+        <source>Nutrition or digestibility functional system is limited.</source>
+        <translation>Funkcionalni sistem prehrane ali prebavljivosti je omejen.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="96"/>
+        <source>Consider preservation profile</source>
+        <translation>Razmislite o profilu konzerviranja</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="97"/>
+        <source>Preservation system is underdeveloped.</source>
+        <translation>Sistem konzerviranja je premalo razvit.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="256"/>
+        <source>Functional system is not evaluable for this recipe.</source>
+        <translation>Funkcionalnega sistema za ta recept ni mogoče oceniti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="257"/>
+        <source>Insufficient evidence to evaluate this functional system.</source>
+        <translation>Ni dovolj dokazov za oceno tega funkcionalnega sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="262"/>
+        <source>Functional system state is NotEvaluable.</source>
+        <translation>Stanje funkcionalnega sistema je »ni mogoče oceniti«.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="297"/>
+        <source>Hookbait Release Evidence shows very low structural breakdown risk and strong retention, which conflicts with rapid-softening structure advice.</source>
+        <translation>Dokazi o sproščanju vabe za trnek kažejo zelo majhno tveganje strukturnega razpada in dober oprijem, kar nasprotuje nasvetom o hitro mehčajoči se strukturi.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="300"/>
+        <source>Structure score already supports this wafter/popup; binding-metric advice should not be read as rapid softening.</source>
+        <translation>Ocena strukture že podpira ta wafter/pop-up; nasvetov o meri vezave ne razumite kot hitro mehčanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="303"/>
+        <source>Functional Systems reports structure Adequate or Strong while Performance Breakdown indicates weakness.</source>
+        <translation>Funkcionalni sistemi prikazujejo strukturo kot zadostno ali močno, razčlenitev učinkovitosti pa kaže šibkost.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="317"/>
+        <source>Address limiting amino acids</source>
+        <translation>Odpravite omejujoče aminokisline</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="318"/>
+        <source>Amino intelligence has identified limiting amino groups.</source>
+        <translation>Analiza aminokislin je odkrila omejujoče skupine aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="319"/>
+        <source>Amino profile has one or more limiting amino groups.</source>
+        <translation>Profil aminokislin ima eno ali več omejujočih skupin aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="322"/>
+        <source>Limiting amino groups detected with valid coverage.</source>
+        <translation>Omejujoče skupine aminokislin zaznane ob veljavni pokritosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="369"/>
+        <source>Optimizer suggestion: %1</source>
+        <translation>Predlog optimizatorja: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecipeCompareExplanation</name>

@@ -4,6 +4,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "optimizer/OptimizationResult.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace RecipeCoach {
 
 namespace {
+
+struct CoachText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipeCoach)
+};
 
 using Class = RecipeCoachEvidenceClass;
 using Conf = RecipeCoachConfidence;
@@ -23,9 +29,10 @@ struct BreakdownFamily
     QString id;
     QStringList contributionIds;
     Domain domain;
-    QString title;
-    QString summary;
-    QString whyNow;
+    // Source texts; translated when an opportunity is built so a language switch takes effect.
+    const char *title;
+    const char *summary;
+    const char *whyNow;
     qint32 basePriority;
 };
 
@@ -35,8 +42,8 @@ struct SystemFamily
     QStringList systemIds;
     FunctionalSystemState threshold;
     Domain domain;
-    QString title;
-    QString text;
+    const char *title;
+    const char *text;
     qint32 basePriority;
 };
 
@@ -45,27 +52,27 @@ const QList<BreakdownFamily> &breakdownFamilies()
     static const QList<BreakdownFamily> families{
         {QStringLiteral("coach.bd.structure"),
          {QStringLiteral("structure_weighted"), QStringLiteral("hardness_adjustment"), QStringLiteral("binding_weighted")},
-         Domain::StructureHardness, QStringLiteral("Improve structure"),
-         QStringLiteral("Performance Breakdown shows negative structure contribution."),
-         QStringLiteral("A negative exact score-stage contribution reduces Recipe Performance."), 80},
+         Domain::StructureHardness, QT_TRANSLATE_NOOP("RecipeCoach", "Improve structure"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Performance Breakdown shows negative structure contribution."),
+         QT_TRANSLATE_NOOP("RecipeCoach", "A negative exact score-stage contribution reduces Recipe Performance."), 80},
         {QStringLiteral("coach.bd.leakage"), {QStringLiteral("leakage_adjusted"), QStringLiteral("solubility_weighted")},
-         Domain::LeakageSolubility, QStringLiteral("Improve leakage and solubility"),
-         QStringLiteral("Performance Breakdown shows reduced leakage contribution."),
-         QStringLiteral("Leakage is limiting recipe performance."), 75},
+         Domain::LeakageSolubility, QT_TRANSLATE_NOOP("RecipeCoach", "Improve leakage and solubility"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Performance Breakdown shows reduced leakage contribution."),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Leakage is limiting recipe performance."), 75},
         {QStringLiteral("coach.bd.attraction"),
          {QStringLiteral("attraction_weighted"), QStringLiteral("digestion_weighted"),
           QStringLiteral("digestibility_weighted")},
-         Domain::Attraction, QStringLiteral("Improve attraction profile"),
-         QStringLiteral("Performance Breakdown shows reduced attraction contribution."),
-         QStringLiteral("Attraction score is limiting recipe performance."), 70},
+         Domain::Attraction, QT_TRANSLATE_NOOP("RecipeCoach", "Improve attraction profile"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Performance Breakdown shows reduced attraction contribution."),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Attraction score is limiting recipe performance."), 70},
         {QStringLiteral("coach.bd.amino"), {QStringLiteral("amino_score"), QStringLiteral("nutrition_weighted")},
-         Domain::AminoNutrition, QStringLiteral("Address amino / nutrition gap"),
-         QStringLiteral("Performance Breakdown shows nutrition below optimum."),
-         QStringLiteral("Nutritional performance is below potential."), 65},
+         Domain::AminoNutrition, QT_TRANSLATE_NOOP("RecipeCoach", "Address amino / nutrition gap"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Performance Breakdown shows nutrition below optimum."),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Nutritional performance is below potential."), 65},
         {QStringLiteral("coach.bd.preservation"), {QStringLiteral("preservation_weighted")},
-         Domain::PreservationShelfLife, QStringLiteral("Consider preservation"),
-         QStringLiteral("Preservation contribution is below potential."),
-         QStringLiteral("Preservation system has headroom for improvement."), 50},
+         Domain::PreservationShelfLife, QT_TRANSLATE_NOOP("RecipeCoach", "Consider preservation"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Preservation contribution is below potential."),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Preservation system has headroom for improvement."), 50},
     };
     return families;
 }
@@ -75,19 +82,19 @@ const QList<SystemFamily> &systemFamilies()
     using S = FunctionalSystemState;
     static const QList<SystemFamily> families{
         {QStringLiteral("coach.fs.structure"), {QStringLiteral("Structure"), QStringLiteral("Binding")}, S::Limited,
-         Domain::StructureHardness, QStringLiteral("Strengthen structural system"),
-         QStringLiteral("Functional systems indicate structure or binding is limited."), 75},
+         Domain::StructureHardness, QT_TRANSLATE_NOOP("RecipeCoach", "Strengthen structural system"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Functional systems indicate structure or binding is limited."), 75},
         {QStringLiteral("coach.fs.leakage"), {QStringLiteral("LeakageRelease"), QStringLiteral("Solubility")},
-         S::Limited, Domain::LeakageSolubility, QStringLiteral("Improve leakage system"),
-         QStringLiteral("Functional systems indicate leakage or solubility is limited."), 70},
+         S::Limited, Domain::LeakageSolubility, QT_TRANSLATE_NOOP("RecipeCoach", "Improve leakage system"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Functional systems indicate leakage or solubility is limited."), 70},
         {QStringLiteral("coach.fs.attraction"), {QStringLiteral("Attraction")}, S::Limited, Domain::Attraction,
-         QStringLiteral("Strengthen attraction system"), QStringLiteral("Attraction functional system is limited."), 68},
+         QT_TRANSLATE_NOOP("RecipeCoach", "Strengthen attraction system"), QT_TRANSLATE_NOOP("RecipeCoach", "Attraction functional system is limited."), 68},
         {QStringLiteral("coach.fs.nutrition"), {QStringLiteral("Nutrition"), QStringLiteral("Digestibility")},
-         S::Limited, Domain::AminoNutrition, QStringLiteral("Improve nutritional system"),
-         QStringLiteral("Nutrition or digestibility functional system is limited."), 62},
+         S::Limited, Domain::AminoNutrition, QT_TRANSLATE_NOOP("RecipeCoach", "Improve nutritional system"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Nutrition or digestibility functional system is limited."), 62},
         {QStringLiteral("coach.fs.preservation"), {QStringLiteral("Preservation")}, S::Developing,
-         Domain::PreservationShelfLife, QStringLiteral("Consider preservation profile"),
-         QStringLiteral("Preservation system is underdeveloped."), 45},
+         Domain::PreservationShelfLife, QT_TRANSLATE_NOOP("RecipeCoach", "Consider preservation profile"),
+         QT_TRANSLATE_NOOP("RecipeCoach", "Preservation system is underdeveloped."), 45},
     };
     return families;
 }
@@ -197,10 +204,12 @@ void breakdownStage(RecipeCoachAccumulator &acc, const RecipeCompositionInsight 
         }
         if (!negative)
             continue;
-        RecipeCoachOpportunity o = makeOpportunity(family.id, family.domain, family.title, family.summary, family.whyNow);
+        const QString whyNow = CoachText::tr(family.whyNow);
+        RecipeCoachOpportunity o = makeOpportunity(family.id, family.domain, CoachText::tr(family.title),
+                                                   CoachText::tr(family.summary), whyNow);
         o.basePriority = family.basePriority;
         RecipeCoachEvidenceSource s = makeSource(RecipeCoachSource::PerformanceBreakdown,
-                                                 Class::ExactPipelineAttribution, Conf::High, family.whyNow);
+                                                 Class::ExactPipelineAttribution, Conf::High, whyNow);
         s.value = sum;
         addSource(&o, s);
         if (sum < -1e-6 && std::isfinite(sum))
@@ -231,24 +240,26 @@ void systemsStage(RecipeCoachAccumulator &acc, const RecipeCompositionInsight &i
         if (limited) {
             if (family.domain == Domain::PreservationShelfLife && insight.hasPreservationSupport)
                 continue;
-            RecipeCoachOpportunity o = makeOpportunity(family.id, family.domain, family.title, family.title, family.text);
+            const QString title = CoachText::tr(family.title);
+            const QString text = CoachText::tr(family.text);
+            RecipeCoachOpportunity o = makeOpportunity(family.id, family.domain, title, title, text);
             o.basePriority = family.basePriority;
             addSource(&o, makeSource(RecipeCoachSource::FunctionalSystems, Class::AnalyticalSystemEvidence, Conf::Medium,
-                                     family.text));
+                                     text));
             addAction(&o, makeAction(Kind::OpenFunctionalSystems));
             if (family.domain == Domain::PreservationShelfLife)
                 addAction(&o, makeAction(Kind::ReviewRecipe));
             insertOrMerge(&acc, o);
         } else if (notEvaluable) {
             RecipeCoachOpportunity o = makeOpportunity(
-                family.id + QStringLiteral(".insufficient"), family.domain, family.title,
-                QStringLiteral("Functional system is not evaluable for this recipe."),
-                QStringLiteral("Insufficient evidence to evaluate this functional system."));
+                family.id + QStringLiteral(".insufficient"), family.domain, CoachText::tr(family.title),
+                CoachText::tr("Functional system is not evaluable for this recipe."),
+                CoachText::tr("Insufficient evidence to evaluate this functional system."));
             o.mergeKey = domainId(family.domain) + QStringLiteral(".insufficient");
             o.basePriority = 10;
             o.informationalOnly = true;
             RecipeCoachEvidenceSource s = makeSource(RecipeCoachSource::FunctionalSystems, Class::InformationalEvidence,
-                                                     Conf::Low, QStringLiteral("Functional system state is NotEvaluable."));
+                                                     Conf::Low, CoachText::tr("Functional system state is NotEvaluable."));
             s.supports = false;
             addSource(&o, s);
             addAction(&o, makeAction(Kind::OpenFunctionalSystems));
@@ -283,13 +294,13 @@ void structureConflictStage(RecipeCoachAccumulator &acc, const RecipeComposition
         return;
     QString note;
     if (releaseSound)
-        note = QStringLiteral("Hookbait Release Evidence shows very low structural breakdown risk and strong retention, "
+        note = CoachText::tr("Hookbait Release Evidence shows very low structural breakdown risk and strong retention, "
                               "which conflicts with rapid-softening structure advice.");
     else if (scoreSound)
-        note = QStringLiteral("Structure score already supports this wafter/popup; binding-metric advice should not be "
+        note = CoachText::tr("Structure score already supports this wafter/popup; binding-metric advice should not be "
                               "read as rapid softening.");
     else
-        note = QStringLiteral("Functional Systems reports structure Adequate or Strong while Performance Breakdown "
+        note = CoachText::tr("Functional Systems reports structure Adequate or Strong while Performance Breakdown "
                               "indicates weakness.");
     RecipeCoachEvidenceSource s = makeSource(RecipeCoachSource::FunctionalSystems, Class::AnalyticalSystemEvidence,
                                              Conf::Medium, note);
@@ -303,12 +314,12 @@ void aminoStage(RecipeCoachAccumulator &acc, const RecipeCompositionInsight &ins
     if (!insight.aminoLimiting.valid || insight.aminoLimiting.limitingGroups.isEmpty())
         return;
     RecipeCoachOpportunity o = makeOpportunity(QStringLiteral("coach.amino.limiting"), Domain::AminoNutrition,
-                                               QStringLiteral("Address limiting amino acids"),
-                                               QStringLiteral("Amino intelligence has identified limiting amino groups."),
-                                               QStringLiteral("Amino profile has one or more limiting amino groups."));
+                                               CoachText::tr("Address limiting amino acids"),
+                                               CoachText::tr("Amino intelligence has identified limiting amino groups."),
+                                               CoachText::tr("Amino profile has one or more limiting amino groups."));
     o.basePriority = 72;
     addSource(&o, makeSource(RecipeCoachSource::AminoIntelligence, Class::AnalyticalSystemEvidence, Conf::Medium,
-                             QStringLiteral("Limiting amino groups detected with valid coverage.")));
+                             CoachText::tr("Limiting amino groups detected with valid coverage.")));
     addAction(&o, makeAction(Kind::OpenAminoIntelligence));
     insertOrMerge(&acc, o);
 }
@@ -355,7 +366,7 @@ void previewStage(RecipeCoachAccumulator &acc, const OptimizationResult *preview
         const QString note = sg.note.isEmpty() ? sg.goal : sg.note;
         RecipeCoachOpportunity o = makeOpportunity(QStringLiteral("coach.opt.") + sg.ingredientName,
                                                    Domain::StructureHardness,
-                                                   QStringLiteral("Optimizer suggestion: ") + sg.ingredientName, summary,
+                                                   CoachText::tr("Optimizer suggestion: %1").arg(sg.ingredientName), summary,
                                                    note);
         o.basePriority = 40;
         RecipeCoachEvidenceSource s = makeSource(RecipeCoachSource::OptimizerPreview, Class::ValidatedAdvisorEvidence,
