@@ -35040,7 +35040,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Bouillette d&apos;amorçage</translation>
     </message>
@@ -35145,13 +35145,13 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Long-session food bait</source>
         <translation>Appât d&apos;amorçage longues sessions</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Prebaiting bait</source>
         <translation>Appât de pré-amorçage</translation>
     </message>
@@ -35162,7 +35162,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
         <source>Freezer bait</source>
         <translation>Appât congelé</translation>
     </message>
@@ -35990,8 +35990,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
@@ -36013,7 +36013,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
@@ -36387,7 +36387,7 @@ Charge liquide : %2 %
         <translation>surveiller la charge soluble totale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36878,14 +36878,14 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Base / structure</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36905,13 +36905,13 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Liant / structure</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36930,8 +36930,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Céréale / support</translation>
@@ -36946,7 +36946,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farine de poisson / farine marine</translation>
@@ -36961,7 +36961,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Volume digestible</translation>
@@ -39441,8 +39441,8 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Protéines laitières</translation>
@@ -39471,8 +39471,8 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Base protéique</translation>
@@ -39618,7 +39618,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Le PG peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez le comportement dans Aperçus après création.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="125"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39627,7 +39627,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Système liquide humectant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="125"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39637,7 +39637,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Soutien conservateur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="126"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39645,7 +39645,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Soutien sel / minéraux</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="126"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39653,7 +39653,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Base pauvre en eau libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="140"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39662,7 +39662,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Conservation</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>

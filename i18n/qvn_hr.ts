@@ -35082,7 +35082,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Boili za hranjenje</translation>
     </message>
@@ -35187,13 +35187,13 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Long-session food bait</source>
         <translation>Hranidbeni mamac za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Prebaiting bait</source>
         <translation>Mamac za prihranjivanje</translation>
     </message>
@@ -35204,7 +35204,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
         <source>Freezer bait</source>
         <translation>Mamac za zamrzivač</translation>
     </message>
@@ -36032,8 +36032,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
@@ -36055,7 +36055,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
@@ -36429,7 +36429,7 @@ Tekuće opterećenje: %2 %
         <translation>pazite na ukupno topljivo opterećenje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36920,14 +36920,14 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36947,13 +36947,13 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -36972,8 +36972,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Žitarice / nosač</translation>
@@ -36988,7 +36988,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Riblje brašno / morsko brašno</translation>
@@ -37003,7 +37003,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Probavljiva masa</translation>
@@ -39488,8 +39488,8 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Mliječni protein</translation>
@@ -39518,8 +39518,8 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Proteinska baza</translation>
@@ -39665,7 +39665,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>PG može utjecati na ravnotežu waftera i brzinu tonjenja. Nakon izrade provjerite ponašanje u Uvidima.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="125"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39674,7 +39674,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Humektantni tekući sustav</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="125"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39684,7 +39684,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Podrška konzervansima</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="126"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39692,7 +39692,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Podrška solima / mineralima</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="126"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39700,7 +39700,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Baza s malo slobodne vode</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="140"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39709,7 +39709,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Trajnost na polici</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>

@@ -35124,7 +35124,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Boili za krmljenje</translation>
     </message>
@@ -35229,13 +35229,13 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Long-session food bait</source>
         <translation>Hranilna vaba za dolge seanse</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="247"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Prebaiting bait</source>
         <translation>Vaba za predhodno krmljenje</translation>
     </message>
@@ -35246,7 +35246,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
@@ -36074,8 +36074,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="327"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Birdfood</source>
@@ -36097,7 +36097,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Nut / seed</source>
@@ -36471,7 +36471,7 @@ Tekoča obremenitev: %2 %
         <translation>pazite na skupno obremenitev s topnimi snovmi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="235"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
@@ -36962,14 +36962,14 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Base / structure</source>
         <translation>Osnova / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
@@ -36989,13 +36989,13 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="233"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
@@ -37014,8 +37014,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Cereal / carrier</source>
         <translation>Žita / nosilec</translation>
@@ -37030,7 +37030,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Fishmeal / marine meal</source>
         <translation>Ribja moka / morska moka</translation>
@@ -37045,7 +37045,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Digestible bulk</source>
         <translation>Prebavljiva masa</translation>
@@ -39535,8 +39535,8 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="245"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Milk protein</source>
         <translation>Mlečne beljakovine</translation>
@@ -39565,8 +39565,8 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="244"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="325"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>Protein base</source>
         <translation>Beljakovinska osnova</translation>
@@ -39712,7 +39712,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>PG lahko vpliva na ravnovesje wafterja in hitrost tonjenja. Po ustvarjanju preverite obnašanje v Vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="125"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
@@ -39721,7 +39721,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Sistem tekočih vlažilcev</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="125"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
@@ -39731,7 +39731,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Podpora konzervansov</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="126"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
@@ -39739,7 +39739,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Podpora soli / mineralov</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="126"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
@@ -39747,7 +39747,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Osnova z malo proste vode</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="140"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
@@ -39756,7 +39756,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="303"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
 Checked extras are added on top of the reference base recipe.</source>
