@@ -387,4 +387,21 @@ DiminishingReturnsClass classifySeries(const DiminishingReturnsSeries &series)
     return increasing ? C::IncreasingBenefit : C::InsufficientEvidence;
 }
 
+ControlledImpactBaseline refreshedBaseline(const ControlledImpactBaseline &previous, const Recipe &recipe,
+                                           const QList<InventoryIngredientRow> &rows, const InsightConfig &config)
+{
+    ControlledImpactBaseline baseline = previous;
+    baseline.recipe = recipe;
+    baseline.recipeName = recipe.name;
+    baseline.recipeType = recipe.baitType;
+    baseline.recipeIdentity = recipeFingerprint(recipe);
+    baseline.valid = true;
+    baseline.insight = RecipeCompositionInsight();
+    if (!rows.isEmpty()) {
+        baseline.insight = RecipeInsightsService::analyzeComposition(
+            recipe, rows, tagged(config, QStringLiteral("ControlledImpact.RefreshBaseline")), false);
+    }
+    return baseline;
+}
+
 } // namespace ControlledIngredientImpact

@@ -86,4 +86,13 @@ DiminishingReturnsSeries seriesFromScores(const QList<double> &incrementsG, doub
 /** The class of a series (see `ControlledImpactContext::setDiminishingResult`). */
 DiminishingReturnsClass classifySeries(const DiminishingReturnsSeries &series);
 
+/**
+ * `previous` made the baseline of `recipe` as it is now: its recipe, name,
+ * type and fingerprint, valid, and its analysis under `config` without the
+ * insight cache ("ControlledImpact.RefreshBaseline"); without rows nothing is
+ * analysed and the analysis is empty. The request and capture time stay.
+ */
+ControlledImpactBaseline refreshedBaseline(const ControlledImpactBaseline &previous, const Recipe &recipe,
+                                           const QList<InventoryIngredientRow> &rows, const InsightConfig &config);
+
 } // namespace ControlledIngredientImpact

@@ -2,6 +2,7 @@
 #include "advisor/ControlledImpactReport.h"
 #include "advisor/ControlledImpactRunners.h"
 #include "advisor/ControlledImpactTexts.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/ShowcaseFixture.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"
@@ -725,6 +726,73 @@ private slots:
         QCOMPARE(entries.size(), 9);
         QCOMPARE(entries.filter(QStringLiteral("Insights.ControlledImpact|ControlledImpact.DiminishingReturns")).size(), 1);
         QCOMPARE(entries.filter(QStringLiteral("Insights.ControlledImpact|ControlledImpact.Quantity")).size(), 8);
+    }
+
+    void refreshedBaselineFollowsTheRecipe_data()
+    {
+        QTest::addColumn<bool>("withRows");
+        QTest::addRow("with inventory rows") << true;
+        QTest::addRow("without rows") << false;
+    }
+
+    void refreshedBaselineFollowsTheRecipe()
+    {
+        QFETCH(bool, withRows);
+        ControlledImpactBaseline previous;
+        previous.recipe = baseRecipe();
+        previous.recipeName = QStringLiteral("Before");
+        previous.capturedAtUtc = QStringLiteral("2026-01-02T03:04:05Z");
+        previous.config.auditCallerTag = QStringLiteral("kept");
+        previous.insight.recipeQualityScore = -123.0;
+
+        Recipe edited = baseRecipe();
+        edited.name = QStringLiteral("After");
+        edited.baitType = QStringLiteral("pop-up");
+        edited.items[0].gramsPerKg = 160.0;
+        QList<InventoryIngredientRow> rows;
+        if (withRows) {
+            InventoryIngredientRow row;
+            row.id = QStringLiteral("fishmeal");
+            row.name = QStringLiteral("Fishmeal");
+            row.tab = QStringLiteral("dry");
+            rows.append(row);
+        }
+        InsightConfig config = m_showcase.config();
+        config.auditCallerTag = QStringLiteral("Recipes.Impact");
+
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QByteArray previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+        QStringList tags;
+        ControlledImpactBaseline baseline;
+        {
+            const ScopedSwitch audit("QVN_AUDIT_GUI_FREEZE", "1");
+            LogCapture capture;
+            baseline = refreshedBaseline(previous, edited, rows, config);
+            tags = capture.linesContaining(QStringLiteral("PFSR AC analyzeComposition entry"))
+                       .filter(QStringLiteral("\"phase\":\"begin\""))
+                       .filter(QStringLiteral("\"analyzeDepth\":1"));
+        }
+        qputenv("TMPDIR", previousTmp);
+        QVERIFY(baseline.valid);
+        QCOMPARE(baseline.recipeName, QStringLiteral("After"));
+        QCOMPARE(baseline.recipeType, QStringLiteral("pop-up"));
+        QCOMPARE(baseline.recipeIdentity, recipeFingerprint(edited));
+        QCOMPARE(baseline.recipe.items.at(0).gramsPerKg, 160.0);
+        // What the refresh does not redo stays as it was.
+        QCOMPARE(baseline.capturedAtUtc, previous.capturedAtUtc);
+        QCOMPARE(baseline.config.auditCallerTag, QStringLiteral("kept"));
+        if (withRows) {
+            const RecipeCompositionInsight expected =
+                RecipeInsightsService::analyzeComposition(edited, rows, config, false);
+            QVN_COMPARE_NEAR(baseline.insight.recipeQualityScore, expected.recipeQualityScore, 1e-12);
+            QCOMPARE(tags.filter(QStringLiteral("Recipes.Impact|ControlledImpact.RefreshBaseline")).size(), 1);
+        } else {
+            // Nothing to analyse against: the old analysis must not survive as if it were the new one's.
+            QCOMPARE(baseline.insight.recipeQualityScore, RecipeCompositionInsight().recipeQualityScore);
+            QVERIFY(tags.isEmpty());
+        }
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "advisor/ControlledImpactReport.h"
 #include "advisor/ControlledImpactRunners.h"
 #include "advisor/ControlledImpactTexts.h"
-#include "analysis/insights/RecipeInsightsService.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -699,19 +698,8 @@ void ControlledIngredientImpactDialog::exportReport(bool json)
 
 void ControlledIngredientImpactDialog::onRefreshBaseline()
 {
-    ControlledImpactBaseline baseline = m_context.baseline;
-    baseline.recipe = m_sourceRecipe;
-    baseline.recipeName = m_sourceRecipe.name;
-    baseline.recipeType = m_sourceRecipe.baitType;
-    baseline.recipeIdentity = recipeFingerprint(m_sourceRecipe);
-    baseline.valid = true;
-    baseline.insight = RecipeCompositionInsight();
-    if (!m_analysisRows.isEmpty()) {
-        InsightConfig config = m_analysisConfig;
-        const QString tag = QStringLiteral("ControlledImpact.RefreshBaseline");
-        config.auditCallerTag = config.auditCallerTag.isEmpty() ? tag : config.auditCallerTag + QLatin1Char('|') + tag;
-        baseline.insight = RecipeInsightsService::analyzeComposition(m_sourceRecipe, m_analysisRows, config, false);
-    }
+    const ControlledImpactBaseline baseline = ControlledIngredientImpact::refreshedBaseline(
+        m_context.baseline, m_sourceRecipe, m_analysisRows, m_analysisConfig);
     m_context.setBaseline(baseline);
     populateIngredientChoices();
     m_context.resetResult();
