@@ -3,6 +3,7 @@
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
+#include "analysis/water/LiquidComposition.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -149,6 +150,20 @@ public:
      * whether a catalog is set.
      */
     QString analysisCacheKey(const Recipe &recipe) const;
+
+    // ---------------------------------------------------------------------
+    // Analyses the editor's dialogs ask for (RecipeWorkbenchRequests.cpp)
+
+    /**
+     * The request of the controlled ingredient impact for `recipe`: the egg
+     * liquid of `settings`, the catalog, its revision and the interface
+     * language; a pop-up or wafter is scored without a usage purpose.
+     */
+    InsightConfig buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const;
+    /** `recipe` analysed under `request` with the inventory rows, past the analysis cache (a dialog's baseline). */
+    RecipeCompositionInsight analyzeUncached(const Recipe &recipe, const InsightConfig &request) const;
+    /** The water and dry matter each non-dry line of `recipe` brings, from the inventory rows and the catalog. */
+    QList<LiquidCompositionRow> liquidCompositionRows(const Recipe &recipe) const;
 
     // ---------------------------------------------------------------------
     // Refresh

@@ -1,7 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/results/InsightConfig.h"
-#include "analysis/insights/RecipeInsightsService.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "session/AppSession.h"
@@ -93,8 +92,7 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
     }
 
     const InsightConfig config = controlledImpactConfig(recipe);
-    const RecipeCompositionInsight insight =
-        RecipeInsightsService::analyzeComposition(recipe, inventoryIngredients, config, false);
+    const RecipeCompositionInsight insight = m_workbench->analyzeUncached(recipe, config);
 
     ControlledIngredientImpactDialog::execForRecipe(
         this, recipe, insight, inventoryIngredients, config, catalogIngredients, -1, preselect, mode,
@@ -103,15 +101,7 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
 
 InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
 {
-    InsightConfig config;
-    config.eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : config.eggLiquidMl;
-    config.catalog = catalogIngredients;
-    config.catalogRevision = catalogRevisionForAnalysis();
-    config.language = m_session ? m_session->interfaceLanguage() : QString();
-    // Pop-ups and wafters are scored without a purpose, whatever the record carries.
-    config.usagePurpose =
-        detectBaitType(recipe) == BaitType::Boilie ? recipe.usagePurpose : QString();
-    return config;
+    return m_workbench->buildControlledImpactRequest(recipe, settings ? *settings : AppSettings());
 }
 
 bool RecipesTab::applyControlledImpactResult(const Recipe &applied)

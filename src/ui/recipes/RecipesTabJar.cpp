@@ -96,8 +96,7 @@ void RecipesTab::openLiquidContributionDialog()
     const Recipe *recipe = currentRecipe();
     if (!recipe)
         return;
-    const QList<LiquidCompositionRow> rows = MoistureModel::liquidCompositionRows(
-        *recipe, settings ? *settings : AppSettings(), inventoryIngredients, catalogIngredients);
+    const QList<LiquidCompositionRow> rows = m_workbench->liquidCompositionRows(*recipe);
     if (rows.isEmpty())
         return;
     if (!liquidContributionDialog)

@@ -1,0 +1,26 @@
+#include "workbench/RecipeWorkbench.h"
+
+#include "analysis/insights/RecipeInsightsService.h"
+#include "core/BaitType.h"
+
+InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
+{
+    InsightConfig config;
+    config.eggLiquidMl = settings.effectiveEggLiquidMl();
+    config.catalog = m_catalog;
+    config.catalogRevision = catalogRevision();
+    config.language = interfaceLanguage();
+    // Pop-ups and wafters are scored without a purpose, whatever the record carries.
+    config.usagePurpose = detectBaitType(recipe) == BaitType::Boilie ? recipe.usagePurpose : QString();
+    return config;
+}
+
+RecipeCompositionInsight RecipeWorkbench::analyzeUncached(const Recipe &recipe, const InsightConfig &request) const
+{
+    return RecipeInsightsService::analyzeComposition(recipe, m_inventoryRows, request, false);
+}
+
+QList<LiquidCompositionRow> RecipeWorkbench::liquidCompositionRows(const Recipe &recipe) const
+{
+    return MoistureModel::classifyLiquidLines(recipe, m_inventoryRows, m_catalog);
+}
