@@ -32,9 +32,9 @@ UiEmptyStateWidget::UiEmptyStateWidget(QWidget *parent)
     m_description->setProperty("role", QStringLiteral("muted"));
     layout->addWidget(m_description);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
+    m_buttons = new QHBoxLayout;
+    m_buttons->setContentsMargins(0, 0, 0, 0);
+    m_buttons->setSpacing(8);
     m_primary = new QPushButton(this);
     m_primary->setObjectName(QStringLiteral("uiEmptyStatePrimaryAction"));
     m_primary->setProperty("role", QStringLiteral("primary"));
@@ -42,10 +42,10 @@ UiEmptyStateWidget::UiEmptyStateWidget(QWidget *parent)
     m_secondary = new QPushButton(this);
     m_secondary->setObjectName(QStringLiteral("uiEmptyStateSecondaryAction"));
     m_secondary->setProperty("compact", true);
-    buttons->addWidget(m_primary);
-    buttons->addWidget(m_secondary);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    m_buttons->addWidget(m_primary);
+    m_buttons->addWidget(m_secondary);
+    m_buttons->addStretch();
+    layout->addLayout(m_buttons);
 
     connect(m_primary, &QPushButton::clicked, this, &UiEmptyStateWidget::primaryActionClicked);
     connect(m_secondary, &QPushButton::clicked, this, &UiEmptyStateWidget::secondaryActionClicked);
@@ -78,7 +78,7 @@ void UiEmptyStateWidget::setContent(const UiEmptyStateContent &content)
     setAccessibleDescription(spoken);
 
     setVisible(!content.title.isEmpty() || !content.description.isEmpty() || content.primaryVisible);
-    fitTextHeights();
+    fitToWidth();
 }
 
 void UiEmptyStateWidget::clear()
@@ -91,10 +91,17 @@ void UiEmptyStateWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (event->oldSize().width() != event->size().width())
-        fitTextHeights();
+        fitToWidth();
 }
 
-void UiEmptyStateWidget::fitTextHeights()
+void UiEmptyStateWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitToWidth();
+}
+
+void UiEmptyStateWidget::fitToWidth()
 {
     // The layouts around (a scroll area's content) size this box by its hints, not by height for
     // width: each text's least height follows the width, so a narrow pane gets its lines.
@@ -105,4 +112,20 @@ void UiEmptyStateWidget::fitTextHeights()
         if (label->minimumHeight() != needed)
             label->setMinimumHeight(needed);
     }
+
+    // Two buttons side by side in a narrow sidebar would each be cut to half its text.
+    int rowWidth = 0;
+    int shown = 0;
+    for (QPushButton *button : {m_primary, m_secondary}) {
+        if (button->isVisibleTo(this)) {
+            rowWidth += button->sizeHint().width();
+            ++shown;
+        }
+    }
+    rowWidth += std::max(shown - 1, 0) * m_buttons->spacing();
+    // Side by side, the row's own least width holds the box at exactly what the row needs, so a
+    // tie stacks the buttons; stacked, the box has the width it is given.
+    const auto direction = rowWidth >= textWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_buttons->direction() != direction)
+        m_buttons->setDirection(direction);
 }

@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
 /**
  * Placeholder for an empty list or panel: a title, a description and up to two
- * compact buttons. Styled through object names and the "role" property. A new
- * widget holds the default content and is hidden.
+ * compact buttons, side by side where both fit the width, else one above the
+ * other. Styled through object names and the "role" property. A new widget
+ * holds the default content and is hidden.
  */
 class UiEmptyStateWidget : public QWidget
 {
@@ -36,12 +38,16 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    /** A new style sheet or font changes what the buttons need. */
+    void changeEvent(QEvent *event) override;
 
 private:
-    void fitTextHeights();
+    /** Text heights and the buttons' direction for the current width. */
+    void fitToWidth();
 
     QLabel *m_title = nullptr;
     QLabel *m_description = nullptr;
     QPushButton *m_primary = nullptr;
     QPushButton *m_secondary = nullptr;
+    QBoxLayout *m_buttons = nullptr;
 };

@@ -184,6 +184,57 @@ private slots:
         QVERIFY2(label->geometry().bottom() < primary(*widget)->geometry().top(), qPrintable(sizes));
     }
 
+    void buttonsKeepTheirWholeText_data()
+    {
+        QTest::addColumn<int>("paneWidth");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addRow("recipe navigation sidebar") << 210 << false;
+        QTest::addRow("wide pane") << 600 << true;
+    }
+
+    // The gold theme's padded buttons cut "Start Recipe" and "Guided Builder" to half their
+    // text when both had to share the navigation sidebar's width.
+    void buttonsKeepTheirWholeText()
+    {
+        QFETCH(int, paneWidth);
+        QFETCH(bool, sideBySide);
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; min-height: 20px; font-size: 11px; }"));
+        auto *content = new QWidget;
+        auto *box = new QVBoxLayout(content);
+        auto *widget = new UiEmptyStateWidget;
+        box->addWidget(widget);
+        box->addStretch(1);
+        area.setWidget(content);
+        area.resize(paneWidth, 500);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        UiEmptyStateContent text;
+        text.title = QStringLiteral("Recipe Lab is empty");
+        text.primaryText = QStringLiteral("Start Recipe");
+        text.primaryVisible = true;
+        text.secondaryText = QStringLiteral("Guided Builder");
+        text.secondaryVisible = true;
+        widget->setContent(text);
+        QTest::qWait(50);
+
+        const QPushButton *first = primary(*widget);
+        const QPushButton *second = secondary(*widget);
+        for (const QPushButton *button : {first, second}) {
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 px of %3").arg(button->text()).arg(button->width())
+                                    .arg(button->sizeHint().width())));
+            QVERIFY2(button->geometry().right() < widget->width(), qPrintable(button->text()));
+        }
+        if (sideBySide) {
+            QCOMPARE(second->geometry().top(), first->geometry().top());
+            QVERIFY(second->geometry().left() > first->geometry().right());
+        } else {
+            QVERIFY(second->geometry().top() > first->geometry().bottom());
+        }
+    }
+
 private:
     static QLabel *title(UiEmptyStateWidget &w) { return w.findChild<QLabel *>(QStringLiteral("uiEmptyStateTitle")); }
     static QLabel *description(UiEmptyStateWidget &w)
