@@ -21,7 +21,7 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
-#include "ui/recipes/RecipeWorkspace.h"
+#include "workbench/RecipeWorkspace.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
@@ -186,7 +186,7 @@ public:
     RecipeVersion *activeVersion();
     /** For a "My Recipes" family index: its first active version's index; 0 when out of range or none is active. */
     int activeVersionIndexAt(int familyIndex) const;
-    /** The version at `selectedVersionIndex` when in range, else the active one; null when none. */
+    /** The version picked in the workbench's selection when in range, else the active one; null when none. */
     RecipeVersion *currentVersion();
     const RecipeVersion *currentVersion() const;
     /** An index is chosen, and it is not the active version's. */
@@ -239,7 +239,16 @@ public:
     void setStartupHydrationInProgress(bool inProgress);
 
     /** The workspace the list and the editor show. */
-    RecipeWorkspace currentWorkspace() const { return workspaceMode; }
+    RecipeWorkspace currentWorkspace() const;
+    /**
+     * Picks the family at list row `row` of the current workspace in the
+     * workbench (a row without a family picks none) and moves the list to
+     * it with its signals blocked. Loads nothing: callers follow with
+     * `loadRecipeToEditor` or `recipeSelectionChanged`.
+     */
+    void selectRecipeRow(int row);
+    /** The list row of the picked family; -1 when none is picked or it has no row. */
+    int selectedRecipeRow() const;
 
 
     // ---------------------------------------------------------------------
@@ -731,8 +740,10 @@ public slots:
     // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
-    /** The recipe list's selection changed: loads the row's family with the analysis deferred. */
+    /** The picked family changed: loads it, its active version, with the analysis deferred. */
     void recipeSelectionChanged();
+    /** The user moved the list: picks the row's family and loads it. */
+    void onRecipeListSelectionChanged();
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
@@ -1280,8 +1291,10 @@ private:
     QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace);
     const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
     /** The list of the current workspace. */
-    QList<RecipeFamily> &currentFamilies() { return familiesOf(workspaceMode); }
-    const QList<RecipeFamily> &currentFamilies() const { return familiesOf(workspaceMode); }
+    QList<RecipeFamily> &currentFamilies() { return familiesOf(currentWorkspace()); }
+    const QList<RecipeFamily> &currentFamilies() const { return familiesOf(currentWorkspace()); }
+    /** The list row of family `familyIndex` of the current workspace; -1 when it has none. */
+    int rowForFamilyIndex(int familyIndex) const;
     /** The family at the recipe list's current row; null when none. */
     RecipeFamily *currentFamily();
     const RecipeFamily *currentFamily() const;
@@ -1390,7 +1403,7 @@ private:
     QString pickerViewKey() const;
     // Production sheets (RecipesTabProductionSheet.cpp)
 
-    /** The batch size the sheets are written for: the spin box's value (typed text first), else `batchWeightKg`. */
+    /** The batch size the sheets are written for: the spin box's value (typed text first), else the workbench's batch weight. */
     double productionSheetTargetBatchKg() const;
     /** Target ÷ base batch weight; 1 when the base is not positive. */
     double productionSheetScaleFactor() const;
@@ -1414,23 +1427,14 @@ private:
     QList<InventoryIngredientRow> inventoryIngredients;
     const IngredientIntelligenceMap *ingredientIntelligence = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
-    RecipeWorkspace workspaceMode = RecipeWorkspace::MyRecipes;
-    int selectedVersionIndex = -1;
     bool showPrebuiltRecipesApplied = true;
-    bool editorLoading = false;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
     bool percentMode = false;
-    double baseBatchWeightKg = 1.0;
-    double batchWeightKg = 1.0;
-    double batchScaleFactor = 1.0;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
-    /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */
-    int myRecipesListRow = -1;
-    int labListRow = -1;
     /** The liquid jar while it is open; created by the jar view, forgotten when it is destroyed. */
     QPointer<LiquidJarDialog> liquidJarDialog;
     /** The jar's water view, title and status label; cleared when the jar is destroyed. */
@@ -1460,7 +1464,8 @@ private:
     bool detailedDiagnosticsOpen = false;
 
     // The workbench computes and keeps the display state (analysis, warnings,
-    // advice, quick report); the panes draw it and keep no copy of it.
+    // advice, quick report), the selection of both workspaces, the loading
+    // flag and the batch weight; the widgets draw them and keep no copy.
     RecipeWorkbench *m_workbench = nullptr;
     /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;
