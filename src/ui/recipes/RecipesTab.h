@@ -255,14 +255,14 @@ public:
     // Recipe list and editor loading (RecipesTabLoading.cpp)
 
     /**
-     * Rebuilds the recipe list of the current workspace and selects
-     * `preferredRow` (clamped to the rows), else the former row when it is still
-     * there, else row 0. The list's signals are blocked meanwhile, so the editor
-     * is not loaded: callers follow with `loadRecipeToEditor`.
+     * Rebuilds the recipe list of the current workspace and picks the family of
+     * `preferredRow` (clamped to the rows), else of the picked family's row when
+     * it still has one, else of row 0, in the workbench; the list shows the pick.
+     * The editor is not loaded: callers follow with `loadRecipeToEditor`.
      */
     void refreshRecipeList(std::optional<int> preferredRow = std::nullopt);
     /**
-     * Loads the family at the list's current row and its selected (else active)
+     * Loads the picked family and its picked (else active)
      * version into the version selector, headers, side widgets and editor table.
      * With `deferAnalysis` the display refresh follows on the next turn of the
      * event loop, and is skipped when an edit or another recipe came first.
@@ -303,8 +303,8 @@ public:
     /**
      * Switches to `mode`; nothing when it is already shown. The leaving
      * workspace's split is captured and a changed layout written at once; the
-     * entering workspace gets back its list row, picker filters and its own
-     * layout profile (split, closed panels).
+     * entering workspace gets back the family it was left on (at its active
+     * version), its picker filters and its own layout profile (split, closed panels).
      */
     void setMode(RecipeWorkspace mode);
     void showMyRecipes();
@@ -325,7 +325,7 @@ public:
     int visibleRowForFamily(const QString &key, const QString &name) const;
     /** `name`, or "name 2", "name 3", … until no "My Recipes" family carries it (any case). */
     QString uniqueMyRecipeName(const QString &name) const;
-    /** Selects the Lab recipe selector's entry of the list's current row, else entry 0. */
+    /** Selects the Lab recipe selector's entry of the picked family's row, else entry 0. */
     void syncLabRecipeCombo();
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
     void updateEditorEmptyState();
@@ -1295,7 +1295,7 @@ private:
     const QList<RecipeFamily> &currentFamilies() const { return familiesOf(currentWorkspace()); }
     /** The list row of family `familyIndex` of the current workspace; -1 when it has none. */
     int rowForFamilyIndex(int familyIndex) const;
-    /** The family at the recipe list's current row; null when none. */
+    /** The family picked in the workbench's selection; null when none. */
     RecipeFamily *currentFamily();
     const RecipeFamily *currentFamily() const;
     /** Whether the family takes part in the row count of `workspace`. */
@@ -1324,9 +1324,9 @@ private:
     void removeRecipeFamilyAt(int familyIndex);
     /** The changed signal (and session notice) of the shown workspace. */
     void announceCurrentWorkspaceChanged();
-    /** Sets the selected version to the active one of `family`. */
     /** Whether a family takes part in the snapshots (showcases only while shown). */
     bool familyInSnapshots(const RecipeFamily &family) const;
+    /** Picks the active version of `family` (by its index) in the workbench's selection. */
     void selectActiveVersionOf(const RecipeFamily &family);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
